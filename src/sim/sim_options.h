@@ -1,0 +1,18 @@
+// Command-line options of the headless simulator.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace hk {
+
+struct SimOptions {
+  uint64_t seed = 1;
+  int64_t weeks = -1;   // run this many game weeks ...
+  int64_t frames = -1;  // ... or this many frames (unpaused frames that ran)
+};
+
+bool ParseSimOptions(int argc, char** argv, SimOptions& opt, std::string& error);
+const char* SimUsage();
+
+}  // namespace hk

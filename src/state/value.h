@@ -1,0 +1,91 @@
+// A cell of the game state: unset, or a value of its kind. Unset reads as 0 or "",
+// and is kept apart from a set 0 only so that the save file can write it back as an empty item.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace hk {
+
+// Storing a real into an integer cell takes the nearest whole number, halves to the even neighbour.
+inline int64_t RoundHalfEven(double x) { return static_cast<int64_t>(std::nearbyint(x)); }
+
+template <class T>
+class Value {
+ public:
+  Value() = default;
+  template <class U>
+    requires std::is_arithmetic_v<U>
+  Value(U u) { *this = u; }
+
+  template <class U>
+    requires std::is_arithmetic_v<U>
+  Value& operator=(U u) {
+    if constexpr (std::is_integral_v<T> && std::is_floating_point_v<U>)
+      v_ = RoundHalfEven(static_cast<double>(u));
+    else
+      v_ = static_cast<T>(u);
+    set_ = true;
+    return *this;
+  }
+
+  operator T() const { return v_; }
+  T get() const { return v_; }
+  bool isSet() const { return set_; }
+  void unset() { v_ = T{}; set_ = false; }
+
+  template <class U> requires std::is_arithmetic_v<U>
+  Value& operator+=(U d) { return *this = v_ + d; }
+  template <class U> requires std::is_arithmetic_v<U>
+  Value& operator-=(U d) { return *this = v_ - d; }
+  template <class U> requires std::is_arithmetic_v<U>
+  Value& operator*=(U d) { return *this = v_ * d; }
+  Value& operator++() { return *this = v_ + 1; }
+  Value& operator--() { return *this = v_ - 1; }
+  T operator++(int) { T old = v_; *this = v_ + 1; return old; }
+  T operator--(int) { T old = v_; *this = v_ - 1; return old; }
+
+  bool operator==(const Value& o) const = default;  // unset and set 0 differ: the file shows it
+  template <class U>
+    requires std::is_arithmetic_v<U>
+  friend bool operator==(const Value& a, U b) { return a.v_ == b; }
+
+ private:
+  T v_{};
+  bool set_ = false;
+};
+
+using IntField = Value<int64_t>;
+using RealField = Value<double>;
+
+// A text cell (UTF-8 in memory).
+class TextField {
+ public:
+  TextField() = default;
+  TextField(std::string s) : v_(std::move(s)), set_(true) {}
+  TextField(const char* s) : v_(s), set_(true) {}
+  TextField& operator=(std::string s) { v_ = std::move(s); set_ = true; return *this; }
+  TextField& operator=(const char* s) { v_ = s; set_ = true; return *this; }
+
+  operator const std::string&() const { return v_; }
+  const std::string& str() const { return v_; }
+  const char* c_str() const { return v_.c_str(); }
+  bool empty() const { return v_.empty(); }
+  bool isSet() const { return set_; }
+  void unset() { v_.clear(); set_ = false; }
+
+  friend bool operator==(const TextField& a, std::string_view b) { return a.v_ == b; }
+  bool operator==(const TextField& o) const = default;
+
+ private:
+  std::string v_;
+  bool set_ = false;
+};
+
+inline std::string operator+(const TextField& a, std::string_view b) { return a.str() + std::string(b); }
+inline std::string operator+(std::string_view a, const TextField& b) { return std::string(a) + b.str(); }
+
+}  // namespace hk

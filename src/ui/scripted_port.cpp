@@ -1,0 +1,53 @@
+// The scripted player: every window "opens" as a modal window would, stopping the main clock,
+// and closes at once with the prepared answer.
+#include "ui/scripted_port.h"
+
+#include "engine/clock.h"
+#include "state/game_state.h"
+
+namespace hk {
+
+void ScriptedPort::Opened(GameState& gs) {
+  ++openWindows;
+  if (whileOpen) whileOpen(gs);
+  --openWindows;
+}
+
+void ScriptedPort::ShowConversationLines(GameState& gs, const std::vector<ConversationLine>& lines) {
+  bool wasRunning = gs.run.MainClock;
+  StopClock(gs);
+  for (const auto& l : lines) events.push_back({"conversation", l.text, l.caption, l.label, l.portrait, 0});
+  Opened(gs);
+  if (wasRunning) StartClock(gs);  // only the window that stopped the clock starts it again
+}
+
+bool ScriptedPort::AskYesNo(GameState& gs, const std::string& question) {
+  StopClock(gs);
+  events.push_back({"yesno", question, "答え", "", 0, 0});
+  Opened(gs);
+  bool yes = true;
+  if (!yesNoAnswers.empty()) {
+    yes = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+  }
+  StartClock(gs);
+  return yes;
+}
+
+void ScriptedPort::MessageBox(GameState& gs, const std::string& text, MessageIcon) {
+  events.push_back({"message", text, gs.run.GameTitleText, "", 0, 0});
+  Opened(gs);
+}
+
+void ScriptedPort::ReturnToTitleScreen(GameState&) { events.push_back({"title", "", "", "", 0, 0}); }
+
+void ScriptedPort::PlaySoundCode(GameState&, int code) { events.push_back({"sound", "", "", "", 0, code}); }
+
+std::vector<ScriptedPort::Event> ScriptedPort::EventsOfKind(const std::string& kind) const {
+  std::vector<Event> out;
+  for (const auto& e : events)
+    if (e.kind == kind) out.push_back(e);
+  return out;
+}
+
+}  // namespace hk

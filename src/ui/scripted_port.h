@@ -1,0 +1,45 @@
+// A scripted player for tests and the headless simulator: records every window the rules
+// open and answers from a queue of prepared answers (yes by default).
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/port.h"
+
+namespace hk {
+
+class ScriptedPort : public UiPort {
+ public:
+  struct Event {
+    std::string kind;  // "conversation", "yesno", "message", "title", "sound"
+    std::string text;
+    std::string caption;
+    std::string label;
+    int portrait = 0;
+    int code = 0;
+  };
+
+  void ShowConversationLines(GameState& gs, const std::vector<ConversationLine>& lines) override;
+  bool AskYesNo(GameState& gs, const std::string& question) override;
+  void MessageBox(GameState& gs, const std::string& text, MessageIcon icon) override;
+  void ReturnToTitleScreen(GameState& gs) override;
+  void PlaySoundCode(GameState& gs, int code) override;
+
+  // Answers for the next yes/no questions, in order; when empty the answer is yes.
+  std::deque<bool> yesNoAnswers;
+  // Runs inside every window the port opens (with the window "open"), for tests of suspension.
+  std::function<void(GameState&)> whileOpen;
+
+  std::vector<Event> events;
+  int openWindows = 0;  // windows open right now
+
+  std::vector<Event> EventsOfKind(const std::string& kind) const;
+
+ private:
+  void Opened(GameState& gs);
+};
+
+}  // namespace hk

@@ -1,0 +1,111 @@
+// The frame loop: week length, pause, bankruptcy, and frames suspended by modal windows.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/clock.h"
+#include "engine/main_loop.h"
+#include "state/game_state.h"
+#include "ui/conversation.h"
+#include "ui/scripted_port.h"
+
+namespace hk {
+
+namespace {
+std::unique_ptr<GameState> RunningGame() {
+  auto gs = std::make_unique<GameState>();
+  gs->Year = 1;
+  gs->Month = 4;
+  gs->Week = 1;
+  gs->Money = 1000;
+  EnterGameLoop(*gs);
+  return gs;
+}
+}  // namespace
+
+TEST(MainLoop, AWeekIsExactly200UnpausedFrames) {
+  auto gs = RunningGame();
+  ScriptedPort ui;
+  for (int i = 0; i < 199; ++i) ASSERT_EQ(DriveTick(*gs, ui, false), TickOutcome::FrameRan);
+  EXPECT_EQ(gs->Week, 1);
+  EXPECT_EQ(gs->WeekFrame, 199);
+  DriveTick(*gs, ui, false);
+  EXPECT_EQ(gs->Week, 2);
+  EXPECT_EQ(gs->WeekFrame, 0);
+}
+
+TEST(MainLoop, ThirtySixWeeksLeadToJanuaryOfYearTwo) {
+  auto gs = RunningGame();
+  ScriptedPort ui;
+  for (int i = 0; i < 36 * 200; ++i) DriveTick(*gs, ui, false);
+  EXPECT_EQ(gs->Year, 2);
+  EXPECT_EQ(gs->Month, 1);
+  EXPECT_EQ(gs->Week, 1);
+}
+
+TEST(MainLoop, PauseStopsGameTime) {
+  auto gs = RunningGame();
+  ScriptedPort ui;
+  for (int i = 0; i < 150; ++i) DriveTick(*gs, ui, false);
+  gs->Paused = 1;
+  for (int i = 0; i < 1000; ++i) EXPECT_EQ(DriveTick(*gs, ui, false), TickOutcome::FrameRan);
+  EXPECT_EQ(gs->WeekFrame, 150);
+  EXPECT_EQ(gs->Week, 1);
+  gs->Paused = 0;
+  for (int i = 0; i < 50; ++i) DriveTick(*gs, ui, false);
+  EXPECT_EQ(gs->Week, 2);
+}
+
+TEST(MainLoop, BankruptcyAtMinusOneNotAtZero) {
+  auto gs = RunningGame();
+  ScriptedPort ui;
+  gs->Money = 0;
+  EXPECT_EQ(DriveTick(*gs, ui, false), TickOutcome::FrameRan);
+  EXPECT_TRUE(gs->run.LoopActive);
+  gs->Money = -1;
+  EXPECT_EQ(DriveTick(*gs, ui, false), TickOutcome::GameEnded);
+  EXPECT_FALSE(gs->run.LoopActive);
+  EXPECT_FALSE(gs->run.MainClock);
+  auto said = ui.EventsOfKind("conversation");
+  ASSERT_GE(said.size(), 3u);
+  EXPECT_EQ(said.front().text, "会社の資金がマイナスになってしまいました！");
+  EXPECT_EQ(said.back().text, "社員も残念がっていますね。いままでお世話になりました。ごくろうさまでした。");
+  EXPECT_EQ(ui.EventsOfKind("title").size(), 1u);
+  // Once ended, no more frames run until a new game enters the loop.
+  EXPECT_EQ(DriveTick(*gs, ui, false), TickOutcome::Idle);
+}
+
+TEST(MainLoop, AModalWindowInsideAFrameSuspendsItWithoutLosingOrRepeatingFrames) {
+  auto gs = RunningGame();
+  ScriptedPort ui;
+  int nested = 0;
+  // While the window is open, the timer keeps firing: none of those ticks may run a frame.
+  ui.whileOpen = [&](GameState& g) {
+    for (int i = 0; i < 5; ++i)
+      if (DriveTick(g, ui, ui.openWindows > 0) != TickOutcome::Idle) ++nested;
+  };
+  for (int i = 0; i < 100; ++i) DriveTick(*gs, ui, false);
+  // A rule opens a conversation in the middle of the week, as rules do from inside a frame.
+  gs->run.FrameInProgress = true;
+  SecretarySays(*gs, ui, "テスト");
+  gs->run.FrameInProgress = false;
+  EXPECT_EQ(nested, 0);
+  EXPECT_TRUE(gs->run.MainClock) << "the conversation restarts the clock it stopped";
+  for (int i = 0; i < 100; ++i) DriveTick(*gs, ui, false);
+  EXPECT_EQ(gs->Week, 2);
+  EXPECT_EQ(gs->WeekFrame, 0);
+  EXPECT_EQ(gs->run.FramesRun, 200);
+}
+
+TEST(MainLoop, AWindowThatLeavesTheClockStoppedEndsTheLoopAtTheNextFrame) {
+  auto gs = RunningGame();
+  ScriptedPort ui;
+  DriveTick(*gs, ui, false);
+  StopClock(*gs);
+  EXPECT_EQ(DriveTick(*gs, ui, true), TickOutcome::Idle) << "while a modal window is open nothing is decided";
+  EXPECT_EQ(DriveTick(*gs, ui, false), TickOutcome::LoopEnded);
+  StartClock(*gs);  // a later dialog on the title screen must not revive the old loop
+  EXPECT_EQ(DriveTick(*gs, ui, false), TickOutcome::Idle);
+}
+
+}  // namespace hk
