@@ -8,6 +8,12 @@
 #include <vector>
 
 #include "engine/random.h"
+#include "state/capacities.h"
+#include "state/growable_table.h"
+#include "state/records_catalog.h"
+#include "state/records_office.h"
+#include "state/records_people.h"
+#include "state/records_titles.h"
 #include "state/value.h"
 #include "ui/port.h"
 
@@ -30,10 +36,14 @@ struct ProgramRun {
   std::vector<ConversationLine> ConversationQueue;
   // Answer of the last AskYesNo: 0 for はい, 1 for いいえ. Read it only right after asking.
   int Answer = 0;
+
+  // The run is not part of a game: two game states compare equal whatever run they belong to.
+  friend bool operator==(const ProgramRun&, const ProgramRun&) { return true; }
 };
 
 struct Loan {
   IntField amount, year, month, week;
+  bool operator==(const Loan&) const = default;
 };
 
 struct GameState {
@@ -70,8 +80,115 @@ struct GameState {
   IntField IconAnimeKind, IconAnimeFrame;
   IntField ReplyAnswer, ReturnedFromOuting;
   IntField SelectedStaff, SelectedCharacter, ToolPage;
+  IntField VisualScrollX, VisualScrollY, VisualHasHScroll, VisualHasVScroll;
+  IntField SelectedTitle, MediaFromShipping, SelectedTechnology;
+
+  // Frame counters of the sales step, the rivals' headhunting and the three room events.
+  IntField SalesFrame, SalesScratch, RivalHeadhuntCounter;
+  IntField AdvancedProgramCounter, CapacityEventCounter, BreakdownCounter;
+
+  // Consoles.
+  std::array<hk::Hardware, kHardwareSize> Hardware;
+  IntField HardwareCount, HardwareEra;
+  std::array<IntField, kEraWeekSize> EraWeek;  // weeks counted in each era
+  IntField OwnHardwareReleased, OwnHardwareValue1, OwnHardwareValue2, OwnHardwareMedium, OwnHardwareForm;
+
+  // Development master data.
+  std::array<hk::Genre, kGenreSize> Genre;
+  IntField GenreCount;
+  std::array<hk::Content, kContentSize> Content;
+  IntField ContentCount;
+  std::array<hk::UserTier, kUserTierSize> UserTier;
+  IntField UserTierCount;
+  std::array<hk::Technology, kTechnologySize> Technology;
+  IntField TechnologyCount;
+  std::array<hk::Manga, kMangaSize> Manga;
+  IntField MangaCount;
+
+  // People: staff, their technology levels, experience per level and the name pool.
+  std::array<hk::Staff, kStaffSize> Staff;
+  IntField StaffCount, RecruitPoolSize, SchoolLastIndex;
+  std::array<std::array<IntField, kStaffSize>, kTechnologySize> TechLevel;  // [technology][staff]
+  std::array<IntField, kLevelExperienceSize> LevelExperience;
+  std::array<TextField, kNamePoolSize> Surnames, GivenNames;
+  IntField NamePoolCount;
+  int HeadhuntOnlyOnCreate = 0;  // set-up switch, not saved
+
+  // Scratch lists of the list windows.
+  std::array<IntField, kStaffSize> TechList;
+  IntField TechListCount;
+  std::array<IntField, kGenreListSize> GenreList;
+  IntField GenreListCount;
+  std::array<IntField, kTechListSize> OwnedTechList, LearnableTechList;
+  IntField OwnedTechListCount;
+
+  // Titles: development rooms, own titles and the sales ranking (the last two grow as needed).
+  std::array<hk::DevRoom, kDevRoomSize> DevRoom;
+  std::array<RoomMarker, kRoomMarkerSize> RoomMarkers;  // DevRoom.markerFigure, DevRoom.markerTick
+  GrowableTable<hk::OwnTitle> OwnTitle;
+  GrowableTable<hk::RankingEntry> RankingEntry;
+  GrowableTable<IntField> RankingOrder;
+  IntField RankingCount, ShippedTitleCount, UnitCost, PackageCost;
+  std::array<IntField, kOwnListRefreshSize> OwnListRefresh;
+  IntField OwnListCount;
+
+  // Secretaries, development PCs, advertising media.
+  std::array<hk::Secretary, kSecretarySize> Secretary;
+  IntField SecretaryCount, CurrentSecretary, SecretarySprite;
+  std::array<hk::DevMachine, kDevMachineSize> DevMachine;
+  IntField DevMachineCount, CurrentDevMachine, DevMachineSprite;
+  IntField BackupDeviceOwned, BackupDeviceSprite, BackupDeviceAnimCounter;
+  std::array<hk::AdMedium, kAdMediumSize> AdMedium;
+  IntField AdMediumCount;
+
+  // Tenants and their windows.
+  std::array<hk::Tenant, kTenantSize> Tenant;
+  IntField TenantTypeCount;
+  std::array<IntField, kFloorSize> FloorTenant, FloorSprite;
+  IntField SelectedFloor, SelectedTenantType, TenantChoiceCount;
+  std::array<IntField, kTenantChoiceSize> TenantChoice;
+  IntField NazoLabSprite;
+  RealField NazoLabState;  // grows by fractions per frame
+  IntField NazoLabResult;
+
+  // Contest window state.
+  IntField ContestPhase, ContestOwnCount;
+  std::array<IntField, kContestEntrantSize> ContestEntrant;
+  std::array<IntField, kContestOwnSize> ContestOwn;
+  IntField ContestAwardOwn1, ContestAwardOwn2, ContestAwardOwn3, ContestAwardOwn4, ContestAwardOwn5;
+  IntField ContestAwardTitle1, ContestAwardTitle2, ContestAwardTitle3, ContestAwardTitle4, ContestAwardTitle5;
+
+  // Office picture: sprites, the draw list, office persons and places.
+  std::array<hk::Sprite, kSpriteSize> Sprite;
+  std::array<IntField, kSpriteSize> DrawList, SpriteCreated;
+  IntField SpriteMax, LastSprite, SpriteScratch, DrawListCount, SpriteLastFree, SpriteCreatedCount;
+  std::array<hk::Character, kCharacterSize> Character;
+  IntField CharacterCount;
+  std::array<IntField, kCharacterStaffSize> CharacterStaff;  // staff record shown by each office person
+  std::array<hk::Seat, kSeatSize> Seat;
+  std::array<IntField, kRestSeatSize> RestSeatUsed;
+  IntField MonthSignSprite, WeekSignSprite, CursorSprite, MarkerSprite;
+
+  // Reserved values and the reserved table: no rule reads them; the save file keeps their places.
+  IntField SpareValue01, SpareValue02, SpareValue03, SpareValue04, SpareValue05, SpareValue06, SpareValue07,
+      SpareValue08, SpareValue09, SpareValue10, SpareValue11, SpareValue12, SpareValue13, SpareValue14,
+      SpareValue15, SpareValue16, SpareValue17, SpareValue18, SpareValue19, SpareValue20, SpareValue21,
+      SpareValue22, SpareValue23, SpareValue24, SpareValue25, SpareValue26, SpareValue27, SpareValue28,
+      SpareValue29, SpareValue31, SpareValue32, SpareValue33;
+  std::array<std::array<IntField, kSpareTableColumns>, kSpareTableRows> SpareTable;  // [k][i]
+
+  // Horse racing (not saved).
+  std::array<hk::RaceHorse, kRaceHorseSize> RaceHorse;
+  IntField HorseCount;
+  std::array<hk::Jockey, kJockeySize> Jockey;
+  IntField JockeyCount, RaceNumber;
+
+  // Window placements: kept by the windows and saved with the game, but not cleared by a new game.
+  std::array<hk::WindowPlace, kWindowPlaceSize> WindowPlace;
 
   ProgramRun run;
+
+  bool operator==(const GameState&) const = default;  // field by field; `run` always compares equal
 };
 
 }  // namespace hk
