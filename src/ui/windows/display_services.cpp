@@ -1,0 +1,80 @@
+#include "ui/windows/display_services.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "engine/clock.h"
+#include "state/game_state.h"
+
+namespace hk {
+
+namespace {
+QWidget* g_mainWindow = nullptr;
+}
+
+QString ProgramDir() { return QCoreApplication::applicationDirPath(); }
+
+QString ProgramFile(const QString& relative) {
+  QString rel = relative;
+  rel.replace('\\', '/');
+  while (rel.startsWith('/')) rel.remove(0, 1);
+  return ProgramDir() + "/" + rel;
+}
+
+QPixmap LoadProgramPicture(const QString& relative) {
+  QString path = ProgramFile(relative);
+  QPixmap p;
+  if (QFileInfo::exists(path)) p.load(path);
+  return p;
+}
+
+QWidget* MainWindowWidget() { return g_mainWindow; }
+void SetMainWindowWidget(QWidget* w) { g_mainWindow = w; }
+
+void CenterOnMainWindow(QWidget* dialog) {
+  QSize d = dialog->frameGeometry().size();
+  if (d.isEmpty()) d = dialog->sizeHint();
+  QWidget* main = g_mainWindow;
+  QRect area;
+  if (!main || main->isMinimized()) {
+    QScreen* s = QGuiApplication::primaryScreen();
+    area = s ? s->geometry() : QRect(0, 0, 1024, 768);
+  } else {
+    area = main->frameGeometry();
+  }
+  dialog->move(area.left() + (area.width() - d.width()) / 2, area.top() + (area.height() - d.height()) / 2);
+}
+
+void RemoveCloseItem(QWidget* dialog) {
+  Qt::WindowFlags f = dialog->windowFlags();
+  f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  f &= ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint |
+         Qt::WindowMinMaxButtonsHint);
+  dialog->setWindowFlags(f);
+}
+
+void KeepOnTop(QWidget* w) {
+  w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  w->setWindowFlag(Qt::WindowDoesNotAcceptFocus, true);
+  w->setAttribute(Qt::WA_ShowWithoutActivating, true);
+  w->show();
+}
+
+GameDialog::GameDialog(GameState& gs, QWidget* parent) : QDialog(parent ? parent : g_mainWindow), gs_(gs) {
+  setModal(true);
+  RemoveCloseItem(this);
+}
+
+int GameDialog::exec() {
+  StopClock(gs_);
+  adjustSize();
+  setFixedSize(size());
+  CenterOnMainWindow(this);
+  int r = QDialog::exec();
+  StartClock(gs_);
+  return r;
+}
+
+}  // namespace hk

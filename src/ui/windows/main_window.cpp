@@ -1,0 +1,294 @@
+#include "ui/windows/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "engine/main_loop.h"
+#include "ui/display_clock.h"
+#include "ui/format_money.h"
+#include "ui/windows/display_services.h"
+#include "ui/windows/new_game_command.h"
+#include "ui/windows/qt_port.h"
+#include "ui/windows/toolbar_strip.h"
+
+namespace hk {
+
+namespace {
+MainWindow* g_main = nullptr;
+const char* const kTitleStatus = "ゲームを新しく始めるか、データの読み込みをしてください。";
+
+struct MenuEntry {
+  const char* menu;     // top-level menu
+  const char* submenu;  // or nullptr
+  const char* text;     // nullptr = separator
+  const char* key;
+};
+
+// The menu bar as the player sees it, top to bottom.
+const MenuEntry kMenus[] = {
+    {"メニュー(&M)", nullptr, "新しいゲーム(&N)", "new_game"},
+    {"メニュー(&M)", nullptr, "ゲームの保存(&S)", "save"},
+    {"メニュー(&M)", nullptr, "ゲームの読込(&L)", "load"},
+    {"メニュー(&M)", nullptr, nullptr, ""},
+    {"メニュー(&M)", nullptr, "ゲームの終了(&E)", "quit"},
+    {"行動(&K)", "会社開拓(&J)", "知名度開拓(&T)", "expand_fame"},
+    {"行動(&K)", "会社開拓(&J)", "ジャンル開拓(&L)", "expand_genre"},
+    {"行動(&K)", "会社開拓(&J)", "生産力増強(&Z)", "expand_production"},
+    {"行動(&K)", nullptr, "社員の新規募集(&K)", "recruit"},
+    {"行動(&K)", nullptr, "社員を引き抜く(&H)", "headhunt"},
+    {"行動(&K)", nullptr, "秘書(&H)", "secretary"},
+    {"行動(&K)", nullptr, "秘書を変更する(&J)", "secretary_change"},
+    {"行動(&K)", nullptr, "銀行へ行く(&B)", "bank"},
+    {"行動(&K)", nullptr, "開発パソコン購入(&P)", "buy_pc"},
+    {"行動(&K)", nullptr, "バックアップ機購入(&B)", "buy_backup"},
+    {"行動(&K)", nullptr, "ハードライセンス取得(&L)", "licence"},
+    {"行動(&K)", nullptr, "テクノロジー購入(&T)", "buy_tech"},
+    {"行動(&K)", "遊びにいく(&A)", "競馬へ行く(&K)", "keiba"},
+    {"行動(&K)", "遊びにいく(&A)", "ポーカーをやる(&P)", "poker"},
+    {"行動(&K)", "遊びにいく(&A)", "ﾌﾞﾗｯｸｼﾞｬｯｸをやる(&B)", "blackjack"},
+    {"情報(&I)", nullptr, "全スタッフ情報(&S)", "toggle_staff"},
+    {"情報(&I)", nullptr, "自社で発売のゲーム(&Z)", "toggle_own_titles"},
+    {"情報(&I)", nullptr, "通算ランキング100(&T)", "toggle_rank100"},
+    {"情報(&I)", nullptr, "現在発売のゲーム機(&H)", "info_consoles"},
+    {"情報(&I)", nullptr, "自社発売のゲーム機(&U)", "info_own_console"},
+    {"情報(&I)", nullptr, "到達時間ランキング(&R)", "arrival_ranking"},
+    {"ウィンドウ(&W)", nullptr, "ビジュアルウィンドウ(&W)", "win_visual"},
+    {"ウィンドウ(&W)", nullptr, "ツールウィンドウ(&T)", "win_tool"},
+    {"ウィンドウ(&W)", nullptr, "その他のウィンドウ(&O)", "win_other"},
+    {"設定(&S)", "サウンド(&S)", "オン(&O)", "sound_on"},
+    {"設定(&S)", "サウンド(&S)", "オフ(&F)", "sound_off"},
+    {"設定(&S)", "グラフィック拡大(&G)", "普通(&D)", "gfx_normal"},
+    {"設定(&S)", "グラフィック拡大(&G)", "拡大(&K)", "gfx_large"},
+    {"設定(&S)", "数字の表示法(&N)", "100万0000", "num_man"},
+    {"設定(&S)", "数字の表示法(&N)", "1,000,000", "num_comma"},
+    {"ヘルプ(&H)", nullptr, "ヘルプ(&H)", "help"},
+    {"ヘルプ(&H)", nullptr, "バージョン情報(&A)...", "about"},
+};
+
+// Twips of the old window sizes, at 15 twips a pixel.
+constexpr QSize kTitleSize(8500 / 15, 6800 / 15);
+constexpr QSize kGameSize(10800 / 15, 8280 / 15);
+}  // namespace
+
+MainWindow* TheMainWindow() { return g_main; }
+
+MainWindow::MainWindow(GameState& gs, QWidget* parent) : QMainWindow(parent), gs_(gs) {
+  g_main = this;
+  SetMainWindowWidget(this);
+  port_ = std::make_unique<QtPort>(*this);
+
+  auto* central = new QWidget(this);
+  auto* col = new QVBoxLayout(central);
+  col->setContentsMargins(0, 0, 0, 0);
+  col->setSpacing(0);
+  auto* top = new QWidget(central);  // Picture1 with the money panel at its right
+  auto* row = new QHBoxLayout(top);
+  row->setContentsMargins(0, 0, 0, 0);
+  strip_ = new ToolbarStrip(gs_, [this](const char* key) { RunAction(key); }, top);
+  row->addWidget(strip_, 1);
+  moneyPanel_ = new QWidget(top);
+  auto* panel = new QVBoxLayout(moneyPanel_);
+  panel->setContentsMargins(4, 0, 4, 0);
+  panel->setSpacing(0);
+  moneyLabel_ = new QLabel(moneyPanel_);
+  yearLabel_ = new QLabel(moneyPanel_);
+  moneyLabel_->setAlignment(Qt::AlignRight);
+  yearLabel_->setAlignment(Qt::AlignRight);
+  panel->addWidget(moneyLabel_);
+  panel->addWidget(yearLabel_);
+  row->addWidget(moneyPanel_);
+  top->setObjectName("Picture1");
+  top->setFixedHeight(ToolbarStrip::kHeight);
+  col->addWidget(top);
+  mdi_ = new QMdiArea(central);
+  col->addWidget(mdi_, 1);
+  setCentralWidget(central);
+  BuildMenus();
+  BuildStatusStrip();
+  ConnectSettings();
+
+  frameTimer_.setTimerType(Qt::PreciseTimer);
+  frameTimer_.setInterval(FRAME_MS);
+  connect(&frameTimer_, &QTimer::timeout, this, &MainWindow::FrameTick);
+  displayTimer_.setInterval(100);
+  connect(&displayTimer_, &QTimer::timeout, this, &MainWindow::DisplayTick);
+  frameTimer_.start();  // the one frame driver of the program; idle until a game enters the loop
+
+  ShowTitleScreen();
+  resize(kTitleSize);
+  if (QScreen* s = QGuiApplication::primaryScreen())
+    move(s->availableGeometry().center() - QPoint(kTitleSize.width() / 2, kTitleSize.height() / 2));
+}
+
+MainWindow::~MainWindow() {
+  if (g_main == this) g_main = nullptr;
+  SetMainWindowWidget(nullptr);
+}
+
+void MainWindow::BuildMenus() {
+  std::map<std::string, QMenu*> menus;
+  for (const MenuEntry& e : kMenus) {
+    QMenu*& m = menus[e.menu];
+    if (!m) {
+      m = menuBar()->addMenu(QString::fromUtf8(e.menu));
+      if (std::string(e.menu) != "メニュー(&M)" && std::string(e.menu) != "ヘルプ(&H)") gameMenus_.push_back(m);
+    }
+    QMenu* target = m;
+    if (e.submenu) {
+      QMenu*& sub = menus[std::string(e.menu) + "/" + e.submenu];
+      if (!sub) sub = m->addMenu(QString::fromUtf8(e.submenu));
+      target = sub;
+    }
+    if (!e.text) {
+      target->addSeparator();
+      continue;
+    }
+    QAction* a = target->addAction(QString::fromUtf8(e.text));
+    std::string key = e.key;
+    actions_[key] = a;
+    connect(a, &QAction::triggered, this, [this, key] { RunAction(key); });
+  }
+  Action("num_man")->setCheckable(true);
+  Action("num_comma")->setCheckable(true);
+  SetCommand("quit", [this] { close(); });
+  SetCommand("new_game", [this] { NewGameCommand(); });
+}
+
+void MainWindow::BuildStatusStrip() {
+  statusStrip_ = new QWidget(this);
+  statusStrip_->setObjectName("Picture3");
+  auto* l = new QHBoxLayout(statusStrip_);
+  l->setContentsMargins(4, 1, 4, 1);
+  statusLabel_ = new QLabel(statusStrip_);
+  statusLabel_->setObjectName("LabelST");
+  l->addWidget(statusLabel_, 1);
+  statusStrip_->setAutoFillBackground(true);
+  statusStrip_->setStyleSheet("#Picture3 { background: #FFFFE0; border-top: 1px solid #A09880; }");
+  static_cast<QVBoxLayout*>(centralWidget()->layout())->addWidget(statusStrip_);
+}
+
+void MainWindow::ConnectSettings() {
+  SetCommand("sound_on", [this] { gs_.run.SoundOff = 0; });
+  SetCommand("sound_off", [this] { gs_.run.SoundOff = 1; });
+  SetCommand("gfx_normal", [this] { SetGraphicEnlarged(0); });
+  SetCommand("gfx_large", [this] { SetGraphicEnlarged(1); });
+  SetCommand("num_man", [this] { ChangeSuzi(0); });
+  SetCommand("num_comma", [this] { ChangeSuzi(1); });
+  ChangeSuzi(static_cast<int>(gs_.NumberStyle.get()));
+}
+
+QAction* MainWindow::Action(const std::string& key) const {
+  auto it = actions_.find(key);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void MainWindow::SetCommand(const std::string& key, std::function<void()> fn) { commands_[key] = std::move(fn); }
+
+void MainWindow::RunAction(const std::string& key) {
+  auto it = commands_.find(key);
+  if (it != commands_.end() && it->second) it->second();
+}
+
+void MainWindow::ChangeSuzi(int style) {
+  gs_.NumberStyle = style;
+  Action("num_man")->setChecked(style == 0);
+  Action("num_comma")->setChecked(style == 1);
+}
+
+void MainWindow::SetGraphicEnlarged(int on) {
+  gs_.GraphicEnlarged = on;
+  emit officeLayoutChanged();
+}
+
+void MainWindow::SetGameMenusEnabled(bool on) {
+  for (QMenu* m : gameMenus_) m->menuAction()->setEnabled(on);
+  Action("save")->setEnabled(on);
+  centralWidget()->findChild<QWidget*>("Picture1")->setVisible(on);
+}
+
+void MainWindow::SetBackground(const QString& picture) {
+  QPixmap p = LoadProgramPicture(picture);
+  if (p.isNull())
+    mdi_->setBackground(QColor(0x40, 0x50, 0x60));
+  else
+    mdi_->setBackground(QBrush(p));
+}
+
+void MainWindow::ShowTitleScreen() {
+  onTitle_ = true;
+  emit unloadGameWindows();
+  SetGameMenusEnabled(false);
+  setWindowTitle(Q(gs_.run.GameTitleText + " Version " + gs_.run.VersionText));
+  statusLabel_->setText(kTitleStatus);
+  statusStrip_->show();
+  SetBackground("Graphic/Title.bmp");
+}
+
+void MainWindow::EnterGameScreen() {
+  onTitle_ = false;
+  SetGameMenusEnabled(true);
+  if (windowState() == Qt::WindowNoState) {
+    resize(kGameSize);
+    if (QScreen* s = screen()) move(s->availableGeometry().center() - QPoint(kGameSize.width() / 2, kGameSize.height() / 2));
+  }
+  SetBackground("Graphic/Kabe.bmp");
+  ChangeSuzi(static_cast<int>(gs_.NumberStyle.get()));
+  lastExpansionFlag_ = static_cast<int>(gs_.ExpansionDoneThisWeek.get());
+  emit unloadGameWindows();
+  EnterGameLoop(gs_);
+  displayTimer_.start();
+  DisplayTick();
+}
+
+void MainWindow::FrameTick() {
+  bool modal = QApplication::activeModalWidget() != nullptr || port_->ModalDepth() > 0;
+  TickOutcome t = DriveTick(gs_, *port_, modal);
+  if (t == TickOutcome::FrameRan) emit frameDone();
+}
+
+void MainWindow::DisplayTick() {
+  setWindowTitle(Q(gs_.run.GameTitleText + " " + gs_.CompanyName.str()));
+  moneyLabel_->setText(Q(FormatMoney(gs_.Money.get(), static_cast<int>(gs_.NumberStyle.get())) + "円"));
+  yearLabel_->setText(QString::number(gs_.Year.get()) + "年目");
+  bool changed = false;
+  StatusStrip s = StatusTick(gs_, changed);
+  if (changed) {
+    statusStrip_->setVisible(s.visible);
+    statusLabel_->setText(Q(s.text));
+  }
+  int flag = static_cast<int>(gs_.ExpansionDoneThisWeek.get());
+  if (flag != lastExpansionFlag_) {
+    lastExpansionFlag_ = flag;
+    strip_->RefreshExpansionButtons();
+    if (flag == 0) emit expansionReset();
+  }
+}
+
+QString MainWindow::StatusLabelText() const { return statusLabel_->text(); }
+bool MainWindow::StatusStripVisible() const { return !statusStrip_->isHidden(); }
+QString MainWindow::MoneyText() const { return moneyLabel_->text(); }
+QString MainWindow::YearText() const { return yearLabel_->text(); }
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+  auto answer = QMessageBox::question(this, Q(gs_.run.GameTitleText), "ゲームを終了しますか？",
+                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+  if (answer == QMessageBox::Yes) {
+    frameTimer_.stop();
+    e->accept();
+    QApplication::quit();
+  } else {
+    e->ignore();
+  }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e) { QMainWindow::resizeEvent(e); }
+
+void MainWindow::NewGameCommand() { RunNewGameCommand(*this); }
+
+}  // namespace hk

@@ -1,0 +1,96 @@
+// The main window MDIForm1: menus, tool-bar strip, money and year panel, status strip,
+// the title screen, and the two clocks (the 40 ms frame driver and the 100 ms display clock).
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "state/game_state.h"
+
+namespace hk {
+
+class QtPort;
+class ToolbarStrip;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(GameState& gs, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  GameState& State() { return gs_; }
+  QtPort& Port() { return *port_; }
+  QMdiArea* Mdi() { return mdi_; }
+
+  // A menu item or tool-bar action by key ("new_game", "save", "recruit", ...). Later windows
+  // connect their commands to these keys.
+  QAction* Action(const std::string& key) const;
+  void RunAction(const std::string& key);
+  void SetCommand(const std::string& key, std::function<void()> fn);
+
+  // The title screen (program start and the end of a game).
+  void ShowTitleScreen();
+  // Switches to the game screen and starts the loop; the state must be complete.
+  void EnterGameScreen();
+  bool OnTitleScreen() const { return onTitle_; }
+
+  // One tick of the frame driver and one of the display clock (public for tests).
+  void FrameTick();
+  void DisplayTick();
+  QString StatusLabelText() const;
+  bool StatusStripVisible() const;
+  QString MoneyText() const;
+  QString YearText() const;
+
+ signals:
+  // Game windows left from an earlier game must close (new game, load, end of game).
+  void unloadGameWindows();
+  // A frame has run (or was paused): the office view redraws.
+  void frameDone();
+  // The office view must lay itself out again (enlargement changed).
+  void officeLayoutChanged();
+  // The weekly tick enabled the expansion commands again.
+  void expansionReset();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void BuildMenus();
+  void BuildStatusStrip();
+  void ConnectSettings();
+  void SetGameMenusEnabled(bool on);
+  void SetBackground(const QString& picture);
+  void ChangeSuzi(int style);
+  void SetGraphicEnlarged(int on);
+  void NewGameCommand();
+
+  GameState& gs_;
+  std::unique_ptr<QtPort> port_;
+  QMdiArea* mdi_ = nullptr;
+  ToolbarStrip* strip_ = nullptr;
+  QWidget* moneyPanel_ = nullptr;
+  QLabel* moneyLabel_ = nullptr;
+  QLabel* yearLabel_ = nullptr;
+  QWidget* statusStrip_ = nullptr;  // Picture3
+  QLabel* statusLabel_ = nullptr;   // LabelST
+  QTimer frameTimer_;
+  QTimer displayTimer_;
+  bool onTitle_ = true;
+  int lastExpansionFlag_ = 0;
+  std::map<std::string, QAction*> actions_;
+  std::map<std::string, std::function<void()>> commands_;
+  std::vector<QMenu*> gameMenus_;
+};
+
+MainWindow* TheMainWindow();
+
+}  // namespace hk

@@ -1,0 +1,46 @@
+#include "ui/windows/qt_port.h"
+
+#include <QMessageBox>
+
+#include "engine/clock.h"
+#include "state/game_state.h"
+#include "ui/windows/conversation_window.h"
+#include "ui/windows/display_services.h"
+#include "ui/windows/main_window.h"
+
+namespace hk {
+
+QtPort::QtPort(MainWindow& main) : main_(main), sound_(&main) {}
+
+void QtPort::ShowConversationLines(GameState& gs, const std::vector<ConversationLine>& lines) {
+  Modal m(*this);
+  RunConversationWindow(gs, lines);
+}
+
+bool QtPort::AskYesNo(GameState& gs, const std::string& question) {
+  Modal m(*this);
+  return RunAnswerWindow(gs, question);
+}
+
+void QtPort::MessageBox(GameState& gs, const std::string& text, MessageIcon icon) {
+  Modal m(*this);
+  QMessageBox box(&main_);
+  box.setWindowTitle(Q(gs.run.GameTitleText));
+  box.setText(Q(text));
+  switch (icon) {
+    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+    default: break;
+  }
+  box.exec();
+}
+
+void QtPort::ReturnToTitleScreen(GameState&) { main_.ShowTitleScreen(); }
+
+void QtPort::PlaySoundCode(GameState& gs, int code) {
+  if (gs.run.SoundOff == 0) sound_.Play(code);
+}
+
+}  // namespace hk

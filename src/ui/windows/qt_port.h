@@ -1,0 +1,37 @@
+// The application's port: rules open the game's modal windows through it.
+#pragma once
+
+#include "ui/port.h"
+#include "ui/windows/sound_player.h"
+
+namespace hk {
+
+class MainWindow;
+
+class QtPort : public UiPort {
+ public:
+  explicit QtPort(MainWindow& main);
+
+  void ShowConversationLines(GameState& gs, const std::vector<ConversationLine>& lines) override;
+  bool AskYesNo(GameState& gs, const std::string& question) override;
+  void MessageBox(GameState& gs, const std::string& text, MessageIcon icon) override;
+  void ReturnToTitleScreen(GameState& gs) override;
+  void PlaySoundCode(GameState& gs, int code) override;
+
+  // Windows opened through the port and still open (their frames are suspended).
+  int ModalDepth() const { return depth_; }
+
+  // Every modal window the port opens runs inside this guard.
+  struct Modal {
+    explicit Modal(QtPort& p) : port(p) { ++port.depth_; }
+    ~Modal() { --port.depth_; }
+    QtPort& port;
+  };
+
+ private:
+  MainWindow& main_;
+  SoundPlayer sound_;
+  int depth_ = 0;
+};
+
+}  // namespace hk

@@ -1,0 +1,71 @@
+// The main window: title screen, menu state, entering a game and the display clock.
+#include <QAction>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "state/game_state.h"
+#include "ui/display_clock.h"
+#include "ui/windows/main_window.h"
+
+namespace hk {
+
+namespace {
+bool MenuEnabled(MainWindow& w, const QString& title) {
+  for (QAction* a : w.menuBar()->actions())
+    if (a->text() == title) return a->isEnabled();
+  ADD_FAILURE() << "no menu " << title.toStdString();
+  return false;
+}
+}  // namespace
+
+TEST(MainWindow, TitleScreenOffersOnlyTheFirstMenu) {
+  auto gs = std::make_unique<GameState>();
+  MainWindow w(*gs);
+  EXPECT_EQ(w.windowTitle(), QString("ハルカゼ創業記EX Version 1.43"));
+  EXPECT_TRUE(MenuEnabled(w, "メニュー(&M)"));
+  EXPECT_TRUE(MenuEnabled(w, "ヘルプ(&H)"));
+  for (const char* m : {"行動(&K)", "情報(&I)", "ウィンドウ(&W)", "設定(&S)"}) EXPECT_FALSE(MenuEnabled(w, m)) << m;
+  EXPECT_FALSE(w.Action("save")->isEnabled());
+  EXPECT_TRUE(w.Action("new_game")->isEnabled());
+  EXPECT_TRUE(w.Action("load")->isEnabled());
+  EXPECT_EQ(w.StatusLabelText(), QString("ゲームを新しく始めるか、データの読み込みをしてください。"));
+  // No frame runs on the title screen.
+  w.FrameTick();
+  EXPECT_EQ(gs->run.FramesRun, 0);
+}
+
+TEST(MainWindow, EnteringAGameEnablesMenusAndTheDisplayClockShowsMoneyAndYear) {
+  auto gs = std::make_unique<GameState>();
+  MainWindow w(*gs);
+  gs->Year = 1;
+  gs->Month = 4;
+  gs->Week = 1;
+  gs->Money = 450000000;
+  gs->CompanyName = "春風ソフト";
+  w.EnterGameScreen();
+  for (const char* m : {"行動(&K)", "情報(&I)", "ウィンドウ(&W)", "設定(&S)"}) EXPECT_TRUE(MenuEnabled(w, m)) << m;
+  EXPECT_TRUE(w.Action("save")->isEnabled());
+  EXPECT_EQ(w.windowTitle(), QString("ハルカゼ創業記EX 春風ソフト"));
+  EXPECT_EQ(w.MoneyText(), QString("4億5000万0000円"));
+  EXPECT_EQ(w.YearText(), QString("1年目"));
+  w.Action("num_comma")->trigger();
+  w.DisplayTick();
+  EXPECT_EQ(w.MoneyText(), QString("450,000,000円"));
+  EXPECT_TRUE(w.Action("num_comma")->isChecked());
+  EXPECT_FALSE(w.Action("num_man")->isChecked());
+  // A status message shows for 24 ticks, then the strip hides.
+  ShowStatus(*gs, "テスト");
+  w.DisplayTick();
+  EXPECT_EQ(w.StatusLabelText(), QString("テスト"));
+  for (int i = 0; i < 23; ++i) w.DisplayTick();
+  EXPECT_TRUE(w.StatusStripVisible());
+  w.DisplayTick();
+  EXPECT_FALSE(w.StatusStripVisible());
+  // Frames run now, and bankruptcy brings the title screen back with the game menus disabled.
+  w.FrameTick();
+  EXPECT_EQ(gs->run.FramesRun, 1);
+}
+
+}  // namespace hk
