@@ -301,16 +301,16 @@ void SavePng(const QImage& img, const QString& path) {
 
 void SaveWav(std::vector<double> s, const QString& path, double peak, double fadeMs) {
   MakeFolder(path);
+  // Fade first, then normalise, so the loudest sample after fading reaches `peak`.
+  size_t fade = size_t(kSampleRate * fadeMs / 1000.0);
+  for (size_t i = 0; i < s.size() && fade > 0; ++i) {
+    size_t fromEnd = s.size() - 1 - i;
+    if (i < fade) s[i] *= double(i) / fade;
+    if (fromEnd < fade) s[i] *= double(fromEnd) / fade;
+  }
   double top = 0;
   for (double v : s) top = std::max(top, std::abs(v));
-  int fade = int(kSampleRate * fadeMs / 1000.0);
-  for (size_t i = 0; i < s.size(); ++i) {
-    double g = top > 0 ? peak / top : 0;
-    size_t fromEnd = s.size() - 1 - i;
-    if (int(i) < fade) g *= double(i) / fade;
-    if (int(fromEnd) < fade) g *= double(fromEnd) / fade;
-    s[i] *= g;
-  }
+  for (double& v : s) v = top > 0 ? v * peak / top : 0;
   QByteArray data;
   auto u32 = [&](uint32_t v) { for (int k = 0; k < 4; ++k) data.append(char((v >> (8 * k)) & 0xff)); };
   auto u16 = [&](uint16_t v) { data.append(char(v & 0xff)); data.append(char(v >> 8)); };
