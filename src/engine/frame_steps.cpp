@@ -11,6 +11,5 @@ void OfficeEventsAndSales(GameState&, UiPort&) {}
 void DevRoomSigns(GameState&) {}
 void UpdateOfficePersons(GameState&, UiPort&) {}
 void CalendarPlates(GameState&) {}
-void StaffFarewells(GameState&, UiPort&) {}
 
 }  // namespace hk

@@ -109,3 +109,38 @@ TEST(MainLoop, AWindowThatLeavesTheClockStoppedEndsTheLoopAtTheNextFrame) {
 }
 
 }  // namespace hk
+
+namespace hk {
+
+TEST(MainLoop, BankruptcyFarewellsComeFromEmployeesInTableOrderWithTheirFaces) {
+  auto gs = RunningGame();
+  ScriptedPort ui;
+  for (int i : {3, 7, 12}) {
+    gs->Staff[i].Employed = 1;
+    gs->Staff[i].Face = i % 10 + 1;
+    gs->Staff[i].Name = "社員" + std::to_string(i);
+  }
+  // Across seeds, each employee speaks about half the time, always in table order.
+  int spoken = 0;
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    auto g = std::make_unique<GameState>(*gs);
+    g->run.rng.Seed(seed);
+    ScriptedPort port;
+    g->Money = -1;
+    DriveTick(*g, port, false);
+    auto said = port.EventsOfKind("conversation");
+    ASSERT_GE(said.size(), 3u);
+    int last = -1;
+    for (size_t k = 2; k + 1 < said.size(); ++k) {
+      int who = std::stoi(said[k].label.substr(std::string("社員の社員").size()));
+      EXPECT_GT(who, last);
+      last = who;
+      EXPECT_EQ(said[k].portrait, who % 10 + 1);
+      ++spoken;
+    }
+  }
+  EXPECT_GT(spoken, 30);
+  EXPECT_LT(spoken, 90);
+}
+
+}  // namespace hk
