@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 
 #include "engine/main_loop.h"
 #include "ui/display_clock.h"
+#include "ui/icon_anime.h"
 #include "ui/format_money.h"
 #include "ui/windows/display_services.h"
 #include "ui/windows/new_game_command.h"
@@ -262,12 +264,22 @@ void MainWindow::DisplayTick() {
     statusStrip_->setVisible(s.visible);
     statusLabel_->setText(Q(s.text));
   }
+  UpdateIcon();
   int flag = static_cast<int>(gs_.ExpansionDoneThisWeek.get());
   if (flag != lastExpansionFlag_) {
     lastExpansionFlag_ = flag;
     strip_->RefreshExpansionButtons();
     if (flag == 0) emit expansionReset();
   }
+}
+
+void MainWindow::UpdateIcon() {
+  QPoint tl = frameGeometry().topLeft() + QPoint(11, 11);
+  QPoint m = QCursor::pos();
+  int frame = IconAnimeStep(gs_, {tl.x(), tl.y()}, {m.x(), m.y()});
+  if (frame < 0) return;
+  QPixmap face(QString(":/art/icon/face%1.png").arg(frame, 2, 10, QChar('0')));
+  if (!face.isNull()) setWindowIcon(QIcon(face));
 }
 
 QString MainWindow::StatusLabelText() const { return statusLabel_->text(); }

@@ -72,6 +72,7 @@ class MainWindow : public QMainWindow {
   void ChangeSuzi(int style);
   void SetGraphicEnlarged(int on);
   void NewGameCommand();
+  void UpdateIcon();
 
   GameState& gs_;
   std::unique_ptr<QtPort> port_;
