@@ -36,6 +36,8 @@ struct ProgramRun {
   std::vector<ConversationLine> ConversationQueue;
   // Answer of the last AskYesNo: 0 for はい, 1 for いいえ. Read it only right after asking.
   int Answer = 0;
+  // Bumped by every tutorial event: the tutorial window then reloads the text of the step.
+  uint64_t TutorialTextSerial = 0;
 
   // The run is not part of a game: two game states compare equal whatever run they belong to.
   friend bool operator==(const ProgramRun&, const ProgramRun&) { return true; }

@@ -16,6 +16,7 @@ struct ConversationLine {
   std::string caption;  // window caption
   std::string label;    // speaker line under the portrait, e.g. "秘書の…さん"
   int portrait = 0;     // 0 = no face
+  bool secretaryBadge = false;  // the 秘書 plate under the face
 };
 
 enum class MessageIcon { None, Information, Warning, Critical, Question };
