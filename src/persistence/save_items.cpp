@@ -112,17 +112,20 @@ bool SplitSaveLine(std::string_view line, std::vector<SaveItem>& items, std::str
 SaveLineSource::Status SaveLineSource::Next(std::string& utf8Line, std::string& error) {
   if (rest_.empty()) return Status::End;
   ++lineNumber_;
-  const size_t lf = rest_.find('\n');
-  const size_t lineEnd = lf == std::string_view::npos ? rest_.size() : lf;
-  std::string_view raw = rest_.substr(0, lineEnd);
-  if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-  if (raw.size() > kMaxSaveLineBytes) {
-    error = "line " + std::to_string(lineNumber_) + " is too long";
+  const size_t lf = rest_.substr(0, kMaxSaveLineBytes + 2).find('\n');
+  if (lf == std::string_view::npos) {
+    error = rest_.size() > kMaxSaveLineBytes + 1 ? "line too long" : "no line end (the file is cut)";
     return Status::Error;
   }
-  rest_.remove_prefix(lf == std::string_view::npos ? rest_.size() : lf + 1);
+  std::string_view raw = rest_.substr(0, lf);
+  if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+  if (raw.size() > kMaxSaveLineBytes) {
+    error = "line too long";
+    return Status::Error;
+  }
+  rest_.remove_prefix(lf + 1);
   if (!Cp932ToUtf8(raw, utf8Line)) {
-    error = "line " + std::to_string(lineNumber_) + " is not Shift-JIS text";
+    error = "not Shift-JIS text";
     return Status::Error;
   }
   return Status::Line;

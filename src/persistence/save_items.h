@@ -39,8 +39,8 @@ bool ParseNumberItem(std::string_view s, SaveItem& out);
 bool SplitSaveLine(std::string_view line, std::vector<SaveItem>& items, std::string& error);
 
 // Hands out the lines of a file held in memory (code page 932 bytes), decoded to UTF-8.
-// Lines end in CR LF (a bare LF is taken too); a line over kMaxSaveLineBytes or bytes that are
-// not code page 932 are errors.
+// Every line ends in CR LF (a bare LF is taken too); a last line without its end (a cut file),
+// a line over kMaxSaveLineBytes and bytes that are not code page 932 are errors.
 class SaveLineSource {
  public:
   explicit SaveLineSource(std::string_view bytes) : rest_(bytes) {}

@@ -185,6 +185,10 @@ TEST(SaveLineSource, SplitsLinesAndBoundsThem) {
   SaveLineSource big(huge);
   EXPECT_EQ(big.Next(line, error), SaveLineSource::Status::Error);
 
+  SaveLineSource cut("1\r\n2");
+  EXPECT_EQ(cut.Next(line, error), SaveLineSource::Status::Line);
+  EXPECT_EQ(cut.Next(line, error), SaveLineSource::Status::Error);
+
   SaveLineSource bad("1\r\n\x81\r\n");
   EXPECT_EQ(bad.Next(line, error), SaveLineSource::Status::Line);
   EXPECT_EQ(bad.Next(line, error), SaveLineSource::Status::Error);
