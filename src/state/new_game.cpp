@@ -6,6 +6,7 @@
 #include "state/master_data.h"
 #include "state/office_layout.h"
 #include "state/sprite_store.h"
+#include "state/typed_text.h"
 
 namespace hk {
 
@@ -244,7 +245,7 @@ void SetUpNewGame(GameState& gs) {
 
 void BeginNewGame(GameState& gs, const std::string& companyName) {
   ClearGameState(gs);
-  gs.CompanyName = companyName;
+  gs.CompanyName = SanitizeTypedText(companyName);
   SetUpNewGame(gs);
 }
 

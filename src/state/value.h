@@ -78,6 +78,9 @@ class TextField {
   void unset() { v_.clear(); set_ = false; }
 
   friend bool operator==(const TextField& a, std::string_view b) { return a.v_ == b; }
+  // Exact overloads, so that comparing with a literal or a std::string is not ambiguous.
+  friend bool operator==(const TextField& a, const char* b) { return a.v_ == b; }
+  friend bool operator==(const TextField& a, const std::string& b) { return a.v_ == b; }
   bool operator==(const TextField& o) const = default;
 
  private:
