@@ -153,6 +153,43 @@ void IsoBox(QImage& img, QPoint top, int a, int b, int h, const IsoColours& c) {
   Blit(img, QPoint(x0, y0), mask);
 }
 
+QPoint IsoPoint(const IsoBlock& k, IsoFace f, double s, double t) {
+  double x = k.top.x(), y = k.top.y();
+  switch (f) {
+    case IsoFace::Top: x += 2 * s - 2 * t, y += s + t; break;
+    case IsoFace::Left: x += 2 * s - 2 * k.b, y += s + k.b + t; break;
+    case IsoFace::Right: x += 2 * k.a - 2 * k.b + 2 * s, y += k.a + k.b - s + t; break;
+  }
+  return QPoint(int(std::lround(x)), int(std::lround(y)));
+}
+
+void IsoBox(QImage& img, const IsoBlock& k, const IsoColours& c) { IsoBox(img, k.top, k.a, k.b, k.h, c); }
+
+void IsoQuad(QImage& img, const IsoBlock& k, IsoFace f, double s0, double s1, double t0, double t1, QRgb c) {
+  Polygon(img, {IsoPoint(k, f, s0, t0), IsoPoint(k, f, s1, t0), IsoPoint(k, f, s1, t1), IsoPoint(k, f, s0, t1)}, c);
+}
+
+void IsoDisc(QImage& img, const IsoBlock& k, double s, double t, double r, QRgb c) {
+  QPoint centre = IsoPoint(k, IsoFace::Top, s, t);
+  int rx = int(std::ceil(2 * r * 1.5)) + 1, ry = int(std::ceil(r * 1.5)) + 1;
+  for (int y = centre.y() - ry; y <= centre.y() + ry; ++y)
+    for (int x = centre.x() - rx; x <= centre.x() + rx; ++x) {
+      double dx = x + 0.5 - k.top.x(), dy = y + 0.5 - k.top.y();
+      double u = (2 * dy + dx) / 4 - s, v = (2 * dy - dx) / 4 - t;
+      if (u * u + v * v <= r * r) Px(img, x, y, c);
+    }
+}
+
+void RoundRect(QImage& img, const QRect& r, int radius, QRgb c) {
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) {
+      int cx = std::clamp(x, r.left() + radius, r.right() - radius);
+      int cy = std::clamp(y, r.top() + radius, r.bottom() - radius);
+      double dx = x - cx, dy = y - cy;
+      if (dx * dx + dy * dy <= (radius + 0.3) * (radius + 0.3)) Px(img, x, y, c);
+    }
+}
+
 void IsoTile(QImage& img, QPoint top, int a, int b, QRgb c, QRgb outline) {
   IsoBox(img, top, a, b, 0, {c, c, c, outline});
 }

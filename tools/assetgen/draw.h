@@ -52,8 +52,25 @@ struct IsoColours {
   QRgb top, left, right, outline;
 };
 void IsoBox(QImage& img, QPoint top, int a, int b, int h, const IsoColours& c);
+// The same box as a value, with points on its faces: Top (s along the right-going edge,
+// t along the left-going edge), Left (s along the front-left face from its left corner,
+// t down from the top edge) and Right (s from the front corner to the back-right corner,
+// t down). Used to draw windows, slots and signs onto boxes.
+struct IsoBlock {
+  QPoint top;
+  int a, b, h;
+};
+enum class IsoFace { Top, Left, Right };
+QPoint IsoPoint(const IsoBlock& k, IsoFace f, double s, double t);
+void IsoBox(QImage& img, const IsoBlock& k, const IsoColours& c);
+void IsoQuad(QImage& img, const IsoBlock& k, IsoFace f, double s0, double s1, double t0, double t1, QRgb c);
+// Round patch on the top face (a circle in face coordinates, an ellipse on screen).
+void IsoDisc(QImage& img, const IsoBlock& k, double s, double t, double r, QRgb c);
 // Flat isometric floor diamond (a box of height 0, without outline when outline == 0).
 void IsoTile(QImage& img, QPoint top, int a, int b, QRgb c, QRgb outline = 0);
+
+// Rectangle with its corners cut round by `radius` pixels.
+void RoundRect(QImage& img, const QRect& r, int radius, QRgb c);
 
 // Pixel text in the installed Japanese font, never antialiased. The mask has opaque
 // pixels where the glyphs are.

@@ -70,19 +70,10 @@ void Ground(QImage& img) {
 
 // --- the company building -----------------------------------------------------------
 
-struct Block {
-  QPoint top;  // back corner of the roof
-  int a, b, h;
-};
+using Block = IsoBlock;
 
-// Pixel of a point on the left (front-left) face: s along the face, z down from the roof edge.
-QPoint LeftFace(const Block& k, double s, double z) {
-  return QPoint(int(std::lround(k.top.x() + 2 * s - 2 * k.b)), int(std::lround(k.top.y() + s + k.b + z)));
-}
-// Right face: s from the front corner towards the back-right corner.
-QPoint RightFace(const Block& k, double s, double z) {
-  return QPoint(int(std::lround(k.top.x() + 2 * k.a - 2 * k.b + 2 * s)), int(std::lround(k.top.y() + k.a + k.b - s + z)));
-}
+QPoint LeftFace(const Block& k, double s, double z) { return IsoPoint(k, IsoFace::Left, s, z); }
+QPoint RightFace(const Block& k, double s, double z) { return IsoPoint(k, IsoFace::Right, s, z); }
 
 template <typename F>
 void Quad(QImage& img, F face, const Block& k, double s0, double s1, double z0, double z1, QRgb c) {
