@@ -16,7 +16,7 @@ bool ParseCount(const char* s, int64_t& out) {
 }  // namespace
 
 const char* SimUsage() {
-  return "usage: harukaze-sim [--seed N] [--weeks N | --frames N]\n";
+  return "usage: harukaze-sim [--seed N] [--weeks N | --frames N] [--new-game NAME]\n";
 }
 
 bool ParseSimOptions(int argc, char** argv, SimOptions& opt, std::string& error) {
@@ -37,6 +37,12 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& opt, std::string& error)
       if (!next(opt.weeks)) return false;
     } else if (a == "--frames") {
       if (!next(opt.frames)) return false;
+    } else if (a == "--new-game") {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+        error = "--new-game needs a company name";
+        return false;
+      }
+      opt.newGameName = argv[++i];
     } else {
       error = "unknown option " + a;
       return false;

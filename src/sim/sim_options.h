@@ -10,6 +10,7 @@ struct SimOptions {
   uint64_t seed = 1;
   int64_t weeks = -1;   // run this many game weeks ...
   int64_t frames = -1;  // ... or this many frames (unpaused frames that ran)
+  std::string newGameName = "シミュレーション";  // company name of the new game
 };
 
 bool ParseSimOptions(int argc, char** argv, SimOptions& opt, std::string& error);
