@@ -1,0 +1,48 @@
+// A new game runs: 36 weekly ticks take it to January of year 2, in process and in the simulator.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/weekly_tick.h"
+#include "state/new_game.h"
+#include "ui/scripted_port.h"
+
+namespace hk {
+namespace {
+
+TEST(NewGameCalendar, ThirtySixWeeksLaterItIsJanuaryOfYearTwo) {
+  auto gs = std::make_unique<GameState>();
+  gs->run.rng.Seed(5);
+  BeginNewGame(*gs, "暦");
+  ScriptedPort port;
+  for (int i = 0; i < 36; ++i) WeeklyTick(*gs, port);
+  EXPECT_EQ(gs->Year.get(), 2);
+  EXPECT_EQ(gs->Month.get(), 1);
+  EXPECT_EQ(gs->Week.get(), 1);
+}
+
+std::string RunSim(const std::string& args, int& status) {
+  std::string out;
+  FILE* p = popen((std::string(HARUKAZE_SIM_PATH) + " " + args + " 2>&1").c_str(), "r");
+  if (!p) return out;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, p)) out += buf;
+  status = pclose(p);
+  return out;
+}
+
+TEST(Simulator, StartsANamedNewGame) {
+  int status = -1;
+  const std::string out = RunSim("--seed 3 --weeks 36 --new-game 'テスト会社'", status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("year=2 month=1 week=1 "), std::string::npos) << out;
+
+  const std::string refused = RunSim("--new-game", status);
+  EXPECT_NE(status, 0);
+  EXPECT_NE(refused.find("company name"), std::string::npos) << refused;
+}
+
+}  // namespace
+}  // namespace hk
