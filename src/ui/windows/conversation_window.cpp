@@ -1,11 +1,9 @@
-// A plain first form of the two windows: one message at a time, a click advances.
+// The conversation window, drawn in one piece: face at (8, 8), the 秘書 plate over its foot,
+// the light-green speaker strip and the white text box beside it.
 #include "ui/windows/conversation_window.h"
 
-#include <QDialog>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
 
 #include "engine/clock.h"
 #include "state/game_state.h"
@@ -13,58 +11,143 @@
 
 namespace hk {
 
-void RunConversationWindow(GameState& gs, const std::vector<ConversationLine>& lines) {
-  if (lines.empty()) return;
-  bool stoppedByMe = gs.run.MainClock;
-  StopClock(gs);
-  QDialog dlg(MainWindowWidget());
-  RemoveCloseItem(&dlg);
-  auto* text = new QLabel(&dlg);
-  text->setWordWrap(true);
-  auto* speaker = new QLabel(&dlg);
-  auto* next = new QPushButton("OK", &dlg);
-  auto* col = new QVBoxLayout(&dlg);
-  col->addWidget(speaker);
-  col->addWidget(text, 1);
-  col->addWidget(next, 0, Qt::AlignRight);
-  size_t index = 0;
-  auto show = [&] {
-    dlg.setWindowTitle(Q(lines[index].caption));
-    speaker->setText(Q(lines[index].label));
-    text->setText(Q(lines[index].text));
-  };
-  QObject::connect(next, &QPushButton::clicked, &dlg, [&] {
-    if (++index >= lines.size())
-      dlg.accept();
-    else
-      show();
-  });
-  show();
-  dlg.resize(289, 79);
-  CenterOnMainWindow(&dlg);
-  dlg.exec();
-  if (stoppedByMe) StartClock(gs);
+namespace {
+// Kept for the program run: the mouth goes on where the last message left it, and the window
+// comes back where the player last left it.
+int g_mouthCounter = 0;
+QPoint g_lastPosition(0, 0);
+
+const QRect kFaceBox(8, 8, 68, 68);
+const QRect kBadge(24, 60, 36, 14);
+const QRect kSpeakerStrip(80, 8, 201, 13);
+const QRect kTextBox(80, 24, 201, 53);
+const QColor kStripGreen(0xC0, 0xFF, 0xC0);
+const QColor kShadowGrey(0xC0, 0xC0, 0xC0);
+}  // namespace
+
+QFont ConversationFont(bool bold) {
+  QFont f;
+  f.setFamilies({"MS UI Gothic", "IPAGothic", "IPAPGothic", "Noto Sans CJK JP"});
+  f.setPixelSize(12);  // 9 points on a 96-dpi screen
+  f.setBold(bold);
+  f.setStyleStrategy(QFont::NoSubpixelAntialias);
+  return f;
 }
 
-bool RunAnswerWindow(GameState& gs, const std::string& question) {
-  StopClock(gs);
-  QDialog dlg(MainWindowWidget());
-  RemoveCloseItem(&dlg);
-  dlg.setWindowTitle("答え");
-  auto* col = new QVBoxLayout(&dlg);
-  col->addWidget(new QLabel(Q(question), &dlg));
-  auto* row = new QHBoxLayout();
-  auto* yes = new QPushButton("はい", &dlg);
-  auto* no = new QPushButton("いいえ", &dlg);
-  row->addWidget(yes);
-  row->addWidget(no);
-  col->addLayout(row);
-  QObject::connect(yes, &QPushButton::clicked, &dlg, &QDialog::accept);
-  QObject::connect(no, &QPushButton::clicked, &dlg, &QDialog::reject);
-  CenterOnMainWindow(&dlg);
-  bool result = dlg.exec() == QDialog::Accepted;
-  StartClock(gs);
-  return result;
+void DrawShadowedTextBox(QPainter& p, const QRect& box, const QString& text) {
+  p.fillRect(box, Qt::white);
+  p.setPen(QColor(0x80, 0x80, 0x80));
+  p.drawLine(box.topLeft(), box.topRight());
+  p.drawLine(box.topLeft(), box.bottomLeft());
+  p.setFont(ConversationFont());
+  const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+  QSize area(box.width() - 16, box.height() - 12);
+  p.setPen(kShadowGrey);
+  p.drawText(QRect(box.topLeft() + QPoint(9, 5), area), flags, text);
+  p.setPen(Qt::black);
+  p.drawText(QRect(box.topLeft() + QPoint(8, 4), area), flags, text);
+}
+
+void PortraitFrames::Load(int portrait) {
+  portrait_ = portrait;
+  shown_ = 0;
+  for (auto& f : frames_) f = QPixmap();
+  if (portrait <= 0) return;
+  const QString base = QString("Graphic/Human/Human%1").arg(portrait);
+  frames_[0] = LoadProgramPicture(base + ".bmp");
+  frames_[1] = LoadProgramPicture(base + ".1.bmp");
+  frames_[2] = LoadProgramPicture(base + ".2.bmp");
+}
+
+void PortraitFrames::Show(MouthFrame f) {
+  if (portrait_ <= 0 || f == MouthFrame::Keep) return;
+  shown_ = f == MouthFrame::Closed ? 1 : f == MouthFrame::Half ? 2 : 3;
+}
+
+void PortraitFrames::Draw(QPainter& p, QPoint at) const {
+  const QRect box(at, QSize(68, 68));
+  p.fillRect(box, QColor(0x90, 0x90, 0x90));
+  if (shown_ > 0 && !frames_[static_cast<size_t>(shown_ - 1)].isNull())
+    p.drawPixmap(box, frames_[static_cast<size_t>(shown_ - 1)]);
+  p.setPen(QColor(0x60, 0x60, 0x60));
+  p.drawRect(box.adjusted(0, 0, -1, -1));
+}
+
+ConversationWindow::ConversationWindow(GameState& gs, std::vector<ConversationLine> lines, QWidget* parent)
+    : QDialog(parent ? parent : MainWindowWidget()), gs_(gs), session_(std::move(lines)) {
+  setObjectName("fGMKaiwa");
+  setModal(true);
+  RemoveCloseItem(this);
+  setFixedSize(289, 79);
+  const ConversationLine& line = session_.Current();
+  setWindowTitle(Q(line.caption));
+  speakerLine_ = Q(line.label);
+  badge_ = line.secretaryBadge;
+  face_.Load(line.portrait);
+  typing_.setInterval(20);
+  connect(&typing_, &QTimer::timeout, this, &ConversationWindow::Tick);
+}
+
+int ConversationWindow::exec() {
+  if (g_lastPosition != QPoint(0, 0))
+    move(g_lastPosition);
+  else
+    CenterOnMainWindow(this);
+  stoppedClock_ = gs_.run.MainClock;
+  if (stoppedClock_) StopClock(gs_);
+  face_.Show(MouthFrame::Closed);
+  typing_.start();
+  return QDialog::exec();
+}
+
+QString ConversationWindow::ShownText() const { return Q(session_.Typing().Visible()); }
+
+QPoint ConversationWindow::LastPosition() { return g_lastPosition; }
+
+void ConversationWindow::Tick() {
+  face_.Show(TypeTick(session_.Typing(), g_mouthCounter));
+  update();
+}
+
+void ConversationWindow::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  if (session_.Click() == ConversationSession::ClickResult::Close)
+    done(Accepted);
+  else
+    update();
+}
+
+void ConversationWindow::done(int r) {
+  typing_.stop();
+  g_lastPosition = pos();
+  if (stoppedClock_) StartClock(gs_);  // only the clock this window stopped
+  stoppedClock_ = false;
+  QDialog::done(r);
+}
+
+void ConversationWindow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().window());
+  face_.Draw(p, kFaceBox.topLeft());
+  if (badge_) {
+    p.fillRect(kBadge, QColor(0x20, 0x30, 0x68));
+    p.setPen(QColor(0xE8, 0xD0, 0x80));
+    p.drawRect(kBadge.adjusted(0, 0, -1, -1));
+    p.setPen(Qt::white);
+    p.setFont(ConversationFont(true));
+    p.drawText(kBadge, Qt::AlignCenter, "秘書");
+  }
+  p.fillRect(kSpeakerStrip, kStripGreen);
+  p.setPen(Qt::black);
+  p.setFont(ConversationFont());
+  p.drawText(kSpeakerStrip.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, speakerLine_);
+  DrawShadowedTextBox(p, kTextBox, ShownText());
+}
+
+void RunConversationWindow(GameState& gs, const std::vector<ConversationLine>& lines) {
+  if (lines.empty()) return;
+  ConversationWindow w(gs, lines);
+  w.exec();
 }
 
 }  // namespace hk

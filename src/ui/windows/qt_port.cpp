@@ -4,6 +4,7 @@
 
 #include "engine/clock.h"
 #include "state/game_state.h"
+#include "ui/windows/answer_window.h"
 #include "ui/windows/conversation_window.h"
 #include "ui/windows/display_services.h"
 #include "ui/windows/main_window.h"

@@ -1,0 +1,60 @@
+// The answer window: question box at (8, 8), はい at (8, 64) and いいえ at (112, 64).
+#include "ui/windows/answer_window.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+#include "engine/clock.h"
+#include "state/game_state.h"
+#include "ui/windows/conversation_window.h"
+#include "ui/windows/display_services.h"
+
+namespace hk {
+
+AnswerWindow::AnswerWindow(GameState& gs, const QString& question, QWidget* parent)
+    : QDialog(parent ? parent : MainWindowWidget()), gs_(gs), question_(question) {
+  setObjectName("fGMKoudou");
+  setModal(true);
+  RemoveCloseItem(this);
+  setWindowTitle("答え");
+  setFixedSize(216, 96);
+  yes_ = new QPushButton("はい", this);
+  no_ = new QPushButton("いいえ", this);
+  yes_->setGeometry(8, 64, 97, 25);
+  no_->setGeometry(112, 64, 97, 25);
+  yes_->setFont(ConversationFont());
+  no_->setFont(ConversationFont());
+  connect(yes_, &QPushButton::clicked, this, [this] {
+    answer_ = 0;
+    done(Accepted);
+  });
+  connect(no_, &QPushButton::clicked, this, [this] {
+    answer_ = 1;
+    done(Accepted);
+  });
+}
+
+int AnswerWindow::exec() {
+  CenterOnMainWindow(this);
+  StopClock(gs_);
+  return QDialog::exec();
+}
+
+void AnswerWindow::done(int r) {
+  StartClock(gs_);
+  QDialog::done(r);
+}
+
+void AnswerWindow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().window());
+  DrawShadowedTextBox(p, QRect(8, 8, 201, 49), question_);
+}
+
+bool RunAnswerWindow(GameState& gs, const std::string& question) {
+  AnswerWindow w(gs, Q(question));
+  w.exec();
+  return w.Answer() == 0;
+}
+
+}  // namespace hk
