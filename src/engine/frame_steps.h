@@ -10,6 +10,9 @@ class UiPort;
 void AutoProductionBoost(GameState& gs, UiPort& ui);
 // Random office events, secretary comments, and the sales step every 20 frames.
 void OfficeEventsAndSales(GameState& gs, UiPort& ui);
+// The office events that come before and after the sales step in a frame.
+void OfficeEventsBeforeSales(GameState& gs, UiPort& ui);
+void OfficeEventsAfterSales(GameState& gs, UiPort& ui);
 // Signs and progress bars of the two development rooms.
 void DevRoomSigns(GameState& gs);
 // Every office person in table order: behaviour and stress, desk work, walking and animation.

@@ -1,31 +1,76 @@
-// The weekly tick, in its fixed order. The market and date-bound events hook in at their steps.
+// The weekly tick, in its fixed order. Steps before the roll-over see the old date (week 5 at
+// the end of a month); the steps after it see the new one.
 #include "engine/weekly_tick.h"
 
+#include "engine/calendar_events.h"
+#include "engine/consoles.h"
+#include "engine/main_loop.h"
+#include "engine/rivals.h"
 #include "state/game_state.h"
+#include "ui/conversation.h"
 #include "ui/port.h"
 
 namespace hk {
 
 namespace {
-void RollCalendar(GameState& gs) {
-  if (gs.Week < 5) return;
-  gs.Week = 1;
-  gs.Month += 1;
-  gs.ProfitThisMonth = 0;
-  if (gs.Month >= 13) {
-    gs.Month = 1;
-    gs.Year += 1;
-    gs.ProfitThisYear = 0;
+
+void RollSalesHistory(GameState& gs) {
+  for (int64_t j = 0; j < gs.OwnTitleCount; ++j) {
+    auto& w = gs.OwnTitle[j].weeklySales;
+    for (size_t k = w.size() - 1; k > 0; --k) w[k] = w[k - 1].get();
+    w[0] = 0;
   }
 }
+
+bool BeginnerModeEnds(const GameState& gs) {
+  return gs.TutorialStep >= 0 && gs.Year == 2 && gs.Month == 12 && gs.Week == 5;
+}
+
+void RepairEquipment(GameState& gs) {
+  for (size_t r = 1; r <= 2; ++r) {
+    auto& room = gs.DevRoom[r];
+    if (room.repairCountdown <= 0) continue;
+    room.repairCountdown -= 1;
+    if (room.repairCountdown == 0) room.broken = 0;
+  }
+}
+
+void ConsumerGroupCountdown(GameState& gs, UiPort& ui) {
+  for (int64_t j = 0; j < gs.OwnTitleCount; ++j) {
+    auto& t = gs.OwnTitle[j];
+    if (t.recall != 1) continue;
+    if (!t.investigation.isSet()) t.investigation = 0;
+    if (t.investigation < 1) continue;
+    t.investigation -= 1;
+    if (t.investigation <= 0) ui.MeetingScene(gs, 12, static_cast<int>(j));
+  }
+}
+
 }  // namespace
 
 void WeeklyTick(GameState& gs, UiPort& ui) {
+  // The expansion menu and buttons follow ExpansionDoneThisWeek on the display clock.
   gs.ShippedThisWeek = 0;
   gs.ExpansionDoneThisWeek = 0;
+  RollSalesHistory(gs);
   gs.Week += 1;
+  RivalReleases(gs);
+  if (BeginnerModeEnds(gs)) {
+    SecretarySays(gs, ui, "初心者モードはここで終了です。通常モードでプレイしてください。");
+    ReturnToTitle(gs, ui);
+    return;
+  }
+  if (gs.Month == 3 && gs.Week == 5) ContractRenewalEvent(gs, ui);
+  if (gs.Month == 12 && gs.Week == 4) ContestEvent(gs, ui);
+  RepairEquipment(gs);
   gs.ProfitThisWeek = 0;
-  RollCalendar(gs);
+  if (gs.Week >= 5) MonthRollOver(gs);
+  ConsoleAnnouncementsAndCountdowns(gs, ui);
+  ConsumerGroupCountdown(gs, ui);
+  InstalledBaseGrowth(gs);
+  TradeShowEvents(gs, ui);
+  LoanRepayments(gs, ui);
+  if (gs.Month == 4 && gs.Week == 2) SchoolGraduates(gs, ui);
 }
 
 }  // namespace hk

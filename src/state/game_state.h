@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/random.h"
+#include "persistence/ranking_file.h"
 #include "state/capacities.h"
 #include "state/growable_table.h"
 #include "state/records_catalog.h"
@@ -38,6 +39,9 @@ struct ProgramRun {
   int Answer = 0;
   // Bumped by every tutorial event: the tutorial window then reloads the text of the step.
   uint64_t TutorialTextSerial = 0;
+  // The arrival-time records of the installation and the ranking file they live in.
+  ArrivalRecords Arrivals{};
+  std::string RankingFilePath;
 
   // The run is not part of a game: two game states compare equal whatever run they belong to.
   friend bool operator==(const ProgramRun&, const ProgramRun&) { return true; }

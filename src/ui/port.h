@@ -36,6 +36,26 @@ class UiPort {
   virtual void ReturnToTitleScreen(GameState& gs) {}
   // A sound effect (codes 1..4); silent by default.
   virtual void PlaySoundCode(GameState& gs, int code) {}
+
+  // Windows the calendar and the market open. The rule has already shown the secretary's message
+  // that goes before each and made the changes that do not depend on the player, so until a
+  // window exists these show nothing.
+  // The yearly contract renewal at the end of March.
+  virtual void ContractRenewalWindow(GameState& gs) {}
+  // The December contest.
+  virtual void ContestWindow(GameState& gs) {}
+  // The trade-show entry window (spring in April, autumn in October).
+  virtual void TradeShowWindow(GameState& gs, bool autumn) {}
+  // Another maker's console (Hardware index) has just been released.
+  virtual void ConsoleReleaseWindow(GameState& gs, int hardware) {}
+  // An own title passed a sales milestone; `level` is the milestone it had (0..3), already raised
+  // by the rule, which also keeps the arrival record.
+  virtual void MilestoneWindow(GameState& gs, int title, int level) {}
+  // The meeting window in one of its office scenes (11 consumer group called, 12 its result)
+  // for the event title.
+  virtual void MeetingScene(GameState& gs, int scenario, int title) {}
+  // The contract offer to one staff record; `graduate` for the game school's April graduates.
+  virtual void ContractOfferWindow(GameState& gs, int staff, bool graduate) {}
 };
 
 }  // namespace hk

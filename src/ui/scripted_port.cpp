@@ -43,6 +43,26 @@ void ScriptedPort::ReturnToTitleScreen(GameState&) { events.push_back({"title", 
 
 void ScriptedPort::PlaySoundCode(GameState&, int code) { events.push_back({"sound", "", "", "", 0, code}); }
 
+void ScriptedPort::Window(GameState& gs, const char* name, int code, int detail) {
+  bool wasRunning = gs.run.MainClock;
+  StopClock(gs);
+  Event e{"window", name, "", "", 0, code};
+  e.detail = detail;
+  events.push_back(e);
+  Opened(gs);
+  if (wasRunning) StartClock(gs);
+}
+
+void ScriptedPort::ContractRenewalWindow(GameState& gs) { Window(gs, "renewal", 0, 0); }
+void ScriptedPort::ContestWindow(GameState& gs) { Window(gs, "contest", 0, 0); }
+void ScriptedPort::TradeShowWindow(GameState& gs, bool autumn) { Window(gs, "tradeshow", autumn ? 1 : 0, 0); }
+void ScriptedPort::ConsoleReleaseWindow(GameState& gs, int hardware) { Window(gs, "console", hardware, 0); }
+void ScriptedPort::MilestoneWindow(GameState& gs, int title, int level) { Window(gs, "milestone", title, level); }
+void ScriptedPort::MeetingScene(GameState& gs, int scenario, int title) { Window(gs, "meeting", title, scenario); }
+void ScriptedPort::ContractOfferWindow(GameState& gs, int staff, bool graduate) {
+  Window(gs, "offer", staff, graduate ? 1 : 0);
+}
+
 std::vector<ScriptedPort::Event> ScriptedPort::EventsOfKind(const std::string& kind) const {
   std::vector<Event> out;
   for (const auto& e : events)

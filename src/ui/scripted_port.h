@@ -20,6 +20,7 @@ class ScriptedPort : public UiPort {
     std::string label;
     int portrait = 0;
     int code = 0;
+    int detail = 0;  // windows: level, scenario or graduate flag
   };
 
   void ShowConversationLines(GameState& gs, const std::vector<ConversationLine>& lines) override;
@@ -27,6 +28,15 @@ class ScriptedPort : public UiPort {
   void MessageBox(GameState& gs, const std::string& text, MessageIcon icon) override;
   void ReturnToTitleScreen(GameState& gs) override;
   void PlaySoundCode(GameState& gs, int code) override;
+  // The calendar and market windows are recorded as kind "window", text = the window's name,
+  // code = its argument (console, title or staff; the trade show: 1 autumn, 0 spring).
+  void ContractRenewalWindow(GameState& gs) override;
+  void ContestWindow(GameState& gs) override;
+  void TradeShowWindow(GameState& gs, bool autumn) override;
+  void ConsoleReleaseWindow(GameState& gs, int hardware) override;
+  void MilestoneWindow(GameState& gs, int title, int level) override;
+  void MeetingScene(GameState& gs, int scenario, int title) override;
+  void ContractOfferWindow(GameState& gs, int staff, bool graduate) override;
 
   // Answers for the next yes/no questions, in order; when empty the answer is yes.
   std::deque<bool> yesNoAnswers;
@@ -40,6 +50,7 @@ class ScriptedPort : public UiPort {
 
  private:
   void Opened(GameState& gs);
+  void Window(GameState& gs, const char* name, int code, int detail);
 };
 
 }  // namespace hk

@@ -1,0 +1,198 @@
+// The console market and the ranking: announcements, countdowns, installed base, the rivals'
+// schedule, the order of the ranking and the first-place record.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/consoles.h"
+#include "engine/market_ranking.h"
+#include "engine/rivals.h"
+#include "engine/weekly_tick.h"
+#include "market_fixture.h"
+#include "ui/scripted_port.h"
+
+namespace hk {
+namespace {
+
+using test::NewGame;
+
+int64_t IndexOfId(const GameState& gs, int64_t id) {
+  for (int64_t i = 0; i < gs.HardwareCount; ++i)
+    if (gs.Hardware[i].id == id) return i;
+  return -1;
+}
+
+TEST(Consoles, NoAnnouncementBeforeFourShippedTitlesWhateverTheFunds) {
+  for (int64_t shipped : {0, 3, 4}) {
+    auto gs = NewGame();
+    gs->Money = 5'000'000'000;
+    gs->ShippedTitleCount = shipped;
+    ScriptedPort ui;
+    ConsoleAnnouncements(*gs, ui);
+    const auto& pc = gs->Hardware[IndexOfId(*gs, 3)];  // ＰＣ－凡人, era 0
+    EXPECT_EQ(pc.weeksToRelease, shipped >= 4 ? 24 : 0) << shipped;
+    if (shipped >= 4) {
+      EXPECT_EQ(gs->ShippedTitleCount, 0);
+      EXPECT_EQ(ui.EventsOfKind("conversation").at(0).text,
+                "ＮＥＵ社が新たなゲーム機を開発中という情報が入ってきました・・・");
+    }
+  }
+}
+
+TEST(Consoles, AnnouncementNeedsTheEraAndTheMoney) {
+  auto gs = NewGame();
+  gs->ShippedTitleCount = 4;
+  gs->Money = 149'999'999;
+  ScriptedPort ui;
+  ConsoleAnnouncements(*gs, ui);
+  EXPECT_EQ(gs->Hardware[IndexOfId(*gs, 3)].weeksToRelease, 0);
+  gs->Money = 10'000'000'000;
+  gs->HardwareEra = 3;  // only プレイギア (id 10) belongs to era 3
+  ConsoleAnnouncements(*gs, ui);
+  EXPECT_EQ(gs->Hardware[IndexOfId(*gs, 3)].weeksToRelease, 0);
+  EXPECT_EQ(gs->Hardware[IndexOfId(*gs, 10)].weeksToRelease, 24);
+}
+
+TEST(Consoles, OnlyTheFirstOfTwoPossibleAnnouncementsInAWeekAndItsEndsOfSale) {
+  auto gs = NewGame();
+  gs->ShippedTitleCount = 4;
+  gs->HardwareEra = 6;  // プレイステータス２ (id 6) and ドリームィー (id 7) both belong to era 6
+  gs->Money = 2'000'000'000;
+  ScriptedPort ui;
+  ConsoleAnnouncements(*gs, ui);
+  EXPECT_EQ(gs->Hardware[IndexOfId(*gs, 6)].weeksToRelease, 24);
+  EXPECT_EQ(gs->Hardware[IndexOfId(*gs, 7)].weeksToRelease, 0);
+  EXPECT_EQ(gs->Hardware[IndexOfId(*gs, 4)].weeksToEnd, 14);
+  EXPECT_EQ(gs->Hardware[IndexOfId(*gs, 2)].weeksToEnd, 17);
+  EXPECT_EQ(ui.EventsOfKind("conversation").size(), 1u);
+}
+
+TEST(Consoles, ReleaseCountdownWarnsAtFourAndReleasesAtZeroAfterTheWindow) {
+  auto gs = NewGame();
+  const int64_t pc = IndexOfId(*gs, 3);
+  gs->Hardware[pc].weeksToRelease = 5;
+  ScriptedPort ui;
+  ConsoleReleaseCountdown(*gs, ui);
+  EXPECT_EQ(ui.EventsOfKind("conversation").at(0).text, "ＮＥＵ社の新たなゲーム機が発売間近のようです。");
+  gs->Hardware[pc].weeksToRelease = 1;
+  int64_t onMarketInWindow = -1;
+  ui.whileOpen = [&](GameState& g) {
+    if (ui.events.back().kind == "window") onMarketInWindow = g.Hardware[pc].onMarket;
+  };
+  ConsoleReleaseCountdown(*gs, ui);
+  EXPECT_EQ(gs->HardwareEra, 1);
+  EXPECT_EQ(onMarketInWindow, 0);
+  EXPECT_EQ(gs->Hardware[pc].onMarket, 1);
+  ASSERT_EQ(ui.EventsOfKind("window").size(), 1u);
+  EXPECT_EQ(ui.EventsOfKind("window")[0].code, pc);
+}
+
+TEST(Consoles, EndOfSaleCountdownWarnsAtTwelveAndWithdrawsTheLicenceAtZero) {
+  auto gs = NewGame();
+  auto& msg = gs->Hardware[0];  // エムエスＧ, licensed from the start
+  msg.weeksToEnd = 13;
+  ScriptedPort ui;
+  ConsoleEndOfSaleCountdown(*gs, ui);
+  auto talk = ui.EventsOfKind("conversation");
+  ASSERT_EQ(talk.size(), 2u);
+  EXPECT_EQ(talk[0].text, "エフ通社のエムエスＧが三ヶ月をめどに販売終了するもようです。");
+  EXPECT_EQ(talk[1].text, "販売が終了したゲーム機では新たなゲームソフト開発が出なくなってしまいます。");
+  msg.weeksToEnd = 1;
+  ConsoleEndOfSaleCountdown(*gs, ui);
+  EXPECT_EQ(msg.onMarket, 2);
+  EXPECT_EQ(msg.licensed, 0);
+  EXPECT_EQ(ui.EventsOfKind("conversation")[2].text, "エフ通社のエムエスＧが販売終了になりました。");
+}
+
+TEST(Consoles, InstalledBaseGrowsBeforeReleaseFastestInTheBoom) {
+  auto gs = NewGame();
+  const int64_t ws = IndexOfId(*gs, 9);  // ウォンダースオン: base 20, appeal 15, boom 12, not on the market
+  ASSERT_EQ(gs->Hardware[ws].onMarket, 0);
+  InstalledBaseGrowth(*gs);
+  EXPECT_DOUBLE_EQ(gs->Hardware[ws].installedBase, 20.0 + (88.0 + 144.0) * 15 / 1.5 / 900);
+  EXPECT_EQ(gs->Hardware[ws].boomWeeks, 11);
+  EXPECT_EQ(gs->Hardware[ws].growthWeeks, 87);
+  for (int w = 1; w < 88; ++w) InstalledBaseGrowth(*gs);
+  const double grown = gs->Hardware[ws].installedBase;
+  EXPECT_EQ(gs->Hardware[ws].growthWeeks, 0);
+  InstalledBaseGrowth(*gs);
+  EXPECT_DOUBLE_EQ(gs->Hardware[ws].installedBase, grown);
+}
+
+TEST(Rivals, EraZeroTitlesArriveOnTheirWeeksAndLaterErasWaitForARelease) {
+  auto gs = NewGame();
+  ScriptedPort ui;
+  ASSERT_EQ(gs->RankingCount, 30);
+  WeeklyTick(*gs, ui);
+  ASSERT_EQ(gs->RankingCount, 31);
+  EXPECT_EQ(gs->RankingEntry[30].name, "ﾌｧｲﾅﾙﾌｧｲﾔｰ");
+  EXPECT_EQ(gs->RankingEntry[30].sales, 0);
+  EXPECT_EQ(gs->RankingEntry[30].momentum, 120);
+  WeeklyTick(*gs, ui);
+  EXPECT_EQ(gs->RankingCount, 31);
+  WeeklyTick(*gs, ui);
+  EXPECT_EQ(gs->RankingEntry[31].name, "宇宙戦艦ムサシ");
+  for (int w = 3; w < 100; ++w) RivalReleases(*gs);
+  EXPECT_EQ(gs->RankingCount, 40);  // the ten titles of era 0 and nothing more
+
+  gs->HardwareEra = 1;
+  RivalReleases(*gs);
+  EXPECT_EQ(gs->RankingEntry[40].name, "ｳﾞｧﾝﾋﾟｱﾊﾝﾀｰ");
+  EXPECT_EQ(gs->RankingEntry[40].console, 1);
+}
+
+TEST(Ranking, SortKeepsEqualRowsInTableOrderAndMovesOnlyPastLowerSales) {
+  auto gs = std::make_unique<GameState>();
+  const int64_t sales[] = {50, 70, 50, 90, 70, 50};
+  for (int64_t k = 0; k < 6; ++k) gs->RankingEntry[k].sales = sales[k];
+  gs->RankingCount = 6;
+  gs->RankingDirty = 1;
+  SortRanking(*gs);
+  const int64_t expected[] = {3, 1, 4, 0, 2, 5};
+  for (int r = 0; r < 6; ++r) EXPECT_EQ(gs->RankingOrder[r], expected[r]) << r;
+  EXPECT_EQ(gs->RankingDirty, 0);
+  // Row 5 reaches 70: it goes behind the two rows that already had 70.
+  gs->RankingEntry[5].sales = 70;
+  SortRanking(*gs);
+  const int64_t next[] = {3, 1, 4, 5, 0, 2};
+  for (int r = 0; r < 6; ++r) EXPECT_EQ(gs->RankingOrder[r], next[r]) << r;
+}
+
+TEST(Ranking, ANewGameIsLedByDragonSiestaAndTheTableGrowsPastItsStartSize) {
+  auto gs = NewGame();
+  SortRanking(*gs);
+  EXPECT_EQ(gs->RankingEntry[gs->RankingOrder[0]].name, "ドラゴンシエスタ");
+  EXPECT_EQ(gs->RankingEntry[gs->RankingOrder[1]].name, "金太郎電鉄");
+  for (int k = 0; k < 300; ++k) test::ShipTitle(*gs, test::TitleSpec{});
+  gs->OwnTitle[299].sold = 9'999'999;
+  gs->RankingEntry[gs->OwnTitle[299].rankIndex].sales = 9'999'999;
+  SortRanking(*gs);
+  EXPECT_EQ(gs->RankingCount, 330);
+  EXPECT_EQ(gs->RankingOrder[0], 329);
+}
+
+TEST(Ranking, FirstPlaceRecordLooksAtTheBestRowOnly) {
+  auto dir = std::filesystem::temp_directory_path() / "harukaze_market_test";
+  std::filesystem::create_directories(dir);
+  auto gs = NewGame();
+  gs->run.RankingFilePath = (dir / "GameRank.PKS").string();
+  std::filesystem::remove(gs->run.RankingFilePath);
+  ScriptedPort ui;
+  const int64_t j = test::ShipTitle(*gs, test::TitleSpec{});
+  gs->RankingEntry[gs->OwnTitle[j].rankIndex].sales = 350'000;  // second place
+  SortRanking(*gs);
+  CheckFirstPlaceRecord(*gs, ui);
+  EXPECT_EQ(gs->run.Arrivals[5].flag, -1);
+  gs->RankingEntry[gs->OwnTitle[j].rankIndex].sales = 400'000;
+  SortRanking(*gs);
+  CheckFirstPlaceRecord(*gs, ui);
+  EXPECT_EQ(gs->run.Arrivals[5].flag, 1);
+  EXPECT_EQ(gs->run.Arrivals[5].dateText, "1年4月1週");
+  EXPECT_EQ(ui.EventsOfKind("conversation").at(0).text, "売上ランキング１位の到達時間ランキングが更新されました！");
+  CheckFirstPlaceRecord(*gs, ui);  // the same date does not beat it again
+  EXPECT_EQ(ui.EventsOfKind("conversation").size(), 1u);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace hk

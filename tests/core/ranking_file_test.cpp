@@ -1,0 +1,157 @@
+// The ranking file: a round trip in code page 932, a missing file on first start, damaged files,
+// failed writes, and the game-date comparison that decides whether a record is beaten.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "persistence/ranking_file.h"
+#include "persistence/sjis.h"
+#include "state/game_state.h"
+#include "ui/scripted_port.h"
+
+namespace hk {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RankingFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("harukaze_rank_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    path = (dir / kRankingFileName).string();
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  void WriteBytes(const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  fs::path dir;
+  std::string path;
+  GameState gs;
+  ScriptedPort ui;
+};
+
+TEST_F(RankingFile, AMissingFileIsAFirstStartAndTheFirstRecordCreatesIt) {
+  EXPECT_EQ(ReadRankingFile(gs, ui, path), RankingReadResult::Missing);
+  EXPECT_TRUE(ui.events.empty());
+  for (const auto& r : gs.run.Arrivals) EXPECT_EQ(r.flag, -1);
+  gs.CompanyName = "ハルカゼ・ＰＣ－凡人堂";
+  gs.Year = 2;
+  gs.Month = 5;
+  gs.Week = 3;
+  ASSERT_TRUE(RecordArrival(gs, ui, Arrival::Sold500k, "2026/3/9"));
+  ASSERT_TRUE(fs::exists(path));
+  EXPECT_FALSE(fs::exists(path + ".tmp"));
+
+  GameState again;
+  ScriptedPort ui2;
+  ASSERT_EQ(ReadRankingFile(again, ui2, path), RankingReadResult::Read);
+  const auto& r = again.run.Arrivals[1];
+  EXPECT_EQ(r.flag, 1);
+  EXPECT_EQ(r.company, "ハルカゼ・ＰＣ－凡人堂");
+  EXPECT_EQ(r.dateText, "2年5月3週");
+  EXPECT_EQ(r.realDate, "2026/3/9");
+  EXPECT_EQ(r.year, 2);
+  EXPECT_EQ(r.month, 5);
+  EXPECT_EQ(r.week, 3);
+  EXPECT_EQ(again.run.Arrivals[0].flag, -1);
+  EXPECT_FALSE(again.run.Arrivals[0].company.isSet());
+  EXPECT_EQ(again.run.Arrivals, gs.run.Arrivals);
+}
+
+TEST_F(RankingFile, TheFileIsSevenLinesOfSixItemsInCodePage932) {
+  ArrivalRecords recs{};
+  recs[5].flag = 1;
+  recs[5].company = "A\"B";  // a quote can never end the item early
+  recs[5].dateText = "1年4月1週";
+  recs[5].realDate = "2026/12/14";
+  recs[5].year = 1;
+  recs[5].month = 4;
+  recs[5].week = 1;
+  const std::string bytes = RankingFileBytes(recs);
+  std::string utf8;
+  ASSERT_TRUE(Cp932ToUtf8(bytes, utf8));
+  EXPECT_EQ(utf8,
+            "-1,-1,-1,-1,-1,1\r\n,,,,,\"A＂B\"\r\n,,,,,\"1年4月1週\"\r\n,,,,,\"2026/12/14\"\r\n"
+            ",,,,,1\r\n,,,,,4\r\n,,,,,1\r\n");
+  ArrivalRecords back{};
+  ASSERT_EQ(ParseRankingBytes(bytes, back), RankingReadResult::Read);
+  EXPECT_EQ(back[5].company, "A＂B");
+}
+
+TEST_F(RankingFile, ADamagedFileGivesTheMessageAndNoHalfReadRecords) {
+  ArrivalRecords good{};
+  for (auto& r : good) {
+    r.flag = 1;
+    r.company = "社";
+    r.dateText = "1年4月1週";
+    r.realDate = "2026/1/1";
+    r.year = 1;
+    r.month = 4;
+    r.week = 1;
+  }
+  const std::string full = RankingFileBytes(good);
+  const std::string cases[] = {
+      "",
+      full.substr(0, full.size() / 2),                         // cut short
+      "1,1,1,1,1\r\n" + full.substr(full.find("\r\n") + 2),    // five items
+      "2,1,1,1,1,1\r\n" + full.substr(full.find("\r\n") + 2),  // flag outside -1/1
+      "\"x\",1,1,1,1,1\r\n" + full.substr(full.find("\r\n") + 2),
+      std::string("\x81\xff\x00\x85,,,\r\n", 8),
+      std::string(100'000, 'A'),
+  };
+  for (const auto& bytes : cases) {
+    WriteBytes(bytes);
+    ScriptedPort port;
+    EXPECT_EQ(ReadRankingFile(gs, port, path), RankingReadResult::Damaged) << bytes.size();
+    ASSERT_EQ(port.EventsOfKind("message").size(), 1u);
+    EXPECT_EQ(port.events[0].text, "ファイルの読み込みエラーが発生しました。");
+    for (const auto& r : gs.run.Arrivals) EXPECT_EQ(r.flag, -1);
+  }
+  WriteBytes(full);
+  EXPECT_EQ(ReadRankingFile(gs, ui, path), RankingReadResult::Read);
+  EXPECT_EQ(gs.run.Arrivals, good);
+}
+
+TEST_F(RankingFile, AFailedWriteKeepsTheRecordsInMemoryAndSaysSo) {
+  gs.run.RankingFilePath = (dir / "no_such_folder" / kRankingFileName).string();
+  gs.CompanyName = "社";
+  gs.Year = 1;
+  gs.Month = 4;
+  gs.Week = 1;
+  EXPECT_TRUE(RecordArrival(gs, ui, Arrival::GrandPrix, "2026/1/1"));
+  EXPECT_EQ(gs.run.Arrivals[4].flag, 1);
+  ASSERT_EQ(ui.EventsOfKind("message").size(), 1u);
+  EXPECT_EQ(ui.events[0].text, "ファイルを閉じるときにエラーが発生しました。もう一度実行してください。");
+}
+
+TEST(ArrivalDates, OnlyAStrictlyEarlierGameDateBeatsARecord) {
+  struct Case {
+    int64_t ry, rm, rw;  // stored
+    int64_t y, m, w;     // now
+    bool beats;
+  } cases[] = {
+      {2, 5, 4, 2, 5, 3, true},    // a week earlier
+      {2, 5, 3, 2, 5, 3, false},   // the same date
+      {2, 5, 3, 2, 5, 4, false},   // later
+      {3, 1, 1, 2, 12, 4, true},   // year compared first
+      {2, 12, 4, 3, 1, 1, false},
+      {2, 6, 1, 2, 5, 4, true},    // month before week
+      {2, 5, 1, 2, 6, 1, false},
+  };
+  for (const auto& c : cases) {
+    ArrivalRecord r;
+    r.flag = 1;
+    r.year = c.ry;
+    r.month = c.rm;
+    r.week = c.rw;
+    EXPECT_EQ(BeatsArrival(r, c.y, c.m, c.w), c.beats) << c.ry << "/" << c.rm << "/" << c.rw;
+  }
+  EXPECT_TRUE(BeatsArrival(ArrivalRecord{}, 99, 12, 4));  // nobody has reached it yet
+}
+
+}  // namespace
+}  // namespace hk
