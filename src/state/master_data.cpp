@@ -140,6 +140,13 @@ bool AddTechnology(GameState& gs, int64_t kind, const std::string& name, const s
   return true;
 }
 
+int64_t TechUsedEntry(int64_t kind) {
+  if (kind >= 0 && kind <= 3) return kind;
+  if (kind == 6) return 4;
+  if (kind == 7) return 5;
+  return -1;
+}
+
 bool AddManga(GameState& gs, const std::string& title, const std::string& author, const std::string& rating,
               int64_t popularity, const std::string& publisher, int64_t fee) {
   if (!HasRoom(gs.MangaCount, gs.Manga)) return false;

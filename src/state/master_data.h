@@ -42,6 +42,11 @@ bool AddTechnology(GameState& gs, int64_t kind, const std::string& name, const s
                    const std::array<int64_t, 3>& learnExperience, const std::array<int64_t, 3>& effect,
                    const std::array<int64_t, 3>& useExperience, int64_t price, int64_t owned,
                    const std::string& description);
+// The DevRoom.techUsed entry counting uses of a technology kind: 0..3 for kinds 0..3 (capacity,
+// graphics, bugs, music), 4 for fun (kind 6), 5 for originality (kind 7); -1 for kinds without a
+// counter (speed and stress, 4 and 5) and for kinds outside the catalogue.
+int64_t TechUsedEntry(int64_t kind);
+
 bool AddManga(GameState& gs, const std::string& title, const std::string& author, const std::string& rating,
               int64_t popularity, const std::string& publisher, int64_t fee);
 // The content suits the tier when the tier is 全年齢 (id 1) or in the content's target set.

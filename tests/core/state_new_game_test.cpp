@@ -158,6 +158,13 @@ TEST(NewGame, GoodGenreListsEndInSetZeros) {
   EXPECT_EQ(gs->Technology[6].kind.get(), 6);
 }
 
+// Kinds 6 and 7 must not index past the six counters of a room.
+TEST(NewGame, TechnologyKindsMapToTheSixUseCounters) {
+  const int64_t expected[] = {0, 1, 2, 3, -1, -1, 4, 5, -1};
+  for (int64_t kind = -1; kind <= 8; ++kind)
+    EXPECT_EQ(TechUsedEntry(kind), kind < 0 ? -1 : expected[kind]) << kind;
+}
+
 TEST(NewGame, People) {
   auto gs = NewGame();
   EXPECT_FALSE(gs->LevelExperience[0].isSet());
