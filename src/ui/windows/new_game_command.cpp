@@ -1,33 +1,42 @@
 #include "ui/windows/new_game_command.h"
 
-#include <QInputDialog>
-
-#include "engine/clock.h"
+#include "staff/hiring.h"
 #include "state/game_state.h"
-#include "ui/windows/display_services.h"
+#include "state/new_game.h"
+#include "state/windows/game_start_window.h"
+#include "state/windows/new_game_window.h"
+#include "ui/tutorial.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/qt_port.h"
 
 namespace hk {
 
+void StartNewGame(MainWindow& main, const std::string& companyName) {
+  GameState& gs = main.State();
+  BeginNewGame(gs, companyName);
+  main.EnterGameScreen();
+  HireFoundingEmployee(gs);
+  AdvanceTutorial(gs, 1, 2);  // step 2's text raises the funds to the beginner's amount
+}
+
 void RunNewGameCommand(MainWindow& main) {
   GameState& gs = main.State();
-  bool wasRunning = gs.run.MainClock;
-  StopClock(gs);
-  bool ok = false;
-  QString name = QInputDialog::getText(&main, "新しいゲーム", "社名", QLineEdit::Normal, "", &ok).left(10);
-  if (!ok || name.isEmpty()) {
-    if (wasRunning) StartClock(gs);
+  UiPort& ui = main.Port();
+  const int stepBefore = gs.TutorialStep;
+  GameStartWindow start(gs);
+  start.exec();
+  const GameStartChoice choice = start.Choice();
+  if (choice == GameStartChoice::Cancel) return;
+  if (choice == GameStartChoice::Normal) gs.TutorialStep = -1;
+  if (choice == GameStartChoice::Beginner) BeginBeginnerMode(gs, ui);
+
+  NewGameWindow window(gs, ui);
+  if (window.exec() == QDialog::Accepted) {
+    StartNewGame(main, window.CompanyName());
     return;
   }
-  ProgramRun keep = std::move(gs.run);
-  gs = GameState{};
-  gs.run = std::move(keep);
-  gs.Year = 1;
-  gs.Month = 4;
-  gs.Week = 1;
-  gs.Money = 450000000;
-  gs.CompanyName = S(name);
-  main.EnterGameScreen();
+  // Cancelled: the running game (or the title screen) goes on exactly as it was.
+  gs.TutorialStep = stepBefore;
 }
 
 }  // namespace hk

@@ -1,0 +1,83 @@
+// Hiring, dismissal and the founding employee.
+#include "staff/hiring.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/money.h"
+#include "state/game_state.h"
+#include "ui/conversation.h"
+
+namespace hk {
+
+int64_t FreeOfficePerson(const GameState& gs) {
+  const int64_t count = std::min<int64_t>(gs.CharacterCount, static_cast<int64_t>(kOfficePersons));
+  for (int64_t p = 0; p < count; ++p)
+    if (gs.Character[static_cast<size_t>(p)].State == -1) return p;
+  return -1;
+}
+
+bool RoomForAnotherEmployee(GameState& gs, UiPort& ui) {
+  if (FreeOfficePerson(gs) >= 0) return true;
+  SecretarySays(gs, ui, kOfficeFullText);
+  return false;
+}
+
+namespace {
+// Provisional until the office persons land.
+void PersonEntersOffice(GameState& gs, int64_t person, int64_t staff) {
+  gs.Character[static_cast<size_t>(person)].State = 0;
+  gs.CharacterStaff[static_cast<size_t>(person)] = staff;
+}
+void PersonLeavesOffice(GameState& gs, int64_t person) { gs.Character[static_cast<size_t>(person)].State = -1; }
+
+// The record gets an office person who comes in at the entrance; false when none is free.
+bool TakeOfficePerson(GameState& gs, int64_t staff) {
+  int64_t person = FreeOfficePerson(gs);
+  if (person < 0) return false;
+  auto& s = gs.Staff[static_cast<size_t>(staff)];
+  PersonEntersOffice(gs, person, staff);
+  s.Employed = 1;
+  s.Figure = person;
+  return true;
+}
+}  // namespace
+
+bool HireStaff(GameState& gs, int64_t staff) {
+  if (!TakeOfficePerson(gs, staff)) return false;
+  AddMoney(gs, -gs.Staff[static_cast<size_t>(staff)].ContractFee.get());
+  return true;
+}
+
+void DismissStaff(GameState& gs, int64_t staff) {
+  auto& s = gs.Staff[static_cast<size_t>(staff)];
+  if (s.Employed == 1) PersonLeavesOffice(gs, s.Figure);
+  s.Employed = 0;
+  s.Stress = 0;
+  gs.ToolPage = 0;
+}
+
+int64_t HireFoundingEmployee(GameState& gs) {
+  const int64_t n = gs.StaffCount;
+  auto qualifies = [&](int64_t i) {
+    const auto& s = gs.Staff[static_cast<size_t>(i)];
+    return i < gs.RecruitPoolSize && s.Employed == 0 && s.ContractFee <= kFounderFeeLimit;
+  };
+  std::vector<int64_t> eligible;
+  for (int64_t i = 0; i < n; ++i)
+    if (qualifies(i)) eligible.push_back(i);
+  if (eligible.empty() || FreeOfficePerson(gs) < 0) return -1;
+  // Draw among all records as the game always has; most draws hit the pool, so this ends quickly,
+  // and the bound only guards against a table where qualifying people are vanishingly few.
+  int64_t pick = -1;
+  for (int tries = 0; tries < 100000 && pick < 0; ++tries) {
+    int64_t i = gs.run.rng.Draw(n);
+    if (qualifies(i)) pick = i;
+  }
+  if (pick < 0) pick = eligible[static_cast<size_t>(gs.run.rng.Draw(static_cast<int64_t>(eligible.size())))];
+  TakeOfficePerson(gs, pick);
+  gs.ToolPage = 0;
+  return pick;
+}
+
+}  // namespace hk

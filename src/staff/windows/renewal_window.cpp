@@ -1,0 +1,89 @@
+#include "staff/windows/renewal_window.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "staff/windows/staff_detail_panel.h"
+#include "staff/windows/staff_list_view.h"
+#include "state/game_state.h"
+#include "ui/format_money.h"
+
+namespace hk {
+
+RenewalWindow::RenewalWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(gs, parent), ui_(ui) {
+  setObjectName("fGMSKoyouKz");
+  RenewalOpened(gs_);
+  setWindowTitle(Q(RenewalCaption(gs_)));
+  auto* col = new QVBoxLayout(this);
+  col->setContentsMargins(6, 6, 6, 6);
+  col->setSpacing(0);
+  auto* header = new QLabel("== 契約を継続したい社員をチェックしてください  ==", this);
+  header->setFixedSize(361, 17);
+  header->setAlignment(Qt::AlignCenter);
+  header->setStyleSheet("background: #C0FFC0; color: black;");
+  col->addWidget(header);
+  col->addWidget(new StaffListHeader(true, this));
+  list_ = new StaffListView(gs_, true, this);
+  col->addWidget(list_);
+  col->addSpacing(4);
+
+  auto* totals = new QGridLayout;
+  totals->addWidget(new QLabel("合計契約金", this), 0, 0);
+  sum_ = new QLabel(this);
+  sum_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  totals->addWidget(sum_, 0, 1);
+  totals->addWidget(new QLabel("資金", this), 1, 0);
+  funds_ = new QLabel(this);
+  funds_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  totals->addWidget(funds_, 1, 1);
+  totals->setColumnStretch(1, 1);
+  col->addLayout(totals);
+  col->addSpacing(4);
+  panel_ = new StaffDetailPanel(gs_, this);
+  col->addWidget(panel_);
+  col->addSpacing(6);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  confirm_ = new QPushButton("決定", this);
+  confirm_->setDefault(true);
+  buttons->addWidget(confirm_);
+  col->addLayout(buttons);
+
+  connect(list_, &StaffListView::selectedRow, this, [this](int row) { panel_->ShowStaff(list_->StaffAt(row)); });
+  connect(list_, &StaffListView::tickChanged, this, [this](int) { Refresh(); });
+  connect(confirm_, &QPushButton::clicked, this, [this] { Confirm(); });
+
+  std::vector<int64_t> staff;
+  for (const RenewalRow& r : RenewalRows(gs_)) staff.push_back(r.staff);
+  list_->SetRows(staff);
+  list_->Select(0);  // nothing happens with nobody employed: the panel stays empty
+  Refresh();
+}
+
+std::vector<RenewalRow> RenewalWindow::Rows() const {
+  std::vector<RenewalRow> rows;
+  for (int r = 0; r < list_->RowCount(); ++r) rows.push_back({list_->StaffAt(r), list_->Ticked(r)});
+  return rows;
+}
+
+QString RenewalWindow::SumText() const { return sum_->text(); }
+
+void RenewalWindow::Refresh() {
+  const int style = static_cast<int>(gs_.NumberStyle.get());
+  sum_->setText(Q(FormatMoney(RenewalSum(gs_, Rows()), style) + "円"));
+  funds_->setText(Q(FormatMoney(gs_.Money.get(), style) + "円"));
+}
+
+void RenewalWindow::Confirm() {
+  if (ConfirmRenewal(gs_, ui_, Rows())) accept();
+}
+
+void RunRenewalWindow(GameState& gs, UiPort& ui) {
+  RenewalWindow w(gs, ui);
+  w.exec();
+}
+
+}  // namespace hk

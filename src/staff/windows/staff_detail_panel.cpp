@@ -1,0 +1,155 @@
+#include "staff/windows/staff_detail_panel.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "staff/staff_panel.h"
+#include "state/game_state.h"
+#include "ui/windows/display_services.h"
+
+namespace hk {
+
+namespace {
+constexpr int kPanelW = 361, kPanelH = 105;
+constexpr int kPortrait = 68;
+constexpr int kTechRowH = 15;
+const QRect kTechFrame(236, 52, 121, 49);
+constexpr int kBarX = 292;
+
+// Where each corner label stands relative to its vertex at 100, and its alignment.
+// The graphics label stands on two lines so that it clears the portrait.
+struct LabelPlace {
+  int dx, dy, w, h;
+  Qt::Alignment align;
+  bool twoLines;
+};
+const std::array<LabelPlace, kRadarAxes> kLabelPlace = {{
+    {-40, -14, 80, 12, Qt::AlignHCenter, false},
+    {3, -12, 70, 12, Qt::AlignLeft, false},
+    {0, 1, 70, 12, Qt::AlignLeft, false},
+    {-70, 1, 70, 12, Qt::AlignRight, false},
+    {-36, -24, 34, 24, Qt::AlignRight, true},
+}};
+
+QPointF ToQ(PanelPoint p) { return {p.x, p.y}; }
+}  // namespace
+
+StaffDetailPanel::StaffDetailPanel(const GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
+  setFixedSize(kPanelW, kPanelH);
+  techArea_ = new QScrollArea(this);
+  techArea_->setGeometry(kTechFrame);
+  techArea_->setFrameShape(QFrame::Box);
+  techArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  techArea_->verticalScrollBar()->setSingleStep(12);
+  techArea_->verticalScrollBar()->setPageStep(kTechFrame.height() / 2);
+  techArea_->hide();
+}
+
+void StaffDetailPanel::ShowStaff(int64_t staff) {
+  staff_ = staff;
+  portrait_ = QPixmap();
+  delete techRows_;
+  techRows_ = nullptr;
+  techArea_->hide();
+  if (staff_ >= 0) {
+    const Staff& s = gs_.Staff[static_cast<size_t>(staff_)];
+    portrait_ = LoadProgramPicture(QString("Graphic/Human/Human%1.bmp").arg(s.Face.get()));
+    std::vector<std::string> rows = PanelTechRows(gs_, staff_);
+    if (!rows.empty()) {
+      techRows_ = new QWidget;
+      techRows_->setStyleSheet("background: white;");
+      techRows_->setFixedSize(kTechFrame.width() - 18, static_cast<int>(rows.size()) * kTechRowH + 4);
+      for (size_t i = 0; i < rows.size(); ++i) {
+        auto* l = new QLabel(Q(rows[i]), techRows_);
+        l->setGeometry(3, 2 + static_cast<int>(i) * kTechRowH, techRows_->width() - 4, kTechRowH);
+      }
+      techArea_->setWidget(techRows_);
+      techArea_->setVerticalScrollBarPolicy(techRows_->height() > kTechFrame.height() - 2 ? Qt::ScrollBarAlwaysOn
+                                                                                         : Qt::ScrollBarAlwaysOff);
+      techArea_->show();
+    }
+  }
+  update();
+}
+
+int StaffDetailPanel::TechRowCount() const { return techRows_ ? techRows_->findChildren<QLabel*>().size() : 0; }
+bool StaffDetailPanel::TechListVisible() const { return !techArea_->isHidden(); }
+
+void StaffDetailPanel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), QColor(0xF4, 0xF4, 0xEC));
+  QRect face(4, 4, kPortrait, kPortrait);
+  p.fillRect(face, QColor(0xB0, 0xB0, 0xB0));
+  if (staff_ < 0) return;
+  if (!portrait_.isNull()) p.drawPixmap(face, portrait_);
+  p.setPen(QColor(0x50, 0x50, 0x50));
+  p.drawRect(face.adjusted(0, 0, -1, -1));
+  QFont f = font();
+  f.setPixelSize(11);
+  p.setFont(f);
+  p.setPen(Qt::black);
+  p.drawText(QRect(4, 78, 68, 14), Qt::AlignLeft | Qt::AlignVCenter, Q(PanelLevelText(gs_, staff_)));
+  DrawRadar(p);
+  DrawBars(p);
+}
+
+void StaffDetailPanel::DrawRadar(QPainter& p) {
+  const auto values = RadarValues(gs_, staff_);
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  QPolygonF frame, chart;
+  for (int a = 0; a < kRadarAxes; ++a) {
+    frame << ToQ(RadarVertex(a, 100));
+    chart << ToQ(RadarVertex(a, static_cast<double>(values[static_cast<size_t>(a)])));
+  }
+  p.setPen(QColor(0xA0, 0xA0, 0xA0));
+  p.setBrush(QColor(0xE4, 0xE4, 0xE4));
+  p.drawPolygon(frame);
+  for (const QPointF& corner : frame) p.drawLine(ToQ(kRadarCentre), corner);
+  p.setPen(QPen(QColor(0xE0, 0x10, 0x10), 1.5));
+  p.setBrush(Qt::NoBrush);
+  p.drawPolygon(chart);
+  p.restore();
+
+  QFont f = font();
+  f.setPixelSize(10);
+  p.setFont(f);
+  p.setPen(Qt::black);
+  for (int a = 0; a < kRadarAxes; ++a) {
+    QPointF c = frame[a];
+    const LabelPlace& lp = kLabelPlace[static_cast<size_t>(a)];
+    QRectF r(c.x() + lp.dx, c.y() + lp.dy, lp.w, lp.h);
+    QString text = QString::fromUtf8(kRadarLabels[static_cast<size_t>(a)]) + (lp.twoLines ? "\n" : " ") +
+                   QString::number(values[static_cast<size_t>(a)]);
+    p.drawText(r, lp.align | Qt::AlignVCenter, text);
+  }
+}
+
+void StaffDetailPanel::DrawBars(QPainter& p) {
+  const Staff& s = gs_.Staff[static_cast<size_t>(staff_)];
+  const std::array<std::pair<const char*, int64_t>, 2> bars = {{{"開発速度", s.Speed}, {"ひらめき度", s.Inspiration}}};
+  QFont f = font();
+  f.setPixelSize(10);
+  p.setFont(f);
+  for (size_t i = 0; i < bars.size(); ++i) {
+    const int y = 8 + static_cast<int>(i) * 20;
+    p.setPen(Qt::black);
+    p.drawText(QRect(kTechFrame.left(), y, 54, 12), Qt::AlignLeft | Qt::AlignVCenter,
+               QString::fromUtf8(bars[i].first));
+    QRect frame(kBarX, y + 1, kPanelBarFrame, 10);
+    p.fillRect(frame, Qt::white);
+    p.fillRect(QRect(frame.left(), frame.top(), PanelBarLength(bars[i].second), frame.height()),
+               QColor(0x30, 0x80, 0xE0));
+    p.setPen(QColor(0x50, 0x50, 0x50));
+    p.drawRect(frame.adjusted(0, 0, -1, -1));
+    p.setPen(Qt::black);
+    p.drawText(QRect(kBarX, y + 11, kPanelBarFrame, 10), Qt::AlignRight | Qt::AlignVCenter,
+               QString::number(bars[i].second));
+  }
+}
+
+}  // namespace hk
