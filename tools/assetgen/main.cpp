@@ -22,8 +22,8 @@ namespace {
 // Every file under dir except the qrc itself, relative, sorted so the qrc is stable.
 QStringList ResourceFiles(const QString& dir) {
   QStringList files;
-  QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories);
-  QDir base(dir);
+  QDir base(QDir(dir).absolutePath());
+  QDirIterator it(base.path(), QDir::Files, QDirIterator::Subdirectories);
   while (it.hasNext()) {
     QString rel = base.relativeFilePath(it.next());
     if (rel != "art.qrc") files << rel;
