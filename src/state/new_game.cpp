@@ -241,6 +241,10 @@ void SetUpNewGame(GameState& gs) {
   gs.CurrentSecretary = 1;                            // step 19
   SetSpriteCell(gs, gs.SecretarySprite, SecretaryCellX(gs.Secretary[1].Face), gs.Sprite[gs.SecretarySprite].SrcY);
   gs.TradeShowRecordVisitors = 0;                     // step 20
+  // The plates show the first date before the first frame runs.
+  const Point month = MonthPlateCell(gs.Month), week = WeekPlateCell(gs.Week);
+  SetSpriteCell(gs, gs.MonthSignSprite, month.x, month.y);
+  SetSpriteCell(gs, gs.WeekSignSprite, week.x, week.y);
 }
 
 void BeginNewGame(GameState& gs, const std::string& companyName) {

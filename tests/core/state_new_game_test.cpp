@@ -340,6 +340,8 @@ TEST(NewGameOffice, GivenPositionsSizesAndDepths) {
     if (c.depth >= 0) EXPECT_EQ(s.Depth.get(), c.depth) << c.what;
   }
   EXPECT_EQ(gs->Sprite[gs->SecretarySprite].SrcX.get(), 200);  // face 2
+  EXPECT_EQ(gs->Sprite[gs->MonthSignSprite].SrcY.get(), 294);  // April
+  EXPECT_EQ(gs->Sprite[gs->WeekSignSprite].SrcY.get(), 228);   // week 1
   EXPECT_EQ(gs->Sprite[44].Width.get(), 0);                    // balloons start empty
   EXPECT_EQ(gs->Sprite[44].Depth.get(), 500);
   EXPECT_EQ(gs->Sprite[61].Depth.get() - gs->Sprite[61].Y.get(), 33);  // computers
