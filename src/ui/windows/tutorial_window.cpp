@@ -67,8 +67,9 @@ TutorialWindow* ShowTutorialWindow(GameState& gs) {
     if (g_lastPosition != QPoint(0, 0)) {
       g_window->move(g_lastPosition);
     } else if (main) {
+      // Not shown yet, so its frame is not known: take the main window's.
       QRect m = main->frameGeometry();
-      QSize own = g_window->frameGeometry().size();
+      QSize own = g_window->size() + (m.size() - main->size());
       g_window->move(m.left() + m.width() - own.width() + kRightOfCorner,
                      m.top() + m.height() - own.height() + kBelowCorner);
     }
