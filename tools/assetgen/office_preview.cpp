@@ -1,0 +1,79 @@
+// A busy office for looking at the art: the background with persons walking, working,
+// stretching and resting, furniture, signs, balloons and plates, drawn in depth order
+// with the sheet's transparency the way the office view draws them.
+#include "office_preview.h"
+
+#include <algorithm>
+
+#include "office.h"
+
+namespace art::office {
+namespace {
+
+struct Sprite {
+  QRect cell;
+  QPoint at;
+  int depth;
+};
+
+QRect PoseRect(int look, int pose) {
+  for (const PoseCell& c : kPoseCells)
+    if (c.pose == pose) return QRect(c.x + kLookStride * (look - 1), c.y, 16, 32);
+  return {};
+}
+
+}  // namespace
+
+QImage PreviewOffice(const QImage& background, const QImage& sheet) {
+  std::vector<Sprite> s;
+  auto person = [&](int look, int pose, QPoint at, int sitDepth = 0) {
+    s.push_back({PoseRect(look, pose), at, at.y() + 28 + sitDepth});
+  };
+  // furniture of every place
+  for (int p = 1; p <= 17; ++p) {
+    const Place& pl = kPlaces[p];
+    bool seated = p != 3 && p != 8 && p != 14 && p != 17;
+    QRect chair = seated ? (pl.facing == 1 ? kChairSat1 : kChairSat2)
+                         : (pl.facing == 1 ? kChairEmptySide : kChairEmpty);
+    s.push_back({chair, pl.chair, pl.chair.y() + 21});
+    if (p >= 6) s.push_back({pl.facing == 1 ? kDesk1 : kDesk2, pl.desk, pl.desk.y() + 14});
+    s.push_back({pl.facing == 1 ? kComputer1 : kComputer2, pl.computer, pl.computer.y() + 33});
+    if (seated) {
+      int look = 1 + p % 3, base = pl.facing == 1 ? 19 : 13;
+      int pose = base + (p % 5 == 0 ? 3 : (p % 7 == 0 ? 4 : 1 + p % 2));
+      person(look, pose, pl.seated, 0);
+    }
+  }
+  s.push_back({kRoomTable, {162, 131}, 131 + 20});
+  s.push_back({kRoomTable, {258, 179}, 179 + 20});
+  s.push_back({{261, 359, kSignW, kSignH}, {164, 127}, 127 + 40});
+  s.push_back({QRect(383 + 17 * 4, 226 + 12 * 2, 15, 13), {194, 129}, 127 + 41});
+  s.push_back({{459, 380, kSignW, kSignH}, {260, 175}, 175 + 40});
+  s.push_back({kRoomScreen0, {228, 150}, 150 + 40});
+  s.push_back({kStudyScreen, kPlaces[2].computer + QPoint(5, 1), 500});
+  for (const Furniture& f : kFurniture) s.push_back({f.cell, f.at, f.at.y() + f.cell.height()});
+  // rest room and walkers
+  for (int i : {0, 2, 5, 9, 10}) person(1 + i % 3, i % 2 ? 26 : 25, kRestSpots[i]);
+  person(2, 8, {128, 56});
+  person(3, 5, {264, 104});
+  person(1, 11, {192, 176});
+  person(2, 2, {320, 164});
+  s.push_back({{571 + 74 * 1, 318, 36, 29}, {91, 96}, 96 + 33});
+  s.push_back({QRect(kSecretaryX + kLookStride, 0, 16, 32), {101, 79}, 79 + 28});
+  s.push_back({kBackup0, {18, 109}, 109 + 22});
+  s.push_back({QRect(949, 228 + 22 * 3, 28, 21), {345, 23}, 10023});
+  s.push_back({QRect(949, 228 + 22 * 1, 28, 21), {390, 23}, 10023});
+  s.push_back({QRect(487, 409, 162, 111), {-16, 130}, 130});
+  s.push_back({QRect(649, 409, 162, 111), {320, 170}, 170});
+  s.push_back({{2, 395, 52, 14}, kRestSpots[2] + QPoint(-4, -12), 600});
+  s.push_back({{516, 386, 52, 14}, kPlaces[7].seated + QPoint(-4, -12), 601});
+  s.push_back({{627, 371, 52, 14}, kPlaces[13].seated + QPoint(-4, -12), 602});
+  s.push_back({kSelectionMarker, QPoint(128 + 2, 56 - 8 - 2), 700});
+  s.push_back({{733, 357, 58, kCursorLabelH}, {200, 40}, 20000});
+  std::stable_sort(s.begin(), s.end(), [](const Sprite& a, const Sprite& b) { return a.depth < b.depth; });
+  QImage out = background.copy();
+  for (const Sprite& sp : s) Blit(out, sp.at, sheet.copy(sp.cell));
+  return out;
+}
+
+}  // namespace art::office
