@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 #include "engine/clock.h"
 #include "state/game_state.h"
@@ -23,6 +24,27 @@ const QRect kSpeakerStrip(80, 8, 201, 13);
 const QRect kTextBox(80, 24, 201, 53);
 const QColor kStripGreen(0xC0, 0xFF, 0xC0);
 const QColor kShadowGrey(0xC0, 0xC0, 0xC0);
+// Word-wrapped lines 12 pixels apart, as the game's font sets them; what does not fit is cut.
+void DrawWrapped(QPainter& p, const QRect& area, const QString& text) {
+  QTextLayout layout(text, ConversationFont());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  for (int y = 0; y < area.height();) {
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) break;
+    line.setLineWidth(area.width());
+    line.setPosition(QPointF(0, y));
+    y += 12;
+  }
+  layout.endLayout();
+  p.save();
+  p.setClipRect(area);
+  layout.draw(&p, area.topLeft());
+  p.restore();
+}
+
 }  // namespace
 
 QFont ConversationFont(bool bold) {
@@ -39,13 +61,11 @@ void DrawShadowedTextBox(QPainter& p, const QRect& box, const QString& text) {
   p.setPen(QColor(0x80, 0x80, 0x80));
   p.drawLine(box.topLeft(), box.topRight());
   p.drawLine(box.topLeft(), box.bottomLeft());
-  p.setFont(ConversationFont());
-  const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
   QSize area(box.width() - 16, box.height() - 12);
   p.setPen(kShadowGrey);
-  p.drawText(QRect(box.topLeft() + QPoint(9, 5), area), flags, text);
+  DrawWrapped(p, QRect(box.topLeft() + QPoint(9, 5), area), text);
   p.setPen(Qt::black);
-  p.drawText(QRect(box.topLeft() + QPoint(8, 4), area), flags, text);
+  DrawWrapped(p, QRect(box.topLeft() + QPoint(8, 4), area), text);
 }
 
 void PortraitFrames::Load(int portrait) {
