@@ -7,6 +7,7 @@
 #include <string>
 
 #include "state/catalog.h"
+#include "state/date_text.h"
 #include "state/master_data.h"
 #include "state/new_game.h"
 
@@ -54,6 +55,8 @@ TEST(NewGame, ScalarValues) {
     EXPECT_EQ(c.field.get(), c.value) << c.name;
   }
   EXPECT_EQ(gs->CompanyName, "テスト");
+  EXPECT_EQ(TitleDateText(gs->Year, gs->Month), "1年4月");
+  EXPECT_EQ(SlotDateText(gs->Year, gs->Month, gs->Week), "1年4月1週");
   EXPECT_EQ(gs->Paused, 0);
   EXPECT_EQ(gs->RankingDirty, 1);
   for (auto& f : gs->FloorTenant) EXPECT_EQ(f.get(), -1);
