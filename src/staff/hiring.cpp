@@ -7,6 +7,7 @@
 #include "engine/money.h"
 #include "state/game_state.h"
 #include "ui/conversation.h"
+#include "ui/office_walk.h"
 
 namespace hk {
 
@@ -24,19 +25,17 @@ bool RoomForAnotherEmployee(GameState& gs, UiPort& ui) {
 }
 
 namespace {
-// Provisional until the office persons land.
-void PersonEntersOffice(GameState& gs, int64_t person, int64_t staff) {
-  gs.Character[static_cast<size_t>(person)].State = 0;
-  gs.CharacterStaff[static_cast<size_t>(person)] = staff;
-}
-void PersonLeavesOffice(GameState& gs, int64_t person) { gs.Character[static_cast<size_t>(person)].State = -1; }
+constexpr int64_t kRestPlace = 18;  // any free rest spot
 
-// The record gets an office person who comes in at the entrance; false when none is free.
+// The record gets an office person who comes in at the entrance and walks to the rest room;
+// false when none is free.
 bool TakeOfficePerson(GameState& gs, int64_t staff) {
   int64_t person = FreeOfficePerson(gs);
   if (person < 0) return false;
   auto& s = gs.Staff[static_cast<size_t>(staff)];
-  PersonEntersOffice(gs, person, staff);
+  EnterAtEntrance(gs, person);
+  gs.CharacterStaff[static_cast<size_t>(person)] = staff;
+  SendTo(gs, person, kRestPlace);
   s.Employed = 1;
   s.Figure = person;
   return true;
@@ -51,7 +50,10 @@ bool HireStaff(GameState& gs, int64_t staff) {
 
 void DismissStaff(GameState& gs, int64_t staff) {
   auto& s = gs.Staff[static_cast<size_t>(staff)];
-  if (s.Employed == 1) PersonLeavesOffice(gs, s.Figure);
+  if (s.Employed == 1 && s.Figure >= 0 && s.Figure < static_cast<int64_t>(kOfficePersons)) {
+    LeaveOffice(gs, s.Figure);
+    gs.CharacterStaff[static_cast<size_t>(s.Figure.get())] = -1;
+  }
   s.Employed = 0;
   s.Stress = 0;
   gs.ToolPage = 0;

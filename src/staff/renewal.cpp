@@ -1,6 +1,7 @@
 // The contract renewal at the end of March.
 #include "staff/renewal.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/money.h"
@@ -59,5 +60,14 @@ bool ConfirmRenewal(GameState& gs, UiPort& ui, const std::vector<RenewalRow>& ro
   AddMoney(gs, -sum);
   return true;
 }
+
+std::vector<RenewalRow> AffordableSelection(const GameState& gs) {
+  std::vector<RenewalRow> rows = RenewalRows(gs);
+  for (auto it = rows.rbegin(); it != rows.rend() && RenewalSum(gs, rows) > std::max<int64_t>(gs.Money, 0); ++it)
+    it->keep = false;
+  return rows;
+}
+
+void PlayRenewal(GameState& gs, UiPort& ui) { ConfirmRenewal(gs, ui, AffordableSelection(gs)); }
 
 }  // namespace hk

@@ -33,6 +33,12 @@ std::string RenewalCaption(const GameState& gs);
 // and the sum is paid; true. Otherwise the secretary asks for dismissals and nothing changes.
 bool ConfirmRenewal(GameState& gs, UiPort& ui, const std::vector<RenewalRow>& rows);
 
+// The scripted player's choice: keep everyone the funds cover, letting the last in the list go
+// first; with debts nobody is kept.
+std::vector<RenewalRow> AffordableSelection(const GameState& gs);
+// The scripted player's renewal: that choice, confirmed.
+void PlayRenewal(GameState& gs, UiPort& ui);
+
 // The four farewells of an employee whose contract ends.
 std::string RenewalFarewell(int64_t index);
 

@@ -53,7 +53,16 @@ void ScriptedPort::Window(GameState& gs, const char* name, int code, int detail)
   if (wasRunning) StartClock(gs);
 }
 
-void ScriptedPort::ContractRenewalWindow(GameState& gs) { Window(gs, "renewal", 0, 0); }
+void ScriptedPort::ContractRenewalWindow(GameState& gs) {
+  Window(gs, "renewal", 0, 0);
+  if (!renewalPlayer) return;
+  bool wasRunning = gs.run.MainClock;
+  StopClock(gs);
+  ++openWindows;
+  renewalPlayer(gs, *this);
+  --openWindows;
+  if (wasRunning) StartClock(gs);
+}
 void ScriptedPort::ContestWindow(GameState& gs) { Window(gs, "contest", 0, 0); }
 void ScriptedPort::TradeShowWindow(GameState& gs, bool autumn) { Window(gs, "tradeshow", autumn ? 1 : 0, 0); }
 void ScriptedPort::ConsoleReleaseWindow(GameState& gs, int hardware) { Window(gs, "console", hardware, 0); }

@@ -40,6 +40,8 @@ class ScriptedPort : public UiPort {
 
   // Answers for the next yes/no questions, in order; when empty the answer is yes.
   std::deque<bool> yesNoAnswers;
+  // The player's part of the contract renewal; unset, the window only records that it opened.
+  std::function<void(GameState&, UiPort&)> renewalPlayer;
   // Runs inside every window the port opens (with the window "open"), for tests of suspension.
   std::function<void(GameState&)> whileOpen;
 

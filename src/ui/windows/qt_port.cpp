@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "engine/clock.h"
+#include "staff/windows/renewal_window.h"
 #include "state/game_state.h"
 #include "ui/windows/answer_window.h"
 #include "ui/windows/conversation_window.h"
@@ -42,6 +43,11 @@ void QtPort::ReturnToTitleScreen(GameState&) { main_.ShowTitleScreen(); }
 
 void QtPort::PlaySoundCode(GameState& gs, int code) {
   if (gs.run.SoundOff == 0) sound_.Play(code);
+}
+
+void QtPort::ContractRenewalWindow(GameState& gs) {
+  Modal m(*this);
+  RunRenewalWindow(gs, *this);
 }
 
 }  // namespace hk

@@ -17,6 +17,7 @@ class QtPort : public UiPort {
   void MessageBox(GameState& gs, const std::string& text, MessageIcon icon) override;
   void ReturnToTitleScreen(GameState& gs) override;
   void PlaySoundCode(GameState& gs, int code) override;
+  void ContractRenewalWindow(GameState& gs) override;
 
   // Windows opened through the port and still open (their frames are suspended).
   int ModalDepth() const { return depth_; }
