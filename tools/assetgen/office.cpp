@@ -104,6 +104,7 @@ void Generate(const Output& out) {
   QDir().mkpath(preview);
   QImage busy = PreviewOffice(background, sheet.Image());
   SavePng(Scaled(busy, 2), preview + "office_busy.png");
+  SavePng(Scaled(PreviewAreas(busy), 2), preview + "office_areas.png");
   SavePng(Scaled(sheet.Image().copy(0, 0, 800, 530), 2), preview + "office_sheet_left.png");
   SavePng(Scaled(sheet.Image().copy(800, 0, 800, 530), 2), preview + "office_sheet_right.png");
 }

@@ -121,7 +121,7 @@ struct Place {
 extern const Place kPlaces[18];  // index 1..17
 // Rest spots 0..11 (person sprite while resting) and their facing.
 extern const QPoint kRestSpots[12];
-inline constexpr int kRestFacing = 3;
+inline constexpr int kRestFacing = 4;  // the last step slides along the sofa seat
 // Waypoints 1..14: person sprite positions (grid cells) the walks go through.
 extern const QPoint kWaypoints[15];
 

@@ -19,7 +19,7 @@ struct Zone {
   bool In(double u, double v) const { return u >= u0 && u < u1 && v >= v0 && v < v1; }
 };
 constexpr Zone kRoom1{200, 302, 22, 106}, kRoom2{302, 398, 22, 106};
-constexpr Zone kRest{292, 398, -66, 8};
+constexpr Zone kRest{292, 398, -76, 8};
 constexpr Zone kWork{124, 286, -34, 14};
 constexpr Zone kDevFloor{118, 250, -84, -34};
 constexpr Zone kVacant[3] = {{190, 272, 124, 208}, {272, 354, 124, 208}, {398, 482, -2, 80}};
@@ -145,10 +145,10 @@ void Counters(QImage& img) {
 void Sofas(QImage& img) {
   for (int a = 0; a < 3; ++a) {
     double u = 300 + 32 * a;
-    UVBox(img, u - 4, u, -62, 4, 13, {Red, Maroon, Maroon, Ink});         // back
-    UVBox(img, u, u + 12, -62, 4, 5, {Pink, Red, Maroon, Ink});           // seat
-    UVBox(img, u - 4, u + 12, -66, -62, 8, {Red, Maroon, Maroon, Ink});    // arms
-    UVBox(img, u - 4, u + 12, 4, 8, 8, {Red, Maroon, Maroon, Ink});
+    UVBox(img, u - 4, u, -70, -4, 13, {Red, Maroon, Maroon, Ink});         // back
+    UVBox(img, u, u + 12, -70, -4, 5, {Pink, Red, Maroon, Ink});           // seat
+    UVBox(img, u - 4, u + 12, -74, -70, 8, {Red, Maroon, Maroon, Ink});    // arms
+    UVBox(img, u - 4, u + 12, -4, 0, 8, {Red, Maroon, Maroon, Ink});
   }
 }
 

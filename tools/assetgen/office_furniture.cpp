@@ -273,9 +273,9 @@ void DrawFixed(Sheet& sheet) {
   }
   {  // low table of the rest room
     QImage img = Canvas(30, 18);
-    Frame f = FitFrame(30, 18, 12, 14);
-    f.Box(img, 0, 12, 0, 14, 0, 5, {WoodPale, WoodLight, Wood, WoodDark});
-    QPoint c = f.P(4, 5, 5);
+    Frame f = FitFrame(30, 18, 8, 14);
+    f.Box(img, 0, 8, 0, 14, 0, 5, {WoodPale, WoodLight, Wood, WoodDark});
+    QPoint c = f.P(3, 5, 5);
     R(img, c.x(), c.y() - 2, 2, 2, White);
     R(img, c.x() + 5, c.y() + 1, 3, 1, Yellow);
     sheet.Put(QRect(1240, 0, 30, 18), img);

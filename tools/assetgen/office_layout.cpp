@@ -25,29 +25,33 @@ const Place kPlaces[18] = {
 
 // Three sofas in the rest room, four seats each, all facing down-right.
 const QPoint kRestSpots[12] = {
-    {352, 104}, {336, 112}, {320, 120}, {304, 128},  // area 18
-    {384, 120}, {368, 128}, {352, 136}, {336, 144},  // area 19
-    {416, 136}, {400, 144}, {384, 152}, {368, 160},  // area 20
+    {360, 100}, {344, 108}, {328, 116}, {312, 124},  // area 18
+    {392, 116}, {376, 124}, {360, 132}, {344, 140},  // area 19
+    {424, 132}, {408, 140}, {392, 148}, {376, 156},  // area 20
 };
 
-// Waypoints (person sprite positions on the grid). 1..2 the aisle behind the
-// workstations' chairs / in front of room 1, 3 the entrance, 4 in front of room 2,
-// 5 the corridor below the rooms, 6 beside workstation 5, 7..11 inside the rooms,
-// 12..14 the rest room.
+// Waypoints (person sprite positions on the grid): 3 the entrance; 1, 2, 6 the aisle
+// between the workstation counter and the rooms; 4 the aisle in front of room 2; 7 the
+// left end of room 1; 8 the lane between the rooms; 9 right of room 2; 10, 5, 11 the
+// corridor below the rooms; 12..14 the walkway in front of the rest-room sofas.
 const QPoint kWaypoints[15] = {
-    {},          {136, 68},  {208, 100}, {112, 64},  {272, 132}, {192, 176},
-    {264, 104},  {128, 100}, {240, 128}, {320, 164}, {112, 124}, {208, 172},
-    {312, 112},  {344, 128}, {376, 144},
+    {},         {152, 60},  {192, 88},  {128, 56},  {288, 136}, {184, 180}, {272, 112}, {128, 112},
+    {224, 160}, {304, 216}, {104, 140}, {232, 204}, {304, 128}, {336, 144}, {368, 160},
 };
 
 // Pot plants, the rest room's low tables, a water cooler and a copier: sprites so that
 // persons walking behind them are hidden.
 const std::vector<Furniture> kFurniture = {
-    {"plant", {1220, 0, 14, 26}, {94, 48}},        {"plant", {1220, 0, 14, 26}, {296, 132}},
-    {"plant", {1220, 0, 14, 26}, {412, 86}},       {"rest table", {1240, 0, 30, 18}, {340, 138}},
-    {"rest table", {1240, 0, 30, 18}, {372, 154}}, {"rest table", {1240, 0, 30, 18}, {404, 170}},
-    {"water cooler", {1274, 0, 14, 30}, {284, 76}}, {"copier", {1292, 0, 26, 28}, {58, 88}},
-    {"bookshelf", {1322, 0, 30, 40}, {116, 14}},   {"bookshelf", {1322, 0, 30, 40}, {140, 2}},
+    {"plant", {1220, 0, 14, 26}, {79, 57}},          // inside the entrance
+    {"plant", {1220, 0, 14, 26}, {179, 179}},        // corridor corner between the rooms
+    {"plant", {1220, 0, 14, 26}, {319, 59}},         // back of the development floor
+    {"rest table", {1240, 0, 30, 18}, {341, 131}},   // in front of each sofa
+    {"rest table", {1240, 0, 30, 18}, {373, 147}},
+    {"rest table", {1240, 0, 30, 18}, {405, 163}},
+    {"water cooler", {1274, 0, 14, 30}, {361, 77}},  // rest-room corner
+    {"copier", {1292, 0, 26, 28}, {123, 42}},        // left of the workstation counter
+    {"bookshelf", {1322, 0, 30, 40}, {167, 0}},      // development floor, on the left wall
+    {"bookshelf", {1322, 0, 30, 40}, {143, 12}},
 };
 
 }  // namespace art::office

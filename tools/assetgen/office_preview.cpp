@@ -76,4 +76,49 @@ QImage PreviewOffice(const QImage& background, const QImage& sheet) {
   return out;
 }
 
+QImage PreviewAreas(const QImage& busy) {
+  struct A {
+    double x0, x1, u0, u1, v0, v1;
+  };
+  const A areas[] = {
+      {-999, 999, 190, 274, 124, 208}, {-999, 999, 270, 354, 124, 208}, {-999, 999, 398, 482, -2, 80},
+      {-999, 999, 228, 260, 34, 69},   {-999, 999, 324, 356, 34, 69},   {160, 309, 118, 244, -74, -28},
+      {306, 415, 292, 383, -60, 0},    {146, 191, 133, 176, -27, -2},   {178, 223, 165, 208, -27, -2},
+      {210, 255, 197, 240, -27, -2},   {242, 287, 229, 272, -27, -2},   {272, 319, 244, 271, -59, -18},
+      {178, 223, 212, 255, 20, 47},    {210, 255, 244, 287, 20, 47},    {146, 191, 212, 239, 36, 77},
+      {193, 238, 260, 287, 36, 77},    {130, 175, 212, 255, 68, 95},    {162, 207, 244, 287, 68, 95},
+      {274, 319, 308, 351, 20, 47},    {306, 351, 340, 383, 20, 47},    {242, 287, 308, 335, 36, 77},
+      {289, 334, 356, 383, 36, 77},    {226, 271, 308, 351, 68, 95},    {258, 303, 340, 383, 68, 95},
+  };
+  QImage out = busy.copy();
+  const QRgb col[3] = {pal::Red, pal::Blue, pal::Yellow};
+  int i = 0;
+  for (const A& a : areas) {
+    for (int y = 0; y < out.height(); ++y)
+      for (int x = 0; x < out.width(); ++x) {
+        auto in = [&](int px, int py) {
+          double u = py + px / 2.0, v = py - px / 2.0;
+          return px >= a.x0 && px <= a.x1 && u > a.u0 && u < a.u1 && v > a.v0 && v < a.v1;
+        };
+        if (in(x, y) && (!in(x - 1, y) || !in(x + 1, y) || !in(x, y - 1) || !in(x, y + 1))) out.setPixel(x, y, col[i % 3]);
+      }
+    ++i;
+  }
+  for (int w = 1; w <= 14; ++w) {  // waypoints: feet of a person standing there
+    QPoint f = kWaypoints[w] + QPoint(8, 30);
+    Fill(out, QRect(f.x() - 1, f.y() - 1, 3, 3), pal::Cyan);
+  }
+  for (int p = 1; p <= 17; ++p) {  // where persons stand before sitting down
+    const Place& pl = kPlaces[p];
+    QPoint shift = pl.facing == 1 ? QPoint(-8, -4) : QPoint(8, -4);
+    QPoint f = pl.seated - shift + QPoint(8, 30);
+    Fill(out, QRect(f.x() - 1, f.y() - 1, 3, 3), pal::Orange);
+  }
+  for (const QPoint& r : kRestSpots) {
+    QPoint f = r + QPoint(8, -4) + QPoint(8, 30);
+    Fill(out, QRect(f.x() - 1, f.y() - 1, 3, 3), pal::Pink);
+  }
+  return out;
+}
+
 }  // namespace art::office

@@ -5,4 +5,6 @@
 
 namespace art::office {
 QImage PreviewOffice(const QImage& background, const QImage& sheet);
+// The busy office with the mouse areas, waypoints and standing points drawn over it.
+QImage PreviewAreas(const QImage& busy);
 }  // namespace art::office
