@@ -64,7 +64,7 @@ const Person kPeople[10] = {
      {Ink, Navy, Blue}, White, Red, false, false, false, false, false},
     {WallLight, kSkinFair, kHairGrey, Hair::Bald, Eyes::Calm, HairBlack, Glasses::Round, Clothes::Suit,
      {Charcoal, Slate, Grey}, White, Red, true, true, false, false, true, 0.2},
-    {Dawn, kSkinFair, kHairChestnut, Hair::Pony, Eyes::Lashes, HairBrown, Glasses::None, Clothes::Cardigan,
+    {Mist, kSkinFair, kHairChestnut, Hair::Pony, Eyes::Lashes, HairBrown, Glasses::None, Clothes::Cardigan,
      {Rose, Pink, Dawn}, White, Red, false, false, false, false, true, 0.0},
     {Mist, kSkinFair, kHairBlack, Hair::Bob, Eyes::Lashes, HairBlack, Glasses::Red, Clothes::Blouse,
      {Ink, Charcoal, Slate}, White, Teal, false, false, false, false, false, 0.03},
@@ -163,6 +163,9 @@ QImage Body(const Person& p) {
         // Open collar of a T-shirt under the jacket.
         paint(vNeck(8, 5), p.shirt);
       }
+      // Shirt collar points either side of the knot.
+      Polygon(b, {QPoint(27, 48), QPoint(32, 51), QPoint(29, 55)}, p.shirt == White ? Mist : p.shirt);
+      Polygon(b, {QPoint(41, 48), QPoint(36, 51), QPoint(39, 55)}, p.shirt == White ? Mist : p.shirt);
       // Lapels: darker edge along the opening.
       for (int y = 50; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
@@ -390,6 +393,7 @@ QImage Head(const Person& p) {
   Ellipse(h, QRect(18, 26, 5, 9), p.skin.base);
   Ellipse(h, QRect(45, 26, 5, 9), p.skin.base);
   ShadeRight(h, 3, p.skin.base, p.skin.dark);
+  LightUpLeft(h, 2, p.skin.base, p.skin.light);
   Px(h, 20, 29, p.skin.dark);
   Px(h, 20, 30, p.skin.dark);
   Px(h, 47, 29, p.skin.dark);
