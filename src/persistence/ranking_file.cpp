@@ -146,8 +146,8 @@ RankingReadResult ReadRankingFile(GameState& gs, UiPort& ui, const std::string& 
 }
 
 bool WriteRankingFile(GameState& gs, UiPort& ui) {
-  if (!gs.run.RankingFilePath.empty() && WriteWholeFile(gs.run.RankingFilePath, RankingFileBytes(gs.run.Arrivals)))
-    return true;
+  if (gs.run.RankingFilePath.empty()) return true;  // a run without a ranking file (the simulator)
+  if (WriteWholeFile(gs.run.RankingFilePath, RankingFileBytes(gs.run.Arrivals))) return true;
   ui.MessageBox(gs, kRankingWriteError, MessageIcon::Warning);
   return false;
 }

@@ -45,7 +45,8 @@ std::string RankingFileBytes(const ArrivalRecords& records);
 // the read-error message box and the game goes on with what was read.
 RankingReadResult ReadRankingFile(GameState& gs, UiPort& ui, const std::string& path);
 // Replaces the file only once the new one is complete. False (and the message box) on error;
-// the records in memory keep their values either way.
+// the records in memory keep their values either way. Without a path (the simulator, which
+// never read a file) the records live in memory only.
 bool WriteRankingFile(GameState& gs, UiPort& ui);
 
 // True when the current game date is strictly earlier than the record's, or the record is empty.

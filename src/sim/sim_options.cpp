@@ -16,7 +16,8 @@ bool ParseCount(const char* s, int64_t& out) {
 }  // namespace
 
 const char* SimUsage() {
-  return "usage: harukaze-sim [--seed N] [--weeks N | --frames N] [--new-game NAME]\n";
+  return "usage: harukaze-sim [--seed N] [--weeks N | --years N | --frames N] [--new-game NAME]\n"
+         "                    [--autoplay] [--report]\n";
 }
 
 bool ParseSimOptions(int argc, char** argv, SimOptions& opt, std::string& error) {
@@ -37,6 +38,13 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& opt, std::string& error)
       if (!next(opt.weeks)) return false;
     } else if (a == "--frames") {
       if (!next(opt.frames)) return false;
+    } else if (a == "--autoplay") {
+      opt.autoplay = true;
+    } else if (a == "--report") {
+      opt.report = true;
+    } else if (a == "--years") {
+      if (!next(v)) return false;
+      opt.weeks = v * 48;
     } else if (a == "--new-game") {
       if (i + 1 >= argc || argv[i + 1][0] == '\0') {
         error = "--new-game needs a company name";

@@ -11,6 +11,8 @@ struct SimOptions {
   int64_t weeks = -1;   // run this many game weeks ...
   int64_t frames = -1;  // ... or this many frames (unpaused frames that ran)
   std::string newGameName = "シミュレーション";  // company name of the new game
+  bool autoplay = false;  // a scripted player runs the company
+  bool report = false;    // one line per game year
 };
 
 bool ParseSimOptions(int argc, char** argv, SimOptions& opt, std::string& error);

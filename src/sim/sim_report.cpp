@@ -1,0 +1,38 @@
+#include "sim/sim_report.h"
+
+#include <algorithm>
+
+#include "engine/random.h"
+#include "state/game_state.h"
+#include "ui/format_money.h"
+
+namespace hk {
+
+std::string YearReport::Line(const GameState& gs, int64_t yearEnded, int64_t profitOfYear) {
+  std::string s = std::to_string(gs.Year.get()) + "年" + std::to_string(gs.Month.get()) + "月" +
+                  std::to_string(gs.Week.get()) + "週 money=" + FormatMoney(gs.Money.get(), 1) + " profit(" +
+                  std::to_string(yearEnded) + "年)=" + FormatMoney(profitOfYear, 1) + " base:";
+  const int64_t consoles = std::min<int64_t>(gs.HardwareCount, static_cast<int64_t>(kHardwareSize));
+  for (int64_t i = 0; i < consoles; ++i)
+    if (gs.Hardware[i].onMarket == 1)
+      s += " " + gs.Hardware[i].name.str() + "=" + std::to_string(Int(gs.Hardware[i].installedBase)) + "万台";
+  s += " top5:";
+  for (int64_t r = 0; r < std::min<int64_t>(5, gs.RankingCount); ++r) {
+    const auto& row = gs.RankingEntry[gs.RankingOrder[r]];
+    s += " " + std::to_string(r + 1) + "." + row.name.str() + "(" + FormatMoney(row.sales.get(), 1) + ")";
+  }
+  return s;
+}
+
+void YearReport::AfterFrame(const GameState& gs, std::FILE* out) {
+  if (year_ < 0) year_ = gs.Year;
+  if (gs.Year != year_) {
+    // The January payroll already counts in the new year; the year that ended is what was
+    // booked up to the frame before.
+    std::fprintf(out, "%s\n", Line(gs, year_, profitSoFar_).c_str());
+    year_ = gs.Year;
+  }
+  profitSoFar_ = gs.ProfitThisYear;
+}
+
+}  // namespace hk

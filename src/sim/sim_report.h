@@ -1,0 +1,25 @@
+// The simulator's yearly report: one line per game year with the date, the money, the profit of
+// the year just ended, the installed base of every console on the market and the top five titles.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace hk {
+
+struct GameState;
+
+class YearReport {
+ public:
+  // Called after every frame; prints a line whenever the year has just changed.
+  void AfterFrame(const GameState& gs, std::FILE* out);
+  // The line for the current state, with the profit of the year that ended.
+  static std::string Line(const GameState& gs, int64_t yearEnded, int64_t profitOfYear);
+
+ private:
+  int64_t year_ = -1;
+  int64_t profitSoFar_ = 0;  // ProfitThisYear before the frame that rolled the year over
+};
+
+}  // namespace hk
