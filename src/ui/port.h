@@ -56,6 +56,18 @@ class UiPort {
   virtual void MeetingScene(GameState& gs, int scenario, int title) {}
   // The contract offer to one staff record; `graduate` for the game school's April graduates.
   virtual void ContractOfferWindow(GameState& gs, int staff, bool graduate) {}
+
+  // Windows the office view opens with the left button.
+  // A tenant floor: that tenant's window, through the tool window (floor 0..2).
+  virtual void OpenTenantWindow(GameState& gs, int floor) {}
+  // A free development room (0 or 1): the modal window that starts a development.
+  virtual void OpenDevelopmentStart(GameState& gs, int room) {}
+  // A room developing a game: its development desk is shown, or toggled when already open.
+  virtual void ToggleDevelopmentDesk(GameState& gs, int room) {}
+  // A room developing the own console: the console desk, with the same toggling.
+  virtual void ToggleConsoleDesk(GameState& gs, int room) {}
+  // The secretary: the talk with her.
+  virtual void OpenSecretaryTalk(GameState& gs) {}
 };
 
 }  // namespace hk
