@@ -219,6 +219,13 @@ void AddDevelopmentData(GameState& gs) {
   for (const MangaRow& m : kMangaCatalog) AddManga(gs, m.title, m.author, m.rating, m.popularity, m.publisher, m.fee);
 }
 
+// The calendar plates' cells: months 1..6 in the first column, 7..12 in the second; the week
+// plate uses the cells of months 1..4.
+Point MonthPlate(int64_t month) {
+  return month <= 6 ? Point{949, 228 + 22 * (month - 1)} : Point{978, 228 + 22 * (month - 7)};
+}
+Point WeekPlate(int64_t week) { return Point{949, 228 + 22 * (week - 1)}; }
+
 void AddRacing(GameState& gs) {
   gs.RaceNumber = 1;
   for (const RaceHorseRow& h : kRaceHorses) AddRaceHorse(gs, h.name, h.age, h.weight, h.speed);
@@ -242,7 +249,7 @@ void SetUpNewGame(GameState& gs) {
   SetSpriteCell(gs, gs.SecretarySprite, SecretaryCellX(gs.Secretary[1].Face), gs.Sprite[gs.SecretarySprite].SrcY);
   gs.TradeShowRecordVisitors = 0;                     // step 20
   // The plates show the first date before the first frame runs.
-  const Point month = MonthPlateCell(gs.Month), week = WeekPlateCell(gs.Week);
+  const Point month = MonthPlate(gs.Month), week = WeekPlate(gs.Week);
   SetSpriteCell(gs, gs.MonthSignSprite, month.x, month.y);
   SetSpriteCell(gs, gs.WeekSignSprite, week.x, week.y);
 }

@@ -64,13 +64,6 @@ inline constexpr SpriteSpec kMarkerSpriteSpec{kHiddenX, 0, 1063, 362, 13, 13, 0}
 // The ten pieces of fixed furniture (entrance, shelves, plants, rest-room sofas and tables).
 extern const std::array<SpriteSpec, 10> kFurniture;
 
-// Cells of the calendar plates: months 1..6 in the first column, 7..12 in the second; weeks
-// share the cells of months 1..4.
-inline Point MonthPlateCell(int64_t month) {
-  return month <= 6 ? Point{949, 228 + 22 * (month - 1)} : Point{978, 228 + 22 * (month - 7)};
-}
-inline Point WeekPlateCell(int64_t week) { return Point{949, 228 + 22 * (week - 1)}; }
-
 // The secretary's look: her column in the character sheet.
 inline int64_t SecretaryCellX(int64_t face) { return 48 + 152 * (face - 1); }
 
