@@ -88,6 +88,8 @@ inline constexpr QRect kChairSat1{139, 286, 11, 21}, kChairSat2{150, 286, 11, 21
 inline constexpr QRect kDesk2{912, 0, 46, 35}, kDesk1{960, 0, 46, 35};
 inline constexpr QRect kRoomTable{1008, 0, 62, 45};
 inline constexpr QRect kComputer2{1072, 0, 36, 29}, kComputer1{1110, 0, 36, 29};
+// Study screens lie over the computer's monitor: at computer + (5, 0) facing 2 and
+// computer + (4, 0) facing 1.
 inline constexpr QRect kStudyScreen{1148, 0, 27, 22}, kStudyScreen2{1176, 0, 27, 22};
 inline constexpr QRect kSelectionMarker{1206, 0, 13, 13};
 // Work marks 25 x 25: fun, originality, graphics, music, bug fixing.

@@ -137,18 +137,22 @@ QImage Computer(bool study, int frame) {
   return img;
 }
 
-// The learning screen of a workstation: a page and a rising chart.
-QImage StudyScreen(int frame) {
-  QImage img = Canvas(27, 22);
-  R(img, 1, 1, 25, 16, Charcoal);
-  R(img, 2, 2, 23, 14, frame ? Navy : Teal);
-  R(img, 4, 4, 8, 10, White);
-  for (int y = 6; y < 13; y += 2) R(img, 5, y, 6, 1, Grey);
-  for (int i = 0; i < 5; ++i) R(img, 14 + 2 * i, 13 - i * 2 - (frame && i == 4 ? 1 : 0), 1, 1 + i * 2, i == 4 ? Yellow : LeafGreen);
-  R(img, 11, 17, 5, 2, Slate);
-  R(img, 8, 19, 11, 2, Grey);
-  InkOutline(img);
-  return img;
+// The learning screen of a workstation: the computer's monitor again, showing a page
+// and a rising chart, cut to 27 x 22 so it lies exactly over the monitor.
+QImage StudyScreen(bool facing1) {
+  QPoint o = P6().computer;
+  QImage img = Canvas(36, 29);
+  BoxAt(img, o, 233, 247, 33, 37, 14, 12, {Silver, Teal, Grey, Ink});
+  for (int i = 0; i < 3; ++i) {  // page lines
+    QPoint a = At(o, 235, 37, 23 - 2 * i), b = At(o, 238.5, 37, 23 - 2 * i);
+    Line(img, a, b, White);
+  }
+  for (int i = 0; i < 4; ++i) {  // chart bars
+    QPoint base = At(o, 240 + 1.5 * i, 37, 16);
+    Line(img, base, base - QPoint(0, 1 + 2 * i), i == 3 ? Yellow : LeafGreen);
+  }
+  if (facing1) return Mirrored(img).copy(4, 0, 27, 22);
+  return img.copy(5, 0, 27, 22);
 }
 
 void DrawDesks(Sheet& sheet) {
@@ -159,8 +163,8 @@ void DrawDesks(Sheet& sheet) {
   QImage c = Computer(false, 0);
   sheet.Put(kComputer2, c);
   sheet.Put(kComputer1, Mirrored(c));
-  sheet.Put(kStudyScreen, StudyScreen(0));
-  sheet.Put(kStudyScreen2, StudyScreen(1));
+  sheet.Put(kStudyScreen, StudyScreen(false));
+  sheet.Put(kStudyScreen2, StudyScreen(true));
 }
 
 // ---- development PCs (on the reception counter, cell at office 91, 96) ---------------

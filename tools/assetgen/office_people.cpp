@@ -193,13 +193,13 @@ QImage Seated(const Look& k, Sit s) {
   if (s == Sit::ArmsUp || s == Sit::ArmsOut || s == Sit::HandsBehind) a = {0, 0, 0, 0};
   Torso(img, ty, k, false, a);
   switch (s) {
-    case Sit::TypeA:
-      R(img, 3, ty + 2, 1, 3, k.top);
-      Px(img, 12, ty + 1, k.topSh);
+    case Sit::TypeA:  // left elbow out, shoulders working
+      R(img, 2, ty + 2, 2, 3, k.top);
+      R(img, 4, ty + 1, 1, 2, k.top);
       break;
     case Sit::TypeB:
-      R(img, 12, ty + 2, 1, 3, k.topSh);
-      Px(img, 3, ty + 1, k.top);
+      R(img, 12, ty + 2, 2, 3, k.topSh);
+      R(img, 11, ty + 1, 1, 2, k.topSh);
       break;
     case Sit::ArmsUp:
       R(img, 4, 4, 1, ty - 3, k.top);
@@ -215,19 +215,18 @@ QImage Seated(const Look& k, Sit s) {
       Px(img, 14, ty + 1, SkinShadow);
       Px(img, 14, ty + 2, SkinShadow);
       break;
-    case Sit::HandsBehind:
-      R(img, 3, ty - 5, 1, 6, k.top);
-      R(img, 12, ty - 5, 1, 6, k.topSh);
-      R(img, 3, ty - 6, 3, 1, k.top);
-      R(img, 10, ty - 6, 3, 1, k.topSh);
+    case Sit::HandsBehind:  // elbows up and out, hands hidden behind the head
+      R(img, 3, ty - 4, 2, 5, k.top);
+      R(img, 2, ty - 6, 2, 3, k.top);
+      R(img, 4, ty - 7, 2, 2, k.top);
+      R(img, 11, ty - 4, 2, 5, k.topSh);
+      R(img, 12, ty - 6, 2, 3, k.topSh);
+      R(img, 10, ty - 7, 2, 2, k.topSh);
       break;
     default:
       break;
   }
-  HeadBack(img, hy + (s == Sit::HandsBehind ? -1 : 0), k);
-  if (s == Sit::HandsBehind) {  // fingers laced behind the head
-    R(img, 6, hy + 3, 4, 1, Skin);
-  }
+  HeadBack(img, hy, k);
   InkOutline(img);
   return img;
 }

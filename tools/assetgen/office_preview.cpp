@@ -50,7 +50,8 @@ QImage PreviewOffice(const QImage& background, const QImage& sheet) {
   s.push_back({QRect(383 + 17 * 4, 226 + 12 * 2, 15, 13), {194, 129}, 127 + 41});
   s.push_back({{459, 380, kSignW, kSignH}, {260, 175}, 175 + 40});
   s.push_back({kRoomScreen0, {228, 150}, 150 + 40});
-  s.push_back({kStudyScreen, kPlaces[2].computer + QPoint(5, 1), 500});
+  s.push_back({kStudyScreen, kPlaces[2].computer + QPoint(5, 0), kPlaces[2].computer.y() + 34});
+  s.push_back({kStudyScreen2, kPlaces[5].computer + QPoint(4, 0), kPlaces[5].computer.y() + 34});
   for (const Furniture& f : kFurniture) s.push_back({f.cell, f.at, f.at.y() + f.cell.height()});
   // rest room and walkers
   for (int i : {0, 2, 5, 9, 10}) person(1 + i % 3, i % 2 ? 26 : 25, kRestSpots[i]);
