@@ -27,13 +27,15 @@ constexpr Zone kVacant[3] = {{190, 272, 124, 208}, {272, 354, 124, 208}, {398, 4
 QRgb FloorAt(double u, double v, int x, int y) {
   for (const Zone& z : kVacant)
     if (z.In(u, v)) {
+      bool rim = u < z.u0 + 1.5 || u >= z.u1 - 1.5 || v < z.v0 + 1.5 || v >= z.v1 - 1.5;
+      if (rim) return Slate;
       bool line = std::fmod(u - z.u0, 21) < 1 || std::fmod(v - z.v0, 21) < 1;
       return line ? Grey : (DitherOn(x, y, 3) ? Grey : Silver);
     }
   if (kRoom1.In(u, v) || kRoom2.In(u, v)) {
     bool edge = u < kRoom1.u0 + 1.5 || v < kRoom1.v0 + 1.5 || v >= kRoom1.v1 - 1.5 || (u >= 300.5 && u < 303.5);
     if (edge) return CarpetDark;
-    return ((x / 2 + y) % 4 == 0) ? CarpetLight : Carpet;
+    return DitherOn(x, y, 2) ? CarpetLight : (DitherOn(x + 2, y + 1, 1) ? CarpetDark : Carpet);
   }
   if (kRest.In(u, v)) {
     bool edge = u < kRest.u0 + 1.5 || v >= kRest.v1 - 1.5;
