@@ -94,7 +94,7 @@ void AddSecretaries(GameState& gs) {
     AddSecretary(gs, s.name, s.rank, s.hirePrice, s.salary, s.face, s.profile);
 }
 
-int64_t Create(GameState& gs, const SpriteSpec& s) {
+int64_t Create(GameState& gs, const SpritePlacement& s) {
   return CreateSprite(gs, s.x, s.y, s.srcX, s.srcY, s.width, s.height, s.depthOffset);
 }
 
@@ -176,18 +176,18 @@ void CreateOfficeSprites(GameState& gs) {
   }
   for (int place = 12; place <= 17; ++place) CreateDeskAndChair(gs, place);
   CreateTable(gs, 1);
-  for (const SpriteSpec& f : kFurniture) Create(gs, f);
-  gs.DevMachineSprite = Create(gs, kDevMachineSpriteSpec);
-  gs.SecretarySprite = Create(gs, kSecretarySpriteSpec);
-  gs.BackupDeviceSprite = Create(gs, kBackupDeviceSpriteSpec);
-  gs.CursorSprite = Create(gs, kCursorSpriteSpec);
-  gs.MonthSignSprite = Create(gs, kMonthPlateSpec);
-  gs.WeekSignSprite = Create(gs, kWeekPlateSpec);
+  for (const SpritePlacement& f : kFurniture) Create(gs, f);
+  gs.DevMachineSprite = Create(gs, kDevMachineSpritePlacement);
+  gs.SecretarySprite = Create(gs, kSecretarySpritePlacement);
+  gs.BackupDeviceSprite = Create(gs, kBackupDeviceSpritePlacement);
+  gs.CursorSprite = Create(gs, kCursorSpritePlacement);
+  gs.MonthSignSprite = Create(gs, kMonthPlatePlacement);
+  gs.WeekSignSprite = Create(gs, kWeekPlatePlacement);
   for (size_t floor = 0; floor < kFloorPoint.size(); ++floor)
     gs.FloorSprite[floor] = CreateSprite(gs, kHiddenFarX, kFloorPoint[floor].y, kFloorCell.x, kFloorCell.y, kFloorW,
                                          kFloorH, 0);
-  gs.NazoLabSprite = Create(gs, kNazoLabSpriteSpec);
-  gs.MarkerSprite = Create(gs, kMarkerSpriteSpec);
+  gs.NazoLabSprite = Create(gs, kNazoLabSpritePlacement);
+  gs.MarkerSprite = Create(gs, kMarkerSpritePlacement);
   RebuildDrawList(gs);
 }
 

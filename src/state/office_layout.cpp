@@ -13,7 +13,7 @@ const std::array<Point, 18> kPlaceCentre = {{
 const std::array<Point, 5> kWorkstationChair = {{{148, 64}, {180, 80}, {212, 96}, {244, 112}, {300, 106}}};
 
 // x, y, cell x, cell y, width, height, depth offset (the foot of the piece).
-const std::array<SpriteSpec, 10> kFurniture = {{
+const std::array<SpritePlacement, 10> kFurniture = {{
     {112, 40, 912, 0, 32, 40, 40},     // entrance door
     {60, 70, 946, 0, 30, 44, 44},      // shelf by the secretary
     {128, 100, 978, 0, 20, 30, 30},    // plant by the secretary

@@ -11,7 +11,7 @@ struct Point {
   int64_t x, y;
 };
 
-struct SpriteSpec {
+struct SpritePlacement {
   int64_t x, y, srcX, srcY, width, height, depthOffset;
 };
 
@@ -25,7 +25,7 @@ extern const std::array<Point, 18> kPlaceCentre;
 extern const std::array<Point, 5> kWorkstationChair;
 
 // Cells and sizes.
-inline constexpr SpriteSpec kPersonSprite{-16, -8, 0, 0, 16, 32, 1000};
+inline constexpr SpritePlacement kPersonSprite{-16, -8, 0, 0, 16, 32, 1000};
 inline constexpr Point kEmptyChairCell{47, 226}, kEmptyChairCellSide{47, 247};
 inline constexpr int64_t kChairW = 11, kChairH = 21;
 inline constexpr Point kScreenCell{1063, 228};
@@ -49,20 +49,20 @@ inline constexpr int64_t kMarkerW = 62, kMarkerH = 31;
 inline constexpr Point kGaugeIconCell{1063, 346};
 inline constexpr int64_t kGaugeIconW = 15, kGaugeIconH = 15, kGaugeDepth = -200;
 inline constexpr int64_t kBalloonDepth = 500;
-inline constexpr SpriteSpec kDevMachineSpriteSpec{91, 96, 571, 318, 36, 29, 0};
-inline constexpr SpriteSpec kSecretarySpriteSpec{101, 79, 48, 0, 16, 32, 28};
-inline constexpr SpriteSpec kBackupDeviceSpriteSpec{kHiddenX, 109, 379, 357, 22, 22, 22};
-inline constexpr SpriteSpec kCursorSpriteSpec{kHiddenX, 0, 428, 380, 31, 22, 10000};
-inline constexpr SpriteSpec kMonthPlateSpec{345, 23, 949, 228, 28, 21, 10000};
-inline constexpr SpriteSpec kWeekPlateSpec{390, 23, 949, 228, 28, 21, 10000};
+inline constexpr SpritePlacement kDevMachineSpritePlacement{91, 96, 571, 318, 36, 29, 0};
+inline constexpr SpritePlacement kSecretarySpritePlacement{101, 79, 48, 0, 16, 32, 28};
+inline constexpr SpritePlacement kBackupDeviceSpritePlacement{kHiddenX, 109, 379, 357, 22, 22, 22};
+inline constexpr SpritePlacement kCursorSpritePlacement{kHiddenX, 0, 428, 380, 31, 22, 10000};
+inline constexpr SpritePlacement kMonthPlatePlacement{345, 23, 949, 228, 28, 21, 10000};
+inline constexpr SpritePlacement kWeekPlatePlacement{390, 23, 949, 228, 28, 21, 10000};
 inline constexpr std::array<Point, 3> kFloorPoint{{{-16, 130}, {64, 170}, {320, 170}}};
 inline constexpr Point kFloorCell{1, 409};
 inline constexpr int64_t kFloorW = 162, kFloorH = 111;
-inline constexpr SpriteSpec kNazoLabSpriteSpec{kHiddenX, 161, 383, 226, 15, 13, 0};
-inline constexpr SpriteSpec kMarkerSpriteSpec{kHiddenX, 0, 1063, 362, 13, 13, 0};
+inline constexpr SpritePlacement kNazoLabSpritePlacement{kHiddenX, 161, 383, 226, 15, 13, 0};
+inline constexpr SpritePlacement kMarkerSpritePlacement{kHiddenX, 0, 1063, 362, 13, 13, 0};
 
 // The ten pieces of fixed furniture (entrance, shelves, plants, rest-room sofas and tables).
-extern const std::array<SpriteSpec, 10> kFurniture;
+extern const std::array<SpritePlacement, 10> kFurniture;
 
 // The secretary's look: her column in the character sheet.
 inline int64_t SecretaryCellX(int64_t face) { return 48 + 152 * (face - 1); }
