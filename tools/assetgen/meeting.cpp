@@ -195,24 +195,34 @@ void Meeting(QImage& img) {  // 0: staff round a table with a plan on the board
   Fill(img, QRect(112, 91, 10, 3), White);
 }
 
-void Radio(QImage& img) {  // 1: a studio announcer and an on-air light
+void Radio(QImage& img) {  // 1: the studio: an announcer at the microphone, on air
   Room(img, RestLight, Rest, Slate, Charcoal);
-  for (int x = 6; x < kW; x += 12)
-    for (int y = 6; y < kFloor - 6; y += 12) Fill(img, QRect(x, y, 8, 8), RestDark);  // sound panels
-  Frame(img, QRect(70, 8, 60, 16), Ink, Red);
-  Label(img, QRect(70, 8, 60, 16), QStringLiteral("ON AIR"), 10, White);
-  Seated(img, QPoint(100, 86), kCast[4], Pose::Stand);
-  Table(img, QRect(60, 90, 80, 8), Slate, Charcoal);
-  Fill(img, QRect(108, 72, 3, 18), Ink);  // microphone
-  Ellipse(img, QRect(105, 66, 9, 9), Slate);
-  // Radio waves.
-  for (int r = 0; r < 3; ++r) {
-    Ring(img, QRect(150 - r * 6, 46 - r * 6, 14 + r * 12, 14 + r * 12), r == 1 ? Orange : Yellow);
+  for (int k = 0; k < 4; ++k) {  // sound-proofing panels
+    Fill(img, QRect(8 + k * 48, 30, 40, 44), RestDark);
+    for (int y = 33; y < 72; y += 4) HLine(img, 11 + k * 48, 44 + k * 48, y, Rest);
   }
-  Fill(img, QRect(30, 50, 30, 20), WoodDark);  // the radio at home
-  Fill(img, QRect(33, 53, 14, 14), Wood);
-  Ellipse(img, QRect(50, 55, 7, 7), Gold);
-  Fill(img, QRect(40, 44, 1, 6), Ink);
+  Frame(img, QRect(68, 6, 64, 18), Ink, Red);
+  Label(img, QRect(68, 6, 64, 18), QStringLiteral("ON AIR"), 11, White, 0, false);
+  Figure(img, QPoint(96, 100), kCast[4], Pose::Stand, true);
+  // Headphones on the announcer.
+  Ring(img, QRect(88, 66, 17, 14), Ink);
+  Fill(img, QRect(86, 72, 4, 6), Red);
+  Fill(img, QRect(103, 72, 4, 6), Red);
+  // A big microphone on an arm, and the waves of the broadcast.
+  Line(img, QPoint(140, 52), QPoint(118, 72), Charcoal);
+  Line(img, QPoint(140, 52), QPoint(150, 90), Charcoal);
+  RoundRect(img, QRect(108, 70, 10, 14), 4, Slate);
+  for (int y = 72; y < 82; y += 2) HLine(img, 110, 115, y, Grey);
+  for (int r = 0; r < 3; ++r) {
+    QRect arc(118 + r * 6, 64 - r * 6, 12 + r * 8, 26 + r * 12);
+    for (int y = arc.top(); y <= arc.bottom(); ++y)
+      for (int x = arc.center().x(); x <= arc.right(); ++x) {
+        double u = (x + 0.5 - arc.center().x()) / (arc.width() / 2.0), v = (y + 0.5 - arc.center().y()) / (arc.height() / 2.0);
+        double d = u * u + v * v;
+        if (d <= 1 && d > 0.75) Px(img, x + 10, y, r == 1 ? Orange : Yellow);
+      }
+  }
+  Table(img, QRect(50, 96, 100, 8), Slate, Charcoal);
 }
 
 void Negotiation(QImage& img) {  // 2: two parties across a desk shaking hands
@@ -306,7 +316,7 @@ void Television(QImage& img) {  // 8: a family watching our commercial
   Window(img, QRect(150, 10, 36, 30), {Indigo, Violet});
   Fill(img, QRect(38, 22, 72, 54), Ink);
   Fill(img, QRect(42, 26, 64, 44), Blue);
-  Label(img, QRect(42, 30, 64, 16), QStringLiteral("CM"), 14, Yellow, Navy);
+  Label(img, QRect(42, 30, 64, 16), QStringLiteral("CM"), 14, Yellow, Navy, false);
   Label(img, QRect(42, 48, 64, 14), QStringLiteral("好評発売中"), 10, White);
   Fill(img, QRect(34, 76, 80, 8), WoodDark);
   Figure(img, QPoint(140, 122), kCast[0], Pose::Back);
@@ -343,7 +353,7 @@ void Cheering(QImage& img) {  // 10: the staff cheering and waving
 void Trouble(QImage& img) {  // 11: a smoking machine and staff in a panic
   Office(img);
   Frame(img, QRect(128, 8, 50, 16), Ink, Red);
-  Label(img, QRect(128, 8, 50, 16), QStringLiteral("ERROR"), 9, White);
+  Label(img, QRect(128, 8, 50, 16), QStringLiteral("ERROR"), 9, White, 0, false);
   Table(img, QRect(60, 90, 80, 8));
   Monitor(img, QPoint(100, 90), Red, false);
   Label(img, QRect(89, 72, 22, 14), QStringLiteral("!"), 12, Yellow);
@@ -526,7 +536,7 @@ void Casino(QImage& img) {  // 21: the casino table with cards and chips
     Ellipse(img, QRect(30 + k * 3, 94, 14, 7), Yellow);
   }
   Figure(img, QPoint(100, 70), kCast[4], Pose::Point, true);
-  Label(img, QRect(40, 20, 120, 20), QStringLiteral("CASINO"), 14, Yellow, Maroon);
+  Label(img, QRect(40, 20, 120, 20), QStringLiteral("CASINO"), 14, Yellow, Maroon, false);
 }
 
 void Plant(QImage& img) {  // 22: the production plant: a conveyor full of game boxes
@@ -596,7 +606,7 @@ void TradeShow(QImage& img) {  // 26: our booth at the trade show, crowded
   Fill(img, QRect(39, 37, 44, 32), Blue);
   Fill(img, QRect(114, 34, 50, 40), Ink);
   Fill(img, QRect(117, 37, 44, 32), Red);
-  Label(img, QRect(39, 37, 44, 32), QStringLiteral("NEW"), 10, Yellow);
+  Label(img, QRect(39, 37, 44, 32), QStringLiteral("NEW"), 10, Yellow, 0, false);
   Label(img, QRect(117, 37, 44, 32), QStringLiteral("体験"), 10, White);
   Figure(img, QPoint(100, 84), kCast[1], Pose::Point, true);  // the booth girl
   for (int x = 8; x < kW; x += 16) Figure(img, QPoint(x, 124 - (x / 16 % 2) * 4), kCast[(x / 16) % 8], Pose::Back);
