@@ -39,8 +39,7 @@ void ConsumerGroupCountdown(GameState& gs, UiPort& ui) {
   for (int64_t j = 0; j < gs.OwnTitleCount; ++j) {
     auto& t = gs.OwnTitle[j];
     if (t.recall != 1) continue;
-    if (!t.investigation.isSet()) t.investigation = 0;
-    if (t.investigation < 1) continue;
+    if (t.investigation < 1) continue;  // unset counts as 0
     t.investigation -= 1;
     if (t.investigation <= 0) ui.MeetingScene(gs, 12, static_cast<int>(j));
   }

@@ -2,7 +2,11 @@
 // schedule, the order of the ranking and the first-place record.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/consoles.h"
 #include "engine/market_ranking.h"
@@ -192,6 +196,32 @@ TEST(Ranking, FirstPlaceRecordLooksAtTheBestRowOnly) {
   CheckFirstPlaceRecord(*gs, ui);  // the same date does not beat it again
   EXPECT_EQ(ui.EventsOfKind("conversation").size(), 1u);
   std::filesystem::remove_all(dir);
+}
+
+// Ten years of a company without titles: a report line per year, salaries every month, no new
+// console (none is announced before four titles have shipped) and the start consoles' installed
+// base settled after its 88 weeks of growth.
+TEST(Simulator, TenYearsOfAutoplayReportEveryYear) {
+  std::string out;
+  FILE* p = popen((std::string(HARUKAZE_SIM_PATH) + " --seed 9 --autoplay --report --years 10 2>&1").c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  char buf[4096];
+  while (std::fgets(buf, sizeof buf, p)) out += buf;
+  ASSERT_EQ(pclose(p), 0) << out;
+  std::vector<std::string> lines;
+  std::istringstream in(out);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  ASSERT_EQ(lines.size(), 11u) << out;
+  for (int y = 0; y < 10; ++y) {
+    const std::string& l = lines[y];
+    EXPECT_EQ(l.rfind(std::to_string(y + 2) + "年1月1週 money=", 0), 0u) << l;
+    EXPECT_NE(l.find("profit(" + std::to_string(y + 1) + "年)=-"), std::string::npos) << l;  // salaries, no sales
+    EXPECT_NE(l.find("base: エムエスＧ="), std::string::npos) << l;
+    EXPECT_EQ(l.find("ＰＣ－凡人"), std::string::npos) << l;
+    EXPECT_NE(l.find("top5: 1."), std::string::npos) << l;
+  }
+  EXPECT_EQ(lines[9].substr(lines[9].find("base:")), lines[2].substr(lines[2].find("base:")));
+  EXPECT_EQ(lines[10].rfind("year=11 month=4 week=1 ", 0), 0u) << lines[10];
 }
 
 }  // namespace
