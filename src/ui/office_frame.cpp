@@ -40,10 +40,12 @@ void RoomSign(GameState& gs, int room) {
     if (r.bugs > 0) cell = kSignBugs;
     else cell = gs.run.FramesRun % 16 < 7 ? kSignDoneA : kSignDoneB;  // blink 7 frames on, 9 off
   }
-  ShowCell(gs, sign, at.x, at.y, cell.x, cell.y);
+  ShowCell(gs, sign, at.x, at.y, cell.x, cell.y, 57, 22);
+  gs.Sprite[sign].Depth = at.y + kSignDepth;
   if (showBar) {
     const PlanPoint b = BarCell(RoomPercent(r));
-    ShowCell(gs, bar, at.x + kBarFromSign.x, at.y + kBarFromSign.y, b.x, b.y);
+    ShowCell(gs, bar, at.x + kBarFromSign.x, at.y + kBarFromSign.y, b.x, b.y, 15, 13);
+    gs.Sprite[bar].Depth = at.y + kBarDepth;
   } else {
     HideSprite(gs, bar);
   }
@@ -56,9 +58,9 @@ void AnimateRoomMarker(GameState& gs, int room) {
   hk::Sprite& s = gs.Sprite[m.markerFigure];
   if (gs.DevRoom[room].state == 0 || gs.DevRoom[room].broken == 1 || s.X < 0) return;
   m.markerTick += 1;
-  if (m.markerTick == 6) s.SrcX = kRoomMarkerCellX[room][1];
+  if (m.markerTick == 6) s.SrcX = kRoomMarkerCellX[1];
   if (m.markerTick >= 12) {
-    s.SrcX = kRoomMarkerCellX[room][0];
+    s.SrcX = kRoomMarkerCellX[0];
     m.markerTick = 0;
   }
 }
@@ -81,7 +83,8 @@ void TenantFloors(GameState& gs) {
     return;
   }
   const PlanPoint b = BarCell(Int(gs.NazoLabState));
-  ShowCell(gs, gs.NazoLabSprite, kNazoGaugeAt[nazoFloor].x, kNazoGaugeAt[nazoFloor].y, b.x, b.y);
+  ShowCell(gs, gs.NazoLabSprite, kNazoGaugeAt[nazoFloor].x, kNazoGaugeAt[nazoFloor].y, b.x, b.y, 15, 13);
+  gs.Sprite[gs.NazoLabSprite].Depth = kNazoGaugeAt[nazoFloor].y + 1;
 }
 
 void BackupDevice(GameState& gs) {

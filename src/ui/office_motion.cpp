@@ -126,6 +126,10 @@ void SitDown(GameState& gs, int64_t person) {
     if (desk) {
       c.State = kPersonSeated;
       c.AtDesk = 1;
+      // The computer lights up while someone sits at it.
+      const IntField& computer = gs.Seat[c.Destination].ComputerSprite;
+      const PlanPoint at = ComputerAt(static_cast<int>(c.Destination));
+      if (computer.isSet()) MoveSprite(gs, computer, at.x, at.y);
     } else {
       c.Pose = t.shift ? kPoseResting : kPoseStanding;
       c.State = kPersonResting;
@@ -191,7 +195,8 @@ void PlaceSelectionMarker(GameState& gs) {
   const int count = static_cast<int>(gs.run.FramesRun % 10);
   const SpriteOffset off = DrawOffset(gs, p);
   const hk::Sprite& body = gs.Sprite[p];
-  MoveSprite(gs, gs.MarkerSprite, body.X + 2 + off.x, body.Y - 8 - kBob[count] + off.y);
+  ShowCell(gs, gs.MarkerSprite, body.X + 2 + off.x, body.Y - 8 - kBob[count] + off.y, kMarkerCell.x, kMarkerCell.y, 13,
+           13);
   gs.Sprite[gs.MarkerSprite].Depth = 10000 + body.Y;
 }
 

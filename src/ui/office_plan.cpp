@@ -7,34 +7,37 @@
 
 namespace hk {
 
+// Places 1..4 sit at the workstation counter, 5 at its end desk; room 2 is room 1 moved
+// 96 right and 48 down.
 const std::array<PlaceSpot, 18> kPlaceSpots = {{
     {0, {0, 0}},
-    // Workstations along the top wall.
-    {2, {160, 40}}, {2, {192, 56}}, {2, {224, 72}}, {2, {256, 88}}, {1, {288, 80}},
-    // Development room 1.
-    {2, {192, 104}}, {2, {224, 120}}, {2, {160, 112}}, {1, {208, 136}}, {2, {144, 128}}, {2, {176, 144}},
-    // Development room 2.
-    {2, {288, 152}}, {2, {320, 168}}, {2, {256, 160}}, {1, {304, 184}}, {2, {240, 176}}, {2, {272, 192}},
+    {2, {144, 48}}, {2, {176, 64}}, {2, {208, 80}}, {2, {240, 96}}, {1, {296, 92}},
+    {2, {184, 116}}, {2, {216, 132}}, {2, {152, 116}}, {1, {224, 152}}, {2, {136, 140}}, {2, {168, 156}},
+    {2, {280, 164}}, {2, {312, 180}}, {2, {248, 164}}, {1, {320, 200}}, {2, {232, 188}}, {2, {264, 204}},
 }};
 
+// Three sofas, four seats each.
 const std::array<PlanPoint, kRestSpotCount> kRestSpots = {{
-    {336, 64}, {352, 56}, {368, 64}, {352, 80},
-    {368, 80}, {384, 72}, {400, 80}, {384, 96},
-    {400, 96}, {416, 88}, {432, 96}, {416, 112},
+    {360, 100}, {344, 108}, {328, 116}, {312, 124},
+    {392, 116}, {376, 124}, {360, 132}, {344, 140},
+    {424, 132}, {408, 140}, {392, 148}, {376, 156},
 }};
 
+// 3 is the entrance; 1, 2, 6 the aisle along the workstations; 4 in front of room 2; 7 the
+// left end of room 1; 8 the lane between the rooms; 9 right of room 2; 10, 5, 11 the
+// corridor below the rooms; 12..14 the walkway in front of the sofas.
 const std::array<PlanPoint, kWaypointCount + 1> kWaypoints = {{
     {0, 0},
-    {128, 56}, {208, 88}, {240, 104}, {272, 120}, {304, 136}, {320, 112}, {144, 96},
-    {240, 144}, {336, 192}, {128, 128}, {224, 176}, {352, 72}, {384, 88}, {416, 104},
+    {152, 60}, {192, 88}, {128, 56}, {288, 136}, {184, 180}, {272, 112}, {128, 112},
+    {224, 160}, {304, 216}, {104, 140}, {232, 204}, {304, 128}, {336, 144}, {368, 160},
 }};
 
 namespace {
 
 // The corridors: pairs of waypoints a person walks straight between.
 constexpr std::pair<int, int> kCorridors[] = {
-    {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 12}, {12, 13}, {13, 14},
-    {2, 7}, {7, 10}, {3, 8}, {8, 11}, {5, 9},
+    {1, 3}, {1, 2}, {2, 6}, {3, 7}, {4, 6}, {4, 8}, {4, 12}, {5, 8},
+    {5, 10}, {5, 11}, {7, 10}, {9, 11}, {12, 13}, {13, 14},
 };
 
 // Place -> waypoint, places 0..20.
@@ -90,6 +93,35 @@ const std::array<BalloonCell, 17> kBalloonCells = {{
     {627, 357, 52}, {627, 371, 52}, {627, 385, 52}, {680, 357, 52},
     {680, 371, 52}, {680, 385, 52}, {733, 385, 52}, {792, 355, 52},
 }};
+
+const std::array<FurniturePiece, 10> kFixedFurniture = {{
+    {{1220, 0}, {14, 26}, {79, 57}},    // plant inside the entrance
+    {{1220, 0}, {14, 26}, {179, 179}},  // plant at the corridor corner between the rooms
+    {{1220, 0}, {14, 26}, {319, 59}},   // plant at the back of the development floor
+    {{1240, 0}, {30, 18}, {341, 131}},  // low tables in front of the sofas
+    {{1240, 0}, {30, 18}, {373, 147}},
+    {{1240, 0}, {30, 18}, {405, 163}},
+    {{1274, 0}, {14, 30}, {361, 77}},   // water cooler
+    {{1292, 0}, {26, 28}, {123, 42}},   // copier
+    {{1322, 0}, {30, 40}, {167, 0}},    // bookshelves on the left wall
+    {{1322, 0}, {30, 40}, {143, 12}},
+}};
+
+namespace {
+PlanPoint Around(int place, PlanPoint facing2, PlanPoint facing1) {
+  const PlaceSpot& s = kPlaceSpots[std::clamp(place, 1, 17)];
+  const PlanPoint d = s.facing == 1 ? facing1 : facing2;
+  return {s.seated.x + d.x, s.seated.y + d.y};
+}
+}  // namespace
+
+PlanPoint ChairAt(int place) { return Around(place, {4, 16}, {4, 14}); }
+PlanPoint DeskAt(int place) { return Around(place, {-6, 1}, {-24, 1}); }
+PlanPoint ComputerAt(int place) { return Around(place, {2, -10}, {-22, -10}); }
+PlanPoint StudyScreenAt(int place) {
+  const PlanPoint c = ComputerAt(place);
+  return {c.x + (kPlaceSpots[std::clamp(place, 1, 17)].facing == 1 ? 4 : 5), c.y};
+}
 
 bool OnLattice(PlanPoint p) {
   if (p.x % 8 != 0 || p.y % 4 != 0) return false;

@@ -28,7 +28,7 @@ inline constexpr int kPlaceCount = 20;  // 1..17 desks and workstations, 18..20 
 inline constexpr int kWaypointCount = 14;
 inline constexpr int kRestSpotCount = 12;
 inline constexpr PlanPoint kEntrance{128, 56};
-inline constexpr int kEntranceWaypoint = 1;
+inline constexpr int kEntranceWaypoint = 3;
 
 // Facing 1 up-left, 2 up-right, 3 down-right, 4 down-left: the step a person takes into the
 // chair when sitting down.
@@ -40,9 +40,14 @@ struct PlaceSpot {
 };
 // Places 1..17 (entry 0 unused).
 extern const std::array<PlaceSpot, 18> kPlaceSpots;
-// Rest spots 0..11: spots 0..3 belong to area 18, 4..7 to 19, 8..11 to 20.
+// The furniture of a place, arranged round the seated person by the facing.
+PlanPoint ChairAt(int place);
+PlanPoint DeskAt(int place);  // places 6..17; the workstations' counter is part of the picture
+PlanPoint ComputerAt(int place);
+PlanPoint StudyScreenAt(int place);  // workstations 1..5: over the computer's monitor
+// Rest spots 0..11 (the seated person): spots 0..3 belong to area 18, 4..7 to 19, 8..11 to 20.
 extern const std::array<PlanPoint, kRestSpotCount> kRestSpots;
-inline constexpr int kRestFacing = 3;
+inline constexpr int kRestFacing = 4;  // facing the viewer; the last step slides along the seat
 // Waypoints 1..14 (entry 0 unused).
 extern const std::array<PlanPoint, kWaypointCount + 1> kWaypoints;
 
@@ -70,6 +75,20 @@ inline constexpr int kSeatedDepth = 0;
 inline constexpr int kPoseResting = 25, kPoseRestingSip = 26, kPoseStanding = 27;
 int SeatedPose(int facing);
 
+// Furniture cells (facing 2, facing 1) and the depth each piece adds to its y.
+inline constexpr std::array<PlanPoint, 2> kDeskCells{{{912, 0}, {960, 0}}};
+inline constexpr std::array<PlanPoint, 2> kComputerCells{{{1072, 0}, {1110, 0}}};
+inline constexpr std::array<PlanPoint, 2> kStudyScreenCells{{{1148, 0}, {1176, 0}}};
+inline constexpr PlanPoint kTableCell{1008, 0}, kMarkerCell{1206, 0};
+inline constexpr int kChairDepth = 21, kDeskDepth = 14, kComputerDepth = 33, kScreenDepth = 34, kTableDepth = 20;
+inline constexpr int kSignDepth = 40, kBarDepth = 41;
+inline constexpr std::array<PlanPoint, 2> kRoomTableAt{{{162, 131}, {258, 179}}};
+inline constexpr std::array<int, 2> kRoomMarkerY{147, 195};
+struct FurniturePiece {
+  PlanPoint cell, size, at;
+};
+// The ten fixed pieces, in the order the office creates them.
+extern const std::array<FurniturePiece, 10> kFixedFurniture;
 inline constexpr PlanPoint kChairEmptyCell{47, 226}, kChairEmptySideCell{47, 247};
 inline constexpr PlanPoint kChairSatUpLeftCell{139, 286}, kChairSatUpRightCell{150, 286};
 
@@ -87,8 +106,8 @@ inline constexpr PlanPoint kBarFromSign{30, 2};
 inline constexpr PlanPoint kSignWorking{261, 359}, kSignBugs{459, 380}, kSignDoneA{948, 360},
     kSignDoneB{1005, 360}, kSignBroken{569, 357}, kSignConsole{792, 369};
 PlanPoint BarCell(int64_t percent);
-// The two cells of each room's marker, flickered while the room works.
-inline constexpr int kRoomMarkerCellX[2][2] = {{1048, 1048}, {1112, 1112}};
+// The two frames of a room's marker (the dashed ring round the table), alternated while the room works.
+inline constexpr std::array<int, 2> kRoomMarkerCellX{1048, 1112};
 
 // Month and week plates.
 PlanPoint MonthPlateCell(int64_t month);

@@ -54,7 +54,8 @@ void ReleasePlace(GameState& gs, int64_t person) {
   const int64_t old = c.Destination;
   if (IsDeskPlace(old) && gs.Seat[old].Character == person) {
     ShowEmptyChair(gs, old);
-    for (const IntField* s : {&gs.Seat[old].MarkSprite, &gs.Seat[old].ScreenSprite, &gs.Seat[old].LearnBarSprite})
+    for (const IntField* s : {&gs.Seat[old].MarkSprite, &gs.Seat[old].ScreenSprite, &gs.Seat[old].LearnBarSprite,
+                              &gs.Seat[old].ComputerSprite})
       if (s->isSet()) HideSprite(gs, *s);
     gs.Seat[old].Character = -1;
   }
