@@ -36,7 +36,8 @@ void CheckSprites(const GameState& gs, Checker& c) {
   for (const auto& s : gs.Sprite) {
     for (const IntField* f : {&s.Depth, &s.InUse, &s.OrderKey, &s.Spare, &s.X, &s.Y, &s.SrcX, &s.SrcY, &s.Width,
                               &s.Height, &s.Flag})
-      c.Range("sprite field", *f, kShortMin, kShortMax);
+      c.Range(("field " + std::to_string(f - &s.Depth) + " of sprite " + std::to_string(&s - gs.Sprite.data())).c_str(),
+              *f, kShortMin, kShortMax);
     c.Range("Sprite.OrderIndex", s.OrderIndex, kLongMin, kLongMax);
   }
   for (const auto& d : gs.DrawList) c.Index("DrawList", d, kSpriteSize);

@@ -12,6 +12,7 @@
 #include "persistence/save_layout.h"
 #include "persistence/sjis.h"
 #include "state/game_state.h"
+#include "state/new_game.h"
 
 namespace hk {
 
@@ -227,6 +228,8 @@ SaveResult ReadSaveBytes(GameState& gs, std::string_view bytes) {
   if (bytes.size() > kMaxSaveFileBytes) return Fail("file too large");
   auto scratch = std::make_unique<GameState>();
   scratch->run = gs.run;
+  ClearGameState(*scratch);
+  SetUpNewGame(*scratch);
   Reader reader(bytes);
   save_layout::WholeFile(reader, *scratch);
   reader.ExpectEnd();

@@ -17,7 +17,7 @@ bool ParseCount(const char* s, int64_t& out) {
 
 const char* SimUsage() {
   return "usage: harukaze-sim [--seed N] [--weeks N | --years N | --frames N] [--new-game NAME]\n"
-         "                    [--autoplay] [--report]\n";
+         "                    [--autoplay] [--report] [--load PATH] [--save PATH]\n";
 }
 
 bool ParseSimOptions(int argc, char** argv, SimOptions& opt, std::string& error) {
@@ -51,6 +51,12 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& opt, std::string& error)
         return false;
       }
       opt.newGameName = argv[++i];
+    } else if (a == "--load" || a == "--save") {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+        error = a + " needs a file path";
+        return false;
+      }
+      (a == "--load" ? opt.loadPath : opt.savePath) = argv[++i];
     } else {
       error = "unknown option " + a;
       return false;

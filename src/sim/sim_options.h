@@ -13,6 +13,8 @@ struct SimOptions {
   std::string newGameName = "シミュレーション";  // company name of the new game
   bool autoplay = false;  // a scripted player runs the company
   bool report = false;    // one line per game year
+  std::string loadPath;   // start from this save file instead of a new game
+  std::string savePath;   // save the game here after the run
 };
 
 bool ParseSimOptions(int argc, char** argv, SimOptions& opt, std::string& error);

@@ -1,6 +1,7 @@
 #include "sim/sim_run.h"
 
 #include "engine/main_loop.h"
+#include "persistence/save_file.h"
 #include "sim/sim_autoplay.h"
 #include "sim/sim_report.h"
 #include "state/game_state.h"
@@ -9,10 +10,34 @@
 
 namespace hk {
 
+namespace {
+// A load as the load window does it: the file replaces the game, which is then a normal game
+// whose ranking is sorted again at the next frame.
+bool LoadForSimulation(GameState& gs, const std::string& path, std::FILE* out) {
+  const SaveResult r = ReadSaveFile(gs, path);
+  if (!r) {
+    std::fprintf(out, "%s (%s: %s)\n", kReadErrorMessage, path.c_str(), r.detail.c_str());
+    return false;
+  }
+  gs.RankingDirty = 1;
+  gs.TutorialStep = -1;
+  return true;
+}
+
+bool SaveForSimulation(const GameState& gs, const std::string& path, std::FILE* out) {
+  const SaveResult r = WriteSaveFile(gs, path);
+  if (!r) std::fprintf(out, "%s (%s: %s)\n", kWriteErrorMessage, path.c_str(), r.detail.c_str());
+  return r.ok;
+}
+}  // namespace
 
 int RunSimulation(GameState& gs, ScriptedPort& port, const SimOptions& opt, std::FILE* out) {
   gs.run.rng.Seed(opt.seed);
-  BeginNewGame(gs, opt.newGameName);
+  if (!opt.loadPath.empty()) {
+    if (!LoadForSimulation(gs, opt.loadPath, out)) return 1;
+  } else {
+    BeginNewGame(gs, opt.newGameName);
+  }
   Autoplay player;
   if (opt.autoplay) player.Start(gs, port);
   YearReport report;
@@ -24,10 +49,10 @@ int RunSimulation(GameState& gs, ScriptedPort& port, const SimOptions& opt, std:
     if (opt.report) report.AfterFrame(gs, out);
     if (t == TickOutcome::GameEnded || t == TickOutcome::LoopEnded) {
       std::fprintf(out, "game ended\n");
-      return 0;
+      break;
     }
   }
-  return 0;
+  return opt.savePath.empty() || SaveForSimulation(gs, opt.savePath, out) ? 0 : 1;
 }
 
 }  // namespace hk

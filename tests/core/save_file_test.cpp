@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <memory>
 #include <sstream>
 #include <unistd.h>
@@ -11,16 +12,32 @@
 #include "persistence/save_items.h"
 #include "persistence/sjis.h"
 #include "state/game_state.h"
+#include "state/new_game.h"
 
 namespace hk {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A small game in progress: some of every kind of table, reals, texts with commas and the
-// full-width minus, set zeros beside unset cells, money beyond 32 bits.
-std::unique_ptr<GameState> SmallGame() {
+// A game that has not started, with the generator every test starts from. A load builds a new
+// game with it first, so rows the file does not hold (staff past the count, with generated
+// names) come out the same as in the game that was saved.
+std::unique_ptr<GameState> Blank() {
   auto gs = std::make_unique<GameState>();
+  gs->run.rng.Seed(7);
+  return gs;
+}
+
+std::unique_ptr<GameState> NewGame(const std::string& name = "春風ソフト") {
+  auto gs = Blank();
+  BeginNewGame(*gs, name);
+  return gs;
+}
+
+// A new game changed here and there: counts moved, reals, texts with commas and the full-width
+// minus, set zeros beside unset cells, money beyond 32 bits.
+std::unique_ptr<GameState> SmallGame() {
+  auto gs = NewGame();
   gs->Money = int64_t{12345678901};
   gs->CompanyName = "A,B";
   gs->Year = 3, gs->Month = 11, gs->Week = 2;
@@ -35,6 +52,8 @@ std::unique_ptr<GameState> SmallGame() {
   gs->MangaCount = 2;
   gs->Manga[0] = {"まんが", "作者", "A", 50, "出版社", 3000000};
   gs->Manga[1].title = "二冊目";
+  gs->Manga[2] = Manga{};  // the trailing record of the run, unset
+  gs->CompanyDevCost.unset();
   gs->SecretaryCount = 1, gs->CurrentSecretary = 0;
   gs->Secretary[0] = {"吉田　幸谷", 0, 2000000, 1, "東大を主席で卒業後、", 200000000};
   gs->DevMachine[0].name = "ＰＣ－凡人";
@@ -82,57 +101,98 @@ std::vector<std::string> Lines(const std::string& bytes) {
   return lines;
 }
 
-// Items on each line, from the file layout: runs of fixed length and count + 1 records.
+// Items on each line, from the file layout: runs of fixed length and count + 1 records. Lines of
+// the last record of a counted run are marked, with the run's name.
 struct Counts {
   int manga, staff, names, ads, hardware, genres, genreList, contents, tiers, techs, ownedTech, titles, ranking,
       spriteMax, created, persons;
 };
-std::vector<size_t> ItemsPerLine(const Counts& c) {
-  std::vector<size_t> v;
-  auto L = [&](size_t items, int times = 1) { v.insert(v.end(), static_cast<size_t>(times), items); };
+struct LineShape {
+  size_t items;
+  const char* trailingOf;  // the run whose last record this line belongs to, or nullptr
+};
+std::vector<LineShape> ItemsPerLine(const Counts& c) {
+  std::vector<LineShape> v;
+  const char* mark = nullptr;
+  auto L = [&](size_t items, int times = 1) { v.insert(v.end(), static_cast<size_t>(times), LineShape{items, mark}); };
+  // A counted run: `record` adds the lines of one record.
+  auto Run = [&](const char* name, int count, auto record) {
+    for (int i = 0; i <= count; ++i) {
+      mark = i == count ? name : nullptr;
+      record();
+    }
+    mark = nullptr;
+  };
   L(1), L(2), L(5), L(5), L(5), L(3), L(2), L(1, 11), L(1), L(7), L(5), L(1), L(3), L(2), L(1, 11), L(4, 3);  // 1-16
-  L(1), L(6, c.manga + 1), L(2), L(2, 3), L(3, 11), L(5), L(3), L(2), L(1, 11);                           // 17-25
+  L(1), Run("Manga", c.manga, [&] { L(6); }), L(2), L(2, 3), L(3, 11), L(5), L(3), L(2), L(1, 11);          // 17-25
   L(1), L(1, 31), L(5), L(5), L(1), L(1, 65), L(24), L(5), L(3);                                           // 26-34
   L(6), L(6, 65), L(3), L(6, 9), L(4), L(2);                                                               // 35-40
-  for (int i = 0; i <= c.staff; ++i) L(13), L(4), L(4), L(3), L(1, 11);                                    // 41
-  L(1), L(2, c.names + 1), L(1), L(2, c.ads + 1), L(1), L(1, 65), L(6), L(3);                               // 42-49
-  for (int i = 0; i <= c.hardware; ++i) L(10), L(5), L(1), L(3), L(1), L(3, 9);                            // 50
+  Run("Staff", c.staff, [&] { L(13), L(4), L(4), L(3), L(1, 11); });                                       // 41
+  L(1), Run("names", c.names, [&] { L(2); }), L(1), Run("AdMedium", c.ads, [&] { L(2); });                 // 42-45
+  L(1), L(1, 65), L(6), L(3);                                                                              // 46-49
+  Run("Hardware", c.hardware, [&] { L(10), L(5), L(1), L(3), L(1), L(3, 9); });                            // 50
   for (int i = 0; i < 17; ++i) L(1, 33), L(1);                                                             // 51
-  L(1);
-  for (int i = 0; i <= c.genres; ++i) L(4), L(3);
-  L(1), L(1, c.genreList + 1), L(1);
-  for (int i = 0; i <= c.contents; ++i) L(7), L(3), L(1, 15);
-  L(1);
-  for (int i = 0; i <= c.tiers; ++i) L(5), L(2);
-  L(1);
-  for (int i = 0; i <= c.techs; ++i) L(4), L(4, 4);
-  L(1), L(3, c.ownedTech + 1), L(1);                                                                       // 62-64
+  L(1), Run("Genre", c.genres, [&] { L(4), L(3); });
+  L(1), Run("GenreList", c.genreList, [&] { L(1); });
+  L(1), Run("Content", c.contents, [&] { L(7), L(3), L(1, 15); });
+  L(1), Run("UserTier", c.tiers, [&] { L(5), L(2); });
+  L(1), Run("Technology", c.techs, [&] { L(4), L(4, 4); });
+  L(1), Run("OwnedTechList", c.ownedTech, [&] { L(3); }), L(1);                                            // 62-64
   for (int i = 0; i < 3; ++i) L(3), L(3), L(2), L(3), L(4), L(4), L(4), L(3), L(4), L(2), L(6), L(3), L(6);  // 65
   L(1), L(2), L(2);
-  for (int i = 0; i <= c.titles; ++i) L(5), L(5), L(4), L(3), L(2), L(6), L(3), L(4), L(7), L(1, 13);       // 69
-  L(1);
-  for (int i = 0; i <= c.ranking; ++i) L(6), L(2);
+  Run("OwnTitle", c.titles, [&] { L(5), L(5), L(4), L(3), L(2), L(6), L(3), L(4), L(7), L(1, 13); });     // 69
+  L(1), Run("RankingEntry", c.ranking, [&] { L(6), L(2); });
   for (int i = 0; i < 65; ++i) L(3), L(2), L(4);                                                           // 72
   L(2, 9), L(1, 17), L(1), L(1, 3), L(3), L(5);                                                            // 73-78
-  for (int i = 0; i <= c.spriteMax; ++i) L(6), L(7);
-  L(1), L(1, c.created + 1), L(2);
-  for (int i = 0; i <= c.persons; ++i) L(11), L(12), L(8), L(6), L(4), L(2), L(3);                         // 83
+  Run("Sprite", c.spriteMax, [&] { L(6), L(7); });
+  L(1), Run("SpriteCreated", c.created, [&] { L(1); });
+  L(2), Run("Character", c.persons, [&] { L(11), L(12), L(8), L(6), L(4), L(2), L(3); });                 // 82-83
   L(5, 16);
   return v;
+}
+
+Counts CountsOf(const GameState& gs) {
+  auto n = [](const IntField& f) { return static_cast<int>(f.get()); };
+  return {n(gs.MangaCount),    n(gs.StaffCount),      n(gs.NamePoolCount),      n(gs.AdMediumCount),
+          n(gs.HardwareCount), n(gs.GenreCount),      n(gs.GenreListCount),     n(gs.ContentCount),
+          n(gs.UserTierCount), n(gs.TechnologyCount), n(gs.OwnedTechListCount), n(gs.OwnTitleCount),
+          n(gs.RankingCount),  n(gs.SpriteMax),       n(gs.SpriteCreatedCount), n(gs.CharacterCount)};
+}
+
+// Checks the item count of every line; returns the runs whose last record is not all empty.
+std::set<std::string> ExpectLayout(const std::string& bytes, const Counts& counts) {
+  std::set<std::string> notEmpty;
+  const auto lines = Lines(bytes);
+  const auto expected = ItemsPerLine(counts);
+  EXPECT_EQ(lines.size(), expected.size());
+  std::vector<SaveItem> items;
+  std::string error;
+  for (size_t i = 0; i < std::min(lines.size(), expected.size()); ++i) {
+    EXPECT_TRUE(SplitSaveLine(lines[i], items, error)) << "line " << i + 1 << ": " << error;
+    EXPECT_EQ(items.size(), expected[i].items) << "line " << i + 1 << ": " << lines[i];
+    if (expected[i].trailingOf && lines[i] != std::string(expected[i].items - 1, ','))
+      notEmpty.insert(expected[i].trailingOf);
+  }
+  return notEmpty;
+}
+
+// Right after a new game every counted run ends in a record of empty items. The one exception is
+// the run over OwnedTechList, whose lines also carry Technology.kind of the catalogue.
+TEST(SaveFile, ANewGameHasTheLayoutWithEmptyTrailingRecords) {
+  auto gs = NewGame();
+  const std::string bytes = SaveFileBytes(*gs);
+  EXPECT_EQ(ExpectLayout(bytes, CountsOf(*gs)), std::set<std::string>{"OwnedTechList"});
+  const auto lines = Lines(bytes);
+  EXPECT_EQ(lines[2], "450000000,\"春風ソフト\",1,4,1");
+  EXPECT_EQ(lines[38], std::to_string(gs->MangaCount.get()));
+  EXPECT_EQ(lines[39 + gs->MangaCount], ",,,,,");  // the trailing Manga record
 }
 
 TEST(SaveFile, EveryLineHasTheItemsOfTheLayout) {
   auto gs = SmallGame();
   const std::string bytes = SaveFileBytes(*gs);
+  ExpectLayout(bytes, CountsOf(*gs));
   const auto lines = Lines(bytes);
-  const auto expected = ItemsPerLine({2, 2, 1, 0, 1, 1, 0, 1, 1, 1, 1, 1, 2, 3, 2, 1});
-  ASSERT_EQ(lines.size(), expected.size());
-  std::vector<SaveItem> items;
-  std::string error;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    ASSERT_TRUE(SplitSaveLine(lines[i], items, error)) << "line " << i + 1 << ": " << error;
-    ASSERT_EQ(items.size(), expected[i]) << "line " << i + 1 << ": " << lines[i];
-  }
   EXPECT_EQ(lines[0], "\"ハルカゼ創業記2\"");
   EXPECT_EQ(lines[1], "\"1.43\",\"ハルカゼ創業記EX\"");
   EXPECT_EQ(lines[2], "12345678901,\"A,B\",3,11,2");
@@ -143,13 +203,13 @@ TEST(SaveFile, EveryLineHasTheItemsOfTheLayout) {
   EXPECT_EQ(lines[41], ",,,,,");  // the trailing unset record
   EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
   EXPECT_EQ(bytes.find("\n\n"), std::string::npos);
-  EXPECT_NE(bytes.find("\r\n,.5,\r\n"), std::string::npos);  // NazoLabSprite, NazoLabState, NazoLabResult
+  EXPECT_NE(bytes.find(",.5,\r\n"), std::string::npos);  // NazoLabSprite, NazoLabState, NazoLabResult
 }
 
 TEST(SaveFile, SaveLoadSaveIsByteIdenticalAndTheStateEqual) {
   auto gs = SmallGame();
   const std::string first = SaveFileBytes(*gs);
-  auto loaded = std::make_unique<GameState>();
+  auto loaded = Blank();
   ASSERT_TRUE(ReadSaveBytes(*loaded, first)) << ReadSaveBytes(*loaded, first).detail;
   EXPECT_EQ(SaveFileBytes(*loaded), first);
   EXPECT_TRUE(*loaded == *gs);
@@ -168,7 +228,7 @@ TEST(SaveFile, RealsComeBackWithFifteenDigits) {
   gs->Staff[0].Stress = 1.0 / 3.0;
   gs->OwnTitle[0].hitFactor = 0.1 + 0.2;
   const std::string first = SaveFileBytes(*gs);
-  auto loaded = std::make_unique<GameState>();
+  auto loaded = Blank();
   ASSERT_TRUE(ReadSaveBytes(*loaded, first));
   EXPECT_EQ(loaded->Staff[0].Stress.get(), 0.333333333333333);
   EXPECT_EQ(loaded->OwnTitle[0].hitFactor.get(), 0.3);
@@ -179,7 +239,7 @@ TEST(SaveFile, TextsTheFileCannotHoldAreMadeSafe) {
   auto gs = SmallGame();
   gs->CompanyName = "A\"B\r\nC";
   gs->OwnTitle[0].name = "caf\xC3\xA9";
-  auto loaded = std::make_unique<GameState>();
+  auto loaded = Blank();
   ASSERT_TRUE(ReadSaveBytes(*loaded, SaveFileBytes(*gs)));
   EXPECT_EQ(loaded->CompanyName.str(), "A＂B  C");
   EXPECT_EQ(loaded->OwnTitle[0].name.str(), "caf？");
@@ -193,7 +253,7 @@ TEST(SaveFile, FullAndGrowingTablesNeverIndexPastTheirEnd) {
   gs->OwnTitle[299].name = "三百本目";
   gs->RankingCount = 260;
   const std::string bytes = SaveFileBytes(*gs);
-  auto loaded = std::make_unique<GameState>();
+  auto loaded = Blank();
   ASSERT_TRUE(ReadSaveBytes(*loaded, bytes)) << ReadSaveBytes(*loaded, bytes).detail;
   EXPECT_TRUE(*loaded == *gs);
   EXPECT_EQ(SaveFileBytes(*loaded), bytes);
@@ -291,7 +351,7 @@ TEST_F(SaveFolder, SlotNamesAndExistence) {
   EXPECT_FALSE(SlotFileExists(d, 4));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);  // no temporary left
 
-  auto loaded = std::make_unique<GameState>();
+  auto loaded = Blank();
   ASSERT_TRUE(ReadSaveFile(*loaded, SlotFilePath(d, 3)));
   EXPECT_TRUE(*loaded == *gs);
 
