@@ -47,10 +47,12 @@ void HeadFront(QImage& img, int hy, const Look& k) {
   // eyes look down-right
   Px(img, 7, hy + 3, Ink);
   Px(img, 9, hy + 3, Ink);
-  if (k.glasses) {
-    Px(img, 6, hy + 3, Slate);
-    Px(img, 8, hy + 3, Slate);
-    Px(img, 10, hy + 3, Slate);
+  if (k.glasses) {  // light frames so they show against dark hair and suits
+    Px(img, 6, hy + 3, Silver);
+    Px(img, 8, hy + 3, Silver);
+    Px(img, 10, hy + 3, Silver);
+    Px(img, 7, hy + 2, Silver);
+    Px(img, 9, hy + 2, Silver);
   }
   if (k.shades) R(img, 6, hy + 3, 5, 1, Ink);
   Px(img, 9, hy + 5, SkinShadow);  // mouth
