@@ -79,6 +79,13 @@ struct GameState {
   int Paused = 0;
   int RankingDirty = 0;
 
+  // Planning a title and the windows of a development (not saved): the room being planned, the
+  // choices that carry from window to window, the meeting's scenario and the room a window is for.
+  int PlannedRoom = 0, DevKind = 0, ChosenPrequel = 0, ChosenManga = 0, ChosenConsole = 0, ChosenTier = 0;
+  int64_t PlanPoints = 0, PlanCost = 0;
+  int MeetingMode = 0, MeetingTick = 0, MeetingCaptionTick = 0;
+  int CurrentRoom = 0, EventRoom = 0, EventStaff = 0;
+
   // Window and timing state kept with the game.
   TextField StatusText;
   IntField StatusTicks;

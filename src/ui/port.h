@@ -68,6 +68,18 @@ class UiPort {
   virtual void ToggleConsoleDesk(GameState& gs, int room) {}
   // The secretary: the talk with her.
   virtual void OpenSecretaryTalk(GameState& gs) {}
+
+  // Windows of a title in development (room 0 or 1; the rule has set CurrentRoom).
+  // The alpha meeting at 50 % progress, the beta meeting at 81 %, the completion window at 100 %.
+  virtual void AlphaMeetingWindow(GameState& gs, int room) {}
+  virtual void BetaMeetingWindow(GameState& gs, int room) {}
+  virtual void CompletionWindow(GameState& gs, int room) {}
+  // Shipping the finished title (出荷決定), or the own console when it is complete.
+  virtual void ShippingWindow(GameState& gs, int room) {}
+  // Planning a new title in a free room: kind, selection, meeting and proposal.
+  virtual void PlanningWindows(GameState& gs, int room) {}
+  // The advertising-medium window of a title past alpha.
+  virtual void AdvertisingWindow(GameState& gs, int room) {}
 };
 
 }  // namespace hk

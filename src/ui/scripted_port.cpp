@@ -72,6 +72,23 @@ void ScriptedPort::ContractOfferWindow(GameState& gs, int staff, bool graduate) 
   Window(gs, "offer", staff, graduate ? 1 : 0);
 }
 
+void ScriptedPort::DevelopmentWindow(GameState& gs, const char* name, int room) {
+  Window(gs, name, room, 0);
+  if (!developmentPlayer) return;
+  bool wasRunning = gs.run.MainClock;
+  StopClock(gs);
+  ++openWindows;
+  developmentPlayer(gs, *this, name, room);
+  --openWindows;
+  if (wasRunning) StartClock(gs);
+}
+void ScriptedPort::AlphaMeetingWindow(GameState& gs, int room) { DevelopmentWindow(gs, "alpha", room); }
+void ScriptedPort::BetaMeetingWindow(GameState& gs, int room) { DevelopmentWindow(gs, "beta", room); }
+void ScriptedPort::CompletionWindow(GameState& gs, int room) { DevelopmentWindow(gs, "completion", room); }
+void ScriptedPort::ShippingWindow(GameState& gs, int room) { DevelopmentWindow(gs, "shipping", room); }
+void ScriptedPort::PlanningWindows(GameState& gs, int room) { DevelopmentWindow(gs, "planning", room); }
+void ScriptedPort::AdvertisingWindow(GameState& gs, int room) { DevelopmentWindow(gs, "advertising", room); }
+
 std::vector<ScriptedPort::Event> ScriptedPort::EventsOfKind(const std::string& kind) const {
   std::vector<Event> out;
   for (const auto& e : events)

@@ -37,6 +37,16 @@ class ScriptedPort : public UiPort {
   void MilestoneWindow(GameState& gs, int title, int level) override;
   void MeetingScene(GameState& gs, int scenario, int title) override;
   void ContractOfferWindow(GameState& gs, int staff, bool graduate) override;
+  // Development windows: kind "window", text "alpha", "beta", "completion", "shipping",
+  // "planning" or "advertising", code = the room. A hook may act as the player inside each.
+  void AlphaMeetingWindow(GameState& gs, int room) override;
+  void BetaMeetingWindow(GameState& gs, int room) override;
+  void CompletionWindow(GameState& gs, int room) override;
+  void ShippingWindow(GameState& gs, int room) override;
+  void PlanningWindows(GameState& gs, int room) override;
+  void AdvertisingWindow(GameState& gs, int room) override;
+  // The player's part of a development window, by its name; unset, the window only records.
+  std::function<void(GameState&, UiPort&, const std::string& window, int room)> developmentPlayer;
 
   // Answers for the next yes/no questions, in order; when empty the answer is yes.
   std::deque<bool> yesNoAnswers;
@@ -53,6 +63,7 @@ class ScriptedPort : public UiPort {
  private:
   void Opened(GameState& gs);
   void Window(GameState& gs, const char* name, int code, int detail);
+  void DevelopmentWindow(GameState& gs, const char* name, int room);
 };
 
 }  // namespace hk
