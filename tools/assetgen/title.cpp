@@ -255,7 +255,7 @@ QImage Kabe() {
     for (int x = 0; x < 64; ++x) {
       int d1 = ((x + 2 * y) % 64 + 64) % 64, d2 = ((x - 2 * y) % 64 + 64) % 64;
       if (d1 < 2 || d2 < 2) img.setPixel(x, y, WallShadow);
-      else if (d1 < 4 || d2 < 4) img.setPixel(x, y, WallLight);
+      else if (d1 < 3 || d2 < 3) img.setPixel(x, y, WallLight);
       else if (x % 64 == 32 && y % 32 == 16) img.setPixel(x, y, WallLight);  // a stud in each diamond
     }
   return img;
