@@ -43,6 +43,13 @@ class Value {
   Value& operator-=(U d) { return *this = v_ - d; }
   template <class U> requires std::is_arithmetic_v<U>
   Value& operator*=(U d) { return *this = v_ * d; }
+  // Cell to cell arithmetic reads the other cell's value (unset reads as 0).
+  template <class U>
+  Value& operator+=(const Value<U>& d) { return *this += d.get(); }
+  template <class U>
+  Value& operator-=(const Value<U>& d) { return *this -= d.get(); }
+  template <class U>
+  Value& operator*=(const Value<U>& d) { return *this *= d.get(); }
   Value& operator++() { return *this = v_ + 1; }
   Value& operator--() { return *this = v_ - 1; }
   T operator++(int) { T old = v_; *this = v_ + 1; return old; }
