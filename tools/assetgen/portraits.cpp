@@ -97,8 +97,7 @@ bool Inside(const QImage& layer, int x, int y) {
   return x >= 0 && y >= 0 && x < layer.width() && y < layer.height() && layer.pixel(x, y) != kClear;
 }
 
-// Shadow on the right of a shape: pixels whose neighbour `shift` to the left is outside
-// the shape's mirror... simpler: pixels not covered by the shape moved right by `shift`.
+// Shadow on the right of a shape: base pixels whose neighbour `shift` to the right is outside it.
 void ShadeRight(QImage& layer, int shift, QRgb base, QRgb dark) {
   QImage src = layer.copy();
   for (int y = 0; y < kSize; ++y)
@@ -217,7 +216,7 @@ QImage Body(const Person& p) {
       // White collar wings over the jacket.
       paint([](int x, int y) {
         int d = std::abs(x * 2 - 67) / 2;
-        return y >= 50 && y <= 56 && d >= 6 - (y - 50) / 3 && d <= 10 - (y - 50) / 2 + 2 && d >= (62 - y) / 2 - 0;
+        return y >= 50 && y <= 56 && d >= (62 - y) / 2 && d <= 12 - (y - 50) / 2;
       }, p.shirt);
       paint([](int x, int y) { return y == 58 && x >= 33 && x <= 34; }, p.accent);  // brooch
       break;
@@ -377,7 +376,7 @@ QImage FrontHair(const Person& p) {
       double r = std::sqrt(dx * dx + dy * dy);
       if (r > 9 && r < 11.5 && dx < 2 && dy < -3) h.setPixel(x, y, p.hair.light);
       else if (x > 40 && !Inside(src, x + 3, y)) h.setPixel(x, y, p.hair.dark);
-      else if (y > 16 && x % 4 == 2 && Inside(src, x, y + 2) == false && y < 30) h.setPixel(x, y, p.hair.dark);
+      else if (y > 16 && y < 30 && x % 4 == 2 && !Inside(src, x, y + 2)) h.setPixel(x, y, p.hair.dark);
     }
   return h;
 }
@@ -537,14 +536,14 @@ void DrawHeadphones(QImage& canvas) {
 
 QImage Portrait(const Person& p, int frame) {
   QImage canvas = NewImage(kSize, kSize, p.background);
-  Put(canvas, BackHair(p), p.hair.dark == Ink ? Ink : p.hair.dark);
+  Put(canvas, BackHair(p), p.hair.dark);
   Put(canvas, Neck(p), p.skin.dark);
   Put(canvas, Body(p), Ink);
   QImage head = Head(p);
   Face(head, p);
   Mouth(head, p, frame);
   Put(canvas, head, p.skin.dark == SkinDark ? WoodDark : SkinDark);
-  Put(canvas, FrontHair(p), p.hair.dark == p.hair.base ? Ink : (p.hair.dark == Ink ? Ink : p.hair.dark));
+  Put(canvas, FrontHair(p), p.hair.dark);
   DrawGlasses(canvas, p);
   if (p.headphones) DrawHeadphones(canvas);
   return canvas;
