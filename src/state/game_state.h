@@ -85,6 +85,10 @@ struct GameState {
   int64_t PlanPoints = 0, PlanCost = 0;
   int MeetingMode = 0, MeetingTick = 0, MeetingCaptionTick = 0;
   int CurrentRoom = 0, EventRoom = 0, EventStaff = 0;
+  // Shipping windows (not saved): price, copies and medium being set; the copies carry over to the
+  // next reshipping. The review's hall-of-fame result until the shipping step has stored it.
+  int64_t ShipPrice = 0, ShipQuantity = 0;
+  int ShipMedium = 0, ReviewHallOfFame = 0;
 
   // Window and timing state kept with the game.
   TextField StatusText;

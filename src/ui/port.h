@@ -80,6 +80,11 @@ class UiPort {
   virtual void PlanningWindows(GameState& gs, int room) {}
   // The advertising-medium window of a title past alpha.
   virtual void AdvertisingWindow(GameState& gs, int room) {}
+  // The magazine's cross review of a title just shipped (it stores the hall-of-fame result in
+  // ReviewHallOfFame), its hall-of-fame celebration, and reshipping a title on sale.
+  virtual void CrossReviewWindow(GameState& gs, int title) {}
+  virtual void HallOfFameWindow(GameState& gs, int title) {}
+  virtual void ReshippingWindow(GameState& gs, int title) {}
 };
 
 }  // namespace hk
