@@ -41,8 +41,7 @@ BENCHMARK(BM_Frame)->Iterations(9600);
 // A ranking of 257 rows: the 65 rival titles of a long game and 192 own titles on sale, every
 // row selling. Momentum and demand are topped up each pass so that every row keeps doing the
 // full computation (a few stores per row, a small part of the time).
-void BM_SalesStepFullRanking(benchmark::State& state) {
-  ScriptedPort ui;
+std::unique_ptr<GameState> FullRankingGame() {
   auto gs = std::make_unique<GameState>();
   gs->run.rng.Seed(42);
   BeginNewGame(*gs, "ベンチ");
@@ -81,6 +80,12 @@ void BM_SalesStepFullRanking(benchmark::State& state) {
   gs->OwnTitleCount = 192;
   gs->RankingDirty = 1;
   SortRanking(*gs);
+  return gs;
+}
+
+void BM_SalesStepFullRanking(benchmark::State& state) {
+  ScriptedPort ui;
+  auto gs = FullRankingGame();
   for (auto _ : state) {
     for (int64_t k = 0; k < 65; ++k) gs->RankingEntry[k].momentum = 120;
     for (int64_t j = 0; j < 192; ++j) gs->OwnTitle[j].demand = 100;
@@ -91,6 +96,20 @@ void BM_SalesStepFullRanking(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(gs->RankingCount.get());
 }
 BENCHMARK(BM_SalesStepFullRanking);
+
+// A frame of a long game: 257 ranking rows sorted every frame, 192 own titles selling every
+// 20th frame. A game year per run.
+void BM_FrameFullRanking(benchmark::State& state) {
+  ScriptedPort ui;
+  auto gs = FullRankingGame();
+  for (int64_t j = 0; j < 192; ++j) gs->OwnTitle[j].demand = 100;
+  EnterGameLoop(*gs);
+  for (auto _ : state) {
+    DriveTick(*gs, ui, false);
+    if (ui.events.size() > 1000) ui.events.clear();
+  }
+}
+BENCHMARK(BM_FrameFullRanking)->Iterations(9600);
 
 // The sort alone on a nearly sorted ranking of 257 rows, as in every frame.
 void BM_SortRankingNearlySorted(benchmark::State& state) {
