@@ -116,6 +116,34 @@ TEST_F(RankingFile, ADamagedFileGivesTheMessageAndNoHalfReadRecords) {
   EXPECT_EQ(gs.run.Arrivals, good);
 }
 
+TEST(RankingBytes, EveryCutAndEveryChangedByteIsReadWholeOrNotAtAll) {
+  ArrivalRecords recs{};
+  recs[2].flag = 1;
+  recs[2].company = "ハルカゼ";
+  recs[2].dateText = "3年12月4週";
+  recs[2].realDate = "2026/12/14";
+  recs[2].year = 3;
+  recs[2].month = 12;
+  recs[2].week = 4;
+  const std::string good = RankingFileBytes(recs);
+  auto check = [](const std::string& bytes) {
+    ArrivalRecords out{};
+    if (ParseRankingBytes(bytes, out) == RankingReadResult::Damaged)
+      for (const auto& r : out) ASSERT_EQ(r.flag, -1);
+  };
+  for (size_t n = 0; n < good.size(); ++n) {
+    ArrivalRecords out{};
+    // A cut file lacks at least the last line end: never a good read.
+    EXPECT_EQ(ParseRankingBytes(good.substr(0, n), out), RankingReadResult::Damaged) << n;
+  }
+  for (size_t i = 0; i < good.size(); ++i)
+    for (int v : {0x00, 0x22, 0x2c, 0x0a, 0x81, 0xff}) {
+      std::string bad = good;
+      bad[i] = static_cast<char>(v);
+      check(bad);
+    }
+}
+
 TEST_F(RankingFile, AFailedWriteKeepsTheRecordsInMemoryAndSaysSo) {
   gs.run.RankingFilePath = (dir / "no_such_folder" / kRankingFileName).string();
   gs.CompanyName = "社";
