@@ -12,7 +12,7 @@
 #include "engine/clock.h"
 #include "state/game_state.h"
 #include "ui/conversation.h"
-#include "ui/scripted_port.h"
+#include "ui/port.h"
 #include "ui/tutorial.h"
 #include "ui/windows/answer_window.h"
 #include "ui/windows/conversation_window.h"
@@ -24,12 +24,13 @@ namespace hk {
 namespace {
 
 // The rules' calls reach the real windows, as in the application.
-class WindowPort : public ScriptedPort {
+class WindowPort : public UiPort {
  public:
   void ShowConversationLines(GameState& gs, const std::vector<ConversationLine>& lines) override {
     RunConversationWindow(gs, lines);
   }
   bool AskYesNo(GameState& gs, const std::string& question) override { return RunAnswerWindow(gs, question); }
+  void MessageBox(GameState&, const std::string& text, MessageIcon) override { ADD_FAILURE() << text; }
 };
 
 std::unique_ptr<GameState> Game() {
