@@ -1,6 +1,7 @@
 // Console pictures consoles/hard<NN>.png, 96 x 64, NN = table index 00..14: the eleven
 // consoles of the catalogue, then the company's own designs (home/handheld x
 // cartridge/CD-ROM). Home consoles are isometric boxes with a pad; handhelds stand upright.
+#include <algorithm>
 #include <cmath>
 
 #include "draw.h"
@@ -60,13 +61,17 @@ void Pad(QImage& img, QPoint top, QRgb body, QRgb buttons, QPoint plug) {
   IsoDisc(img, p, 9.3, 3.0, 0.8, buttons);
 }
 
-QImage DrawHome(const Home& c) {
+QImage DrawHome(const Home& in) {
+  // Catalogue sizes are small; draw a third larger so the console fills the picture.
+  Home c = in;
+  c.a = int(std::lround(in.a * 1.3));
+  c.b = int(std::lround(in.b * 1.3));
+  c.h = int(std::lround(in.h * 1.2));
   QImage img = Backdrop();
   IsoBlock k{QPoint(0, 0), c.a, c.b, c.h};
   int w = 2 * (c.a + c.b), hgt = c.a + c.b + c.h;
-  k.top = QPoint(38 - w / 2 + 2 * c.b, 33 - hgt / 2 - (c.tower ? 2 : 0));
+  k.top = QPoint(42 - w / 2 + 2 * c.b, std::max(12, 32 - hgt / 2));  // room above for a cartridge
   Shadow(img, QRect(k.top.x() - 2 * c.b - 2, k.top.y() + c.h + 4, w + 10, c.a + c.b + 4));
-  Pad(img, QPoint(70, 42), c.pad, c.buttons, IsoPoint(k, IsoFace::Right, 2, c.h - 2));
   IsoBox(img, k, c.body);
   // Band along the front faces and a power light.
   if (c.stripe) {
@@ -104,6 +109,7 @@ QImage DrawHome(const Home& c) {
       break;
     }
   }
+  Pad(img, QPoint(68, 44), c.pad, c.buttons, IsoPoint(k, IsoFace::Right, 2, c.h - 2));
   return img;
 }
 
