@@ -16,10 +16,12 @@ class Checker {
   void Index(const char* name, int64_t v, size_t size) { Range(name, v, -1, static_cast<int64_t>(size) - 1); }
   // A count of used entries of a table of `size` entries.
   void Count(const char* name, int64_t v, size_t size) { Range(name, v, 0, static_cast<int64_t>(size)); }
-  void Range(const char* name, int64_t v, int64_t lo, int64_t hi) {
+  // `row` names the table row in the message (-1: a scalar).
+  void Range(const char* name, int64_t v, int64_t lo, int64_t hi, int64_t row = -1) {
     if (ok_ && (v < lo || v > hi)) {
       ok_ = false;
-      why_ = std::string(name) + " out of range: " + std::to_string(v);
+      why_ = std::string(name) + (row >= 0 ? " of row " + std::to_string(row) : "") + " out of range: " +
+             std::to_string(v);
     }
   }
   bool ok() const { return ok_; }
@@ -33,12 +35,13 @@ constexpr int64_t kShortMin = std::numeric_limits<int16_t>::min(), kShortMax = s
 constexpr int64_t kLongMin = std::numeric_limits<int32_t>::min(), kLongMax = std::numeric_limits<int32_t>::max();
 
 void CheckSprites(const GameState& gs, Checker& c) {
-  for (const auto& s : gs.Sprite) {
+  for (size_t i = 0; i < kSpriteSize; ++i) {
+    const auto& s = gs.Sprite[i];
+    const auto row = static_cast<int64_t>(i);
     for (const IntField* f : {&s.Depth, &s.InUse, &s.OrderKey, &s.Spare, &s.X, &s.Y, &s.SrcX, &s.SrcY, &s.Width,
                               &s.Height, &s.Flag})
-      c.Range(("field " + std::to_string(f - &s.Depth) + " of sprite " + std::to_string(&s - gs.Sprite.data())).c_str(),
-              *f, kShortMin, kShortMax);
-    c.Range("Sprite.OrderIndex", s.OrderIndex, kLongMin, kLongMax);
+      c.Range("a 16-bit sprite field", *f, kShortMin, kShortMax, row);
+    c.Range("Sprite.OrderIndex", s.OrderIndex, kLongMin, kLongMax, row);
   }
   for (const auto& d : gs.DrawList) c.Index("DrawList", d, kSpriteSize);
   for (const auto& d : gs.SpriteCreated) c.Index("SpriteCreated", d, kSpriteSize);

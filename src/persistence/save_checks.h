@@ -2,6 +2,7 @@
 // rules follow stays inside its table, and sprite fields fit the 16-bit cells of the office picture.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace hk {
