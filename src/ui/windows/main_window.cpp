@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "engine/main_loop.h"
+#include "staff/windows/recruit_window.h"
 #include "ui/display_clock.h"
 #include "ui/icon_anime.h"
 #include "ui/format_money.h"
@@ -160,6 +161,7 @@ void MainWindow::BuildMenus() {
   Action("num_comma")->setCheckable(true);
   SetCommand("quit", [this] { close(); });
   SetCommand("new_game", [this] { NewGameCommand(); });
+  SetCommand("recruit", [this] { RunRecruitCommand(gs_, *port_); });
 }
 
 void MainWindow::BuildStatusStrip() {

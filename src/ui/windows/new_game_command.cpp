@@ -8,6 +8,7 @@
 #include "ui/tutorial.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/qt_port.h"
+#include "ui/windows/tutorial_window.h"
 
 namespace hk {
 
@@ -28,15 +29,24 @@ void RunNewGameCommand(MainWindow& main) {
   const GameStartChoice choice = start.Choice();
   if (choice == GameStartChoice::Cancel) return;
   if (choice == GameStartChoice::Normal) gs.TutorialStep = -1;
-  if (choice == GameStartChoice::Beginner) BeginBeginnerMode(gs, ui);
+  if (choice == GameStartChoice::Beginner) {
+    BeginBeginnerMode(gs, ui);
+    ShowTutorialWindow(gs);
+  }
 
   NewGameWindow window(gs, ui);
   if (window.exec() == QDialog::Accepted) {
     StartNewGame(main, window.CompanyName());
     return;
   }
-  // Cancelled: the running game (or the title screen) goes on exactly as it was.
+  // Cancelled: the running game (or the title screen) goes on as it was, funds untouched.
   gs.TutorialStep = stepBefore;
+  if (choice != GameStartChoice::Beginner) return;
+  if (stepBefore < 1) {
+    if (TutorialWindow* t = OpenTutorialWindow()) t->hide();
+  } else if (stepBefore != 2) {
+    RestartTutorialText(gs);  // step 2's text would pay the beginner's funds a second time
+  }
 }
 
 }  // namespace hk
