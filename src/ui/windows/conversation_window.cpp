@@ -125,7 +125,10 @@ QString ConversationWindow::ShownText() const { return Q(session_.Typing().Visib
 QPoint ConversationWindow::LastPosition() { return g_lastPosition; }
 
 void ConversationWindow::Tick() {
-  face_.Show(TypeTick(session_.Typing(), g_mouthCounter));
+  bool typing = session_.Typing().Typing();
+  MouthFrame f = TypeTick(session_.Typing(), g_mouthCounter);
+  if (!typing && f == MouthFrame::Keep) return;  // typed out and at rest: nothing to redraw
+  face_.Show(f);
   update();
 }
 

@@ -31,7 +31,10 @@ TutorialWindow::TutorialWindow(GameState& gs, QWidget* parent) : QWidget(parent,
 }
 
 void TutorialWindow::Tick() {
-  face_.Show(TutorialTick(gs_, typing_));
+  const std::string before = typing_.tw.Visible();
+  MouthFrame f = TutorialTick(gs_, typing_);
+  if (f == MouthFrame::Keep && typing_.tw.Visible() == before) return;
+  face_.Show(f);
   update();
 }
 
