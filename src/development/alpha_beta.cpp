@@ -43,7 +43,7 @@ constexpr std::array<const char*, 7> kStopLines = {
 std::vector<int> ContentCandidates(GameState& gs, int room) {
   std::vector<int> list;
   const int count = static_cast<int>(gs.ContentCount.get());
-  const int64_t tier = gs.UserTier[std::clamp<int64_t>(gs.DevRoom[room].userTier, 0, kUserTierSize - 1)].id;
+  const int64_t tier = gs.DevRoom[room].userTier;
   for (int c = 0; c < count; ++c)
     if (SuitsTier(gs, c, tier) && gs.run.rng.Draw(6) == 0) list.push_back(c);
   // The fill ignores the tier so that every title gets a choice.
@@ -155,8 +155,9 @@ bool StopAtMilestone(GameState& gs, UiPort& ui, int room) {
   ClearRoomWork(gs, room);
   gs.DevRoom[room].state = 0;
   for (int64_t p = 0; p < gs.CharacterCount; ++p) {
-    if (RoomOfSeat(gs.Character[p].Seat) != room) continue;
-    hk::Staff& s = gs.Staff[std::clamp<int64_t>(gs.CharacterStaff[p], 0, kStaffSize - 1)];
+    const int64_t staff = gs.CharacterStaff[p];
+    if (RoomOfSeat(gs.Character[p].Seat) != room || staff < 0 || staff >= static_cast<int64_t>(kStaffSize)) continue;
+    hk::Staff& s = gs.Staff[staff];
     const char* line = kStopLines[static_cast<size_t>(gs.run.rng.Draw(7))];
     ShowConversation(gs, ui, line, "社員", static_cast<int>(s.Face.get()), "社員の" + s.Name + "さん", true);
     s.Stress = std::min(s.Stress + 20.0, 99.0);

@@ -193,6 +193,7 @@ void AnnounceReviewTotal(GameState& gs, UiPort& ui, ReviewSession& s) {
   if (total >= kHallOfFameScore) {
     SummaryLine(gs, ui, "合計点数が" + Num(total) + "点でファミリオン通信の殿堂入りをはたしました！これは大ヒット間違い無しですね。");
     gs.ReviewHallOfFame = 1;
+    EnterHallOfFame(gs);  // counted as the celebration opens, once whatever the window does
     ui.HallOfFameWindow(gs, s.title);
     SummaryLine(gs, ui, "殿堂入りを果たしましたので、このゲームの続編が開発可能になりました。");
   } else if (total >= 24) {

@@ -48,7 +48,7 @@ void AnnounceReviewTotal(GameState& gs, UiPort& ui, ReviewSession& s);
 // The whole review without waiting, as a player who only watches.
 ReviewSession RunWholeReview(GameState& gs, UiPort& ui, int title);
 
-// Opening the hall-of-fame window counts the title in.
+// The hall of fame counts one more title (done as its window opens).
 void EnterHallOfFame(GameState& gs);
 // One 100 ms tick of the celebration: the picture to show (1 or 2), or 0 to leave it.
 int HallOfFameTick(int& counter);

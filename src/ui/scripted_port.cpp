@@ -2,6 +2,7 @@
 // and closes at once with the prepared answer.
 #include "ui/scripted_port.h"
 
+#include "development/cross_review.h"
 #include "engine/clock.h"
 #include "state/game_state.h"
 
@@ -88,6 +89,17 @@ void ScriptedPort::CompletionWindow(GameState& gs, int room) { DevelopmentWindow
 void ScriptedPort::ShippingWindow(GameState& gs, int room) { DevelopmentWindow(gs, "shipping", room); }
 void ScriptedPort::PlanningWindows(GameState& gs, int room) { DevelopmentWindow(gs, "planning", room); }
 void ScriptedPort::AdvertisingWindow(GameState& gs, int room) { DevelopmentWindow(gs, "advertising", room); }
+void ScriptedPort::CrossReviewWindow(GameState& gs, int title) {
+  Window(gs, "review", title, 0);
+  bool wasRunning = gs.run.MainClock;
+  StopClock(gs);
+  ++openWindows;
+  RunWholeReview(gs, *this, title);
+  --openWindows;
+  if (wasRunning) StartClock(gs);
+}
+void ScriptedPort::HallOfFameWindow(GameState& gs, int title) { Window(gs, "halloffame", title, 0); }
+void ScriptedPort::ReshippingWindow(GameState& gs, int title) { DevelopmentWindow(gs, "reshipping", title); }
 
 std::vector<ScriptedPort::Event> ScriptedPort::EventsOfKind(const std::string& kind) const {
   std::vector<Event> out;

@@ -45,6 +45,11 @@ class ScriptedPort : public UiPort {
   void ShippingWindow(GameState& gs, int room) override;
   void PlanningWindows(GameState& gs, int room) override;
   void AdvertisingWindow(GameState& gs, int room) override;
+  // The review runs to its end as a player who only watches (kind "window", text "review", code =
+  // the title); "halloffame" is recorded; "reshipping" (code = the title) goes to developmentPlayer.
+  void CrossReviewWindow(GameState& gs, int title) override;
+  void HallOfFameWindow(GameState& gs, int title) override;
+  void ReshippingWindow(GameState& gs, int title) override;
   // The player's part of a development window, by its name; unset, the window only records.
   std::function<void(GameState&, UiPort&, const std::string& window, int room)> developmentPlayer;
 
