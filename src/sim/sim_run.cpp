@@ -4,6 +4,7 @@
 #include "persistence/save_file.h"
 #include "sim/sim_autoplay.h"
 #include "sim/sim_report.h"
+#include "sim/sim_shipping.h"
 #include "state/game_state.h"
 #include "state/new_game.h"
 #include "ui/scripted_port.h"
@@ -40,11 +41,13 @@ int RunSimulation(GameState& gs, ScriptedPort& port, const SimOptions& opt, std:
   }
   Autoplay player;
   if (opt.autoplay) player.Start(gs, port);
+  ShippingPolicy shipping;  // completed titles are shipped, sold-out ones reshipped
   YearReport report;
   EnterGameLoop(gs);
   const int64_t frameLimit = opt.frames >= 0 ? opt.frames : opt.weeks * 100 * gs.TimeScale;
   while (gs.run.FramesRun < frameLimit && gs.run.LoopActive) {
     if (opt.autoplay) player.BetweenFrames(gs, port);
+    if (opt.autoplay) shipping.BetweenFrames(gs, port);
     TickOutcome t = DriveTick(gs, port, port.openWindows > 0);
     if (opt.report) report.AfterFrame(gs, out);
     if (t == TickOutcome::GameEnded || t == TickOutcome::LoopEnded) {
