@@ -134,8 +134,8 @@ bool ShowCursorLabel(GameState& gs, double x, double y) {
     return false;
   }
   const LabelCell c = LabelFor(h);
-  ShowCell(gs, gs.CursorSprite, static_cast<int64_t>(x) + 8, static_cast<int64_t>(y) + 8, c.x, c.y, c.w,
-           kLabelHeight);
+  // The label's arrow stands in for the hidden pointer: its corner is the mouse point.
+  ShowCell(gs, gs.CursorSprite, static_cast<int64_t>(x), static_cast<int64_t>(y), c.x, c.y, c.w, kLabelHeight);
   gs.Sprite[gs.CursorSprite].Depth = 10000 + static_cast<int64_t>(y);
   return true;
 }

@@ -59,7 +59,6 @@ TEST_F(OfficeViewTest, OpensAtTheTopLeftAtFullSizeWithoutBars) {
   EXPECT_EQ(view->size(), QSize(466, 280));
   EXPECT_EQ(gs->VisualHasHScroll, 0);
   EXPECT_EQ(gs->VisualHasVScroll, 0);
-  EXPECT_EQ(gs->WindowPlace[1].State, 1);
   // Opening again (a second new game) replaces the view.
   OfficeView* again = OpenOfficeView(*main);
   QApplication::processEvents();

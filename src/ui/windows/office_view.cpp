@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include "ui/office_furnish.h"
+#include "persistence/window_places.h"
+#include "persistence/windows/window_place_keeper.h"
 #include "ui/office_mouse.h"
 #include "ui/sprites.h"
 #include "ui/windows/main_window.h"
@@ -18,7 +20,6 @@ namespace hk {
 
 namespace {
 constexpr char kViewName[] = "fMainVisual";
-int openedViews = 0;  // a closed view marks the place closed only if no newer view opened since
 const QColor kOutside(0x20, 0x24, 0x30);
 }  // namespace
 
@@ -195,7 +196,6 @@ OfficeView* OpenOfficeView(MainWindow& main) {
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowTitle("ビジュアルウインドウ");
   main.Mdi()->addSubWindow(sub);
-  gs.WindowPlace[1].State = 1;
   QObject::connect(&main, &MainWindow::frameDone, view, &OfficeView::DrawOffice);
   QObject::connect(&main, &MainWindow::officeLayoutChanged, view, [view, sub] {
     view->ResetScroll();
@@ -205,11 +205,8 @@ OfficeView* OpenOfficeView(MainWindow& main) {
     view->LayOut();
   });
   QObject::connect(&main, &MainWindow::unloadGameWindows, sub, [sub] { sub->close(); });
-  const int generation = ++openedViews;
-  QObject::connect(sub, &QObject::destroyed, &main, [&gs, generation] {
-    if (generation == openedViews) gs.WindowPlace[1].State = 0;
-  });
   sub->show();
+  KeepPlaceState(sub, gs, kPlaceOfficeView);  // normal or minimised, for the save file
   sub->move(0, 0);
   const QSize frame = sub->size() - view->size();
   sub->setMaximumSize(view->LargestInnerSize() + frame);
