@@ -7,10 +7,12 @@
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include "engine/main_loop.h"
+#include "persistence/windows/persistence_commands.h"
 #include "staff/windows/recruit_window.h"
 #include "ui/display_clock.h"
 #include "ui/icon_anime.h"
@@ -162,6 +164,7 @@ void MainWindow::BuildMenus() {
   SetCommand("quit", [this] { close(); });
   SetCommand("new_game", [this] { NewGameCommand(); });
   SetCommand("recruit", [this] { RunRecruitCommand(gs_, *port_); });
+  InstallPersistenceCommands(*this);
 }
 
 void MainWindow::BuildStatusStrip() {
@@ -217,11 +220,21 @@ void MainWindow::SetGameMenusEnabled(bool on) {
 }
 
 void MainWindow::SetBackground(const QString& picture) {
+  background_ = picture;
   QPixmap p = LoadProgramPicture(picture);
-  if (p.isNull())
+  if (p.isNull()) {
     mdi_->setBackground(QColor(0x40, 0x50, 0x60));
-  else
+  } else if (picture.contains("Title")) {
+    // The title picture stands whole in the middle of the window, never tiled.
+    QSize area = mdi_->viewport()->size().expandedTo(p.size());
+    QPixmap canvas(area);
+    canvas.fill(p.toImage().pixelColor(0, 0));
+    QPainter painter(&canvas);
+    painter.drawPixmap((area.width() - p.width()) / 2, (area.height() - p.height()) / 2, p);
+    mdi_->setBackground(QBrush(canvas));
+  } else {
     mdi_->setBackground(QBrush(p));
+  }
 }
 
 void MainWindow::ShowTitleScreen() {
@@ -301,7 +314,10 @@ void MainWindow::closeEvent(QCloseEvent* e) {
   }
 }
 
-void MainWindow::resizeEvent(QResizeEvent* e) { QMainWindow::resizeEvent(e); }
+void MainWindow::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  if (onTitle_ && !background_.isEmpty()) SetBackground(background_);
+}
 
 void MainWindow::NewGameCommand() { RunNewGameCommand(*this); }
 

@@ -86,6 +86,7 @@ class MainWindow : public QMainWindow {
   QTimer frameTimer_;
   QTimer displayTimer_;
   bool onTitle_ = true;
+  QString background_;
   int lastExpansionFlag_ = 0;
   std::map<std::string, QAction*> actions_;
   std::map<std::string, std::function<void()>> commands_;
