@@ -1,0 +1,58 @@
+#include "persistence/save_commands.h"
+
+#include "state/game_state.h"
+#include "ui/conversation.h"
+#include "ui/format_money.h"
+
+namespace hk {
+
+SlotList ScanSlots(const std::string& dir) {
+  SlotList list;
+  for (int n = 0; n < kSlotCount; ++n) {
+    if (!SlotFileExists(dir, n)) {
+      if (list.FirstFreeSlot == -1) list.FirstFreeSlot = n;
+      continue;
+    }
+    list.entries.push_back({n, ReadSaveHead(SlotFilePath(dir, n))});
+  }
+  return list;
+}
+
+std::string SlotRowDate(const SlotListEntry& e) {
+  return std::to_string(e.head.Year) + "年" + std::to_string(e.head.Month) + "月" + std::to_string(e.head.Week) + "週";
+}
+
+std::string SlotRowMoney(const SlotListEntry& e, int numberStyle) { return FormatMoney(e.head.Money, numberStyle) + "円"; }
+
+int SaveSlotForRow(const SlotList& list, int row) {
+  if (row >= 0 && row < list.Count()) return list.entries[static_cast<size_t>(row)].Number;
+  if (row == list.Count() && list.OffersNewSave()) return list.FirstFreeSlot;
+  return -1;
+}
+
+bool RefuseSaveInBeginnerMode(GameState& gs, UiPort& ui) {
+  if (gs.TutorialStep < 0) return false;
+  SecretarySays(gs, ui, kBeginnerCannotSave);
+  return true;
+}
+
+LoadedGame ReadGameForLoad(const GameState& current, const std::string& path) {
+  LoadedGame g;
+  g.state = std::make_unique<GameState>();
+  g.state->run = current.run;
+  g.result = ReadSaveFile(*g.state, path);
+  if (!g.result) g.state.reset();
+  return g;
+}
+
+void TakeLoadedGame(GameState& gs, GameState&& loaded) {
+  ProgramRun run = std::move(gs.run);
+  run.VersionText = loaded.run.VersionText;  // line 2 of the file names the titles from now on
+  run.GameTitleText = loaded.run.GameTitleText;
+  gs = std::move(loaded);
+  gs.run = std::move(run);
+  gs.RankingDirty = 1;
+  gs.TutorialStep = -1;
+}
+
+}  // namespace hk

@@ -1,0 +1,69 @@
+#include "persistence/windows/game_load_window.h"
+
+#include <QTimer>
+
+#include "persistence/windows/window_place_keeper.h"
+#include "state/game_state.h"
+#include "ui/windows/main_window.h"
+
+namespace hk {
+
+GameLoadWindow::GameLoadWindow(GameState& gs, std::string dir, QWidget* parent) : GameDialog(gs, parent), dir_(std::move(dir)) {
+  setObjectName("fGMGameLoad");
+  setWindowTitle("ゲームを読込む");
+  setFixedSize(330, 150);
+  list_ = new SlotListView(this);
+  list_->move(8, 4);
+  load_ = new QPushButton("読み込み", this);
+  load_->setGeometry(140, 124, 84, 22);
+  cancel_ = new QPushButton("キャンセル", this);
+  cancel_->setGeometry(232, 124, 84, 22);
+  connect(load_, &QPushButton::clicked, this, [this] { Load(); });
+  connect(list_, &SlotListView::activated, this, [this] { Load(); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+int GameLoadWindow::exec() {
+  slots_ = ScanSlots(dir_);
+  chosen_ = -1;
+  list_->SetRows(FileRows(slots_, static_cast<int>(gs_.NumberStyle.get())));
+  if (slots_.Count() > 0) {
+    list_->Select(0);
+  } else {
+    list_->HideList();
+    load_->setEnabled(false);
+  }
+  QTimer::singleShot(0, this, [this] { ShowHeadReadErrors(this, slots_); });
+  return GameDialog::exec();
+}
+
+void GameLoadWindow::Load() {
+  const int row = list_->Selection();
+  if (row < 0 || row >= slots_.Count()) return;
+  chosen_ = slots_.entries[static_cast<size_t>(row)].Number;
+  accept();
+}
+
+bool LoadGameFile(MainWindow& main, const std::string& path) {
+  GameState& gs = main.State();
+  LoadedGame loaded = ReadGameForLoad(gs, path);
+  if (!loaded.result) {
+    ShowReadError(&main);
+    return false;
+  }
+  emit main.unloadGameWindows();  // they close on the game they belong to
+  TakeLoadedGame(gs, std::move(*loaded.state));
+  const auto places = gs.WindowPlace;
+  main.EnterGameScreen();  // the frame driver runs the loaded game from its next tick
+  RestoreWindowPlaces(main, places);
+  return true;
+}
+
+void RunLoadCommand(MainWindow& main) {
+  const std::string dir = S(ProgramDir());
+  GameLoadWindow w(main.State(), dir);
+  if (w.exec() != QDialog::Accepted || w.ChosenSlot() < 0) return;
+  LoadGameFile(main, SlotFilePath(dir, w.ChosenSlot()));
+}
+
+}  // namespace hk

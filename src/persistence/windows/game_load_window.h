@@ -1,0 +1,47 @@
+// The load window fGMGameLoad and the load command: the chosen file is read into a game of its
+// own first, so a damaged file leaves the running game (or the title screen) as it was; a good
+// one takes the running game's place, and the one frame driver goes on with it.
+#pragma once
+
+#include <QPushButton>
+#include <string>
+
+#include "persistence/save_commands.h"
+#include "persistence/windows/slot_list_view.h"
+#include "ui/windows/display_services.h"
+
+namespace hk {
+
+class MainWindow;
+
+class GameLoadWindow : public GameDialog {
+ public:
+  GameLoadWindow(GameState& gs, std::string dir, QWidget* parent = nullptr);
+  // Lists the files, then runs modally; Accepted when "読み込み" chose a file.
+  int exec() override;
+  // The slot of the chosen file, -1 when none was chosen.
+  int ChosenSlot() const { return chosen_; }
+
+  SlotListView* List() const { return list_; }
+  QPushButton* LoadButton() const { return load_; }
+  QPushButton* CancelButton() const { return cancel_; }
+  const SlotList& Slots() const { return slots_; }
+
+ private:
+  void Load();
+
+  std::string dir_;
+  SlotList slots_;
+  int chosen_ = -1;
+  SlotListView* list_ = nullptr;
+  QPushButton* load_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+};
+
+// The menu command ゲームの読込 over the program's folder.
+void RunLoadCommand(MainWindow& main);
+// Loads a file in place of the running game with its windows where they were saved. False
+// after a read error (its message box shown, nothing changed).
+bool LoadGameFile(MainWindow& main, const std::string& path);
+
+}  // namespace hk

@@ -1,0 +1,72 @@
+#include "persistence/windows/game_save_window.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+#include "persistence/windows/window_place_keeper.h"
+#include "state/game_state.h"
+#include "ui/conversation.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/qt_port.h"
+
+namespace hk {
+
+GameSaveWindow::GameSaveWindow(GameState& gs, UiPort& ui, std::string dir, std::function<void()> recordPlaces,
+                               QWidget* parent)
+    : GameDialog(gs, parent), ui_(ui), dir_(std::move(dir)), recordPlaces_(std::move(recordPlaces)) {
+  setObjectName("fGMGameSave");
+  setWindowTitle("ゲームを保存");
+  setFixedSize(331, 150);
+  list_ = new SlotListView(this);
+  list_->move(8, 4);
+  save_ = new QPushButton("保存", this);
+  save_->setGeometry(140, 124, 84, 22);
+  cancel_ = new QPushButton("キャンセル", this);
+  cancel_->setGeometry(232, 124, 84, 22);
+  connect(save_, &QPushButton::clicked, this, [this] { Save(); });
+  connect(list_, &SlotListView::activated, this, [this] { Save(); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+int GameSaveWindow::exec() {
+  slots_ = ScanSlots(dir_);
+  auto rows = FileRows(slots_, static_cast<int>(gs_.NumberStyle.get()));
+  if (slots_.OffersNewSave()) rows.push_back({kNewSaveRow, QString(), QString()});
+  list_->SetRows(rows);
+  list_->Select(0);
+  QTimer::singleShot(0, this, [this] { ShowHeadReadErrors(this, slots_); });
+  return GameDialog::exec();
+}
+
+bool GameSaveWindow::AskOverwrite() {
+  QMessageBox box(QMessageBox::Question, Q(gs_.run.GameTitleText), kOverwriteQuestion,
+                  QMessageBox::Yes | QMessageBox::No, this);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+void GameSaveWindow::Save() {
+  const int slot = SaveSlotForRow(slots_, list_->Selection());
+  if (slot >= 0) {
+    if (recordPlaces_) recordPlaces_();
+    if (!SlotFileExists(dir_, slot) || AskOverwrite()) {
+      if (WriteSaveFile(gs_, SlotFilePath(dir_, slot))) {
+        SecretarySays(gs_, ui_, kSaveDoneMessage);
+      } else {
+        // The file of the slot is the one it was before: the write never reached it.
+        QMessageBox box(QMessageBox::Warning, QString(), kWriteErrorMessage, QMessageBox::Ok, this);
+        box.exec();
+      }
+    }
+  }
+  accept();
+}
+
+void RunSaveCommand(MainWindow& main) {
+  GameState& gs = main.State();
+  if (RefuseSaveInBeginnerMode(gs, main.Port())) return;
+  GameSaveWindow w(gs, main.Port(), S(ProgramDir()), [&main] { RecordWindowPlaces(main); });
+  w.exec();
+}
+
+}  // namespace hk

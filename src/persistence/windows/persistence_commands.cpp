@@ -1,0 +1,27 @@
+#include "persistence/windows/persistence_commands.h"
+
+#include "persistence/window_places.h"
+#include "persistence/windows/arrival_rank_window.h"
+#include "persistence/windows/game_load_window.h"
+#include "persistence/windows/game_save_window.h"
+#include "persistence/windows/rank100_window.h"
+#include "persistence/windows/window_place_keeper.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/office_view.h"
+
+namespace hk {
+
+void InstallPersistenceCommands(MainWindow& main) {
+  main.SetCommand("save", [&main] { RunSaveCommand(main); });
+  main.SetCommand("load", [&main] { RunLoadCommand(main); });
+  main.SetCommand("toggle_rank100", [&main] { ToggleRank100(main); });
+  main.SetCommand("arrival_ranking", [&main] { RunArrivalRankingCommand(main); });
+  KeepMainPlaceState(main);
+  RegisterPlacedWindow(kPlaceOfficeView, [](MainWindow& m) {
+    OpenOfficeView(m);
+    return FindPlacedWindow(m, kPlaceOfficeView);
+  });
+  RegisterPlacedWindow(kPlaceSalesRanking, OpenRank100);
+}
+
+}  // namespace hk

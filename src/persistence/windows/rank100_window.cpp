@@ -1,0 +1,210 @@
+#include "persistence/windows/rank100_window.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QPainter>
+#include <algorithm>
+
+#include "persistence/window_places.h"
+#include "persistence/windows/window_place_keeper.h"
+#include "ui/windows/display_services.h"
+#include "ui/windows/main_window.h"
+
+namespace hk {
+
+namespace {
+constexpr char kName[] = "fGMRank100";
+constexpr int kHeaderH = 40;   // heading and column headings above the list
+constexpr int kFirstRowY = 2;  // offset of the first row inside the list
+constexpr int kRowPitch = 15, kBarW = 17;
+// Width kept, and least height, of the window (5669 and 1301 twips).
+constexpr int kFrameWidth = 378, kFrameMinHeight = 87;
+constexpr int kStartHeight = 314;  // 4710 twips
+struct ColumnPlace {
+  int x, w;
+  Qt::Alignment align;
+};
+constexpr std::array<ColumnPlace, 4> kColumns = {{{2, 28, Qt::AlignRight | Qt::AlignVCenter},
+                                                  {36, 150, Qt::AlignLeft | Qt::AlignVCenter},
+                                                  {186, 84, Qt::AlignRight | Qt::AlignVCenter},
+                                                  {274, 74, Qt::AlignHCenter | Qt::AlignVCenter}}};
+
+// A column heading: black text over a grey copy one pixel down and to the right.
+class ShadowHeading : public QWidget {
+ public:
+  ShadowHeading(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawText(r.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, text_);
+    p.setPen(Qt::black);
+    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, text_);
+  }
+
+ private:
+  QString text_;
+};
+
+// Keeps the window at its one width and above its least height while it is not minimised.
+class FrameSizeKeeper : public QObject {
+ public:
+  explicit FrameSizeKeeper(QMdiSubWindow* w) : QObject(w) { w->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* w = static_cast<QMdiSubWindow*>(o);
+    if (e->type() == QEvent::Resize && !w->isMinimized() && !w->isMaximized()) {
+      const QSize want(kFrameWidth, std::max(w->height(), kFrameMinHeight));
+      if (w->size() != want) w->resize(want);
+    }
+    return false;
+  }
+};
+
+void SetTextColor(QLabel* l, const QColor& c) {
+  QPalette p = l->palette();
+  if (p.color(QPalette::WindowText) == c) return;
+  p.setColor(QPalette::WindowText, c);
+  l->setPalette(p);
+}
+}  // namespace
+
+Rank100View::Rank100View(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
+  setObjectName("Rank100View");
+  auto* heading = new QLabel("== 発売されているゲームの上位ランキング100ソフト  ==", this);
+  heading->setGeometry(4, 2, 360, 16);
+  const std::array<const char*, 3> columns = {"ソフト名", "出荷本数", "会社名"};
+  const std::array<int, 3> columnX = {40, 212, 288};
+  for (size_t c = 0; c < columns.size(); ++c) {
+    auto* h = new ShadowHeading(columns[c], this);
+    h->setGeometry(columnX[c], 21, 70, 16);
+  }
+  viewport_ = new QWidget(this);
+  viewport_->setAutoFillBackground(true);
+  QPalette white = viewport_->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  viewport_->setPalette(white);
+  list_ = new QWidget(viewport_);
+  QFont bold = font();
+  bold.setBold(true);
+  for (int i = 0; i < kSalesRankingRows; ++i)
+    for (int c = 0; c < 4; ++c) {
+      auto* l = new QLabel(list_);
+      const ColumnPlace& col = kColumns[static_cast<size_t>(c)];
+      l->setGeometry(col.x, kFirstRowY + kRowPitch * i, col.w, kRowPitch);
+      l->setAlignment(col.align);
+      if (c == kRank) {
+        l->setFont(bold);
+        l->setText(QString::number(i + 1));
+      } else {
+        l->hide();
+      }
+      rows_[static_cast<size_t>(i)][static_cast<size_t>(c)] = l;
+    }
+  scroll_ = new QScrollBar(Qt::Vertical, this);
+  scroll_->setSingleStep(kRowPitch);
+  connect(scroll_, &QScrollBar::valueChanged, this, [this](int v) { list_->move(0, -v); });
+  refresh_.setInterval(100);
+  connect(&refresh_, &QTimer::timeout, this, &Rank100View::Refresh);
+  refresh_.start();
+  Refresh();
+}
+
+void Rank100View::Refresh() {
+  const std::vector<SalesRankingRow> rows = SalesRankingRows(gs_);
+  const int n = static_cast<int>(rows.size());
+  for (int i = 0; i < kSalesRankingRows; ++i) {
+    auto& cells = rows_[static_cast<size_t>(i)];
+    if (i >= n) {
+      for (int c = kName; c <= kCompany; ++c) cells[static_cast<size_t>(c)]->hide();
+      continue;
+    }
+    const SalesRankingRow& r = rows[static_cast<size_t>(i)];
+    const std::array<const std::string*, 3> texts = {&r.name, &r.sales, &r.company};
+    for (int c = kName; c <= kCompany; ++c) {
+      QLabel* l = cells[static_cast<size_t>(c)];
+      const QString t = Q(*texts[static_cast<size_t>(c - 1)]);
+      if (l->text() != t) l->setText(t);
+      l->show();
+    }
+    SetTextColor(cells[kCompany], r.own ? Qt::red : Qt::black);
+  }
+  if (n != shown_) {
+    shown_ = n;
+    list_->resize(kColumns[kCompany].x + kColumns[kCompany].w, ListHeight());
+    SizeScrollBar();
+  }
+}
+
+int Rank100View::ListHeight() const { return kRowPitch * std::max(shown_, 0) + kFirstRowY; }
+int Rank100View::VisibleHeight() const { return std::max(0, height() - kHeaderH); }
+
+QString Rank100View::RowText(int row, Column c) const {
+  const QLabel* l = rows_[static_cast<size_t>(row)][static_cast<size_t>(c)];
+  return l->isHidden() ? QString() : l->text();
+}
+
+QColor Rank100View::CompanyColor(int row) const {
+  return rows_[static_cast<size_t>(row)][kCompany]->palette().color(QPalette::WindowText);
+}
+
+void Rank100View::SizeScrollBar() {
+  const int visible = VisibleHeight();
+  const int hidden = ListHeight() - visible;
+  scroll_->setMaximum(hidden > 0 ? hidden + 2 : 0);
+  scroll_->setPageStep(std::max(1, visible / 2));
+}
+
+void Rank100View::resizeEvent(QResizeEvent*) {
+  const int visible = VisibleHeight();
+  viewport_->setGeometry(0, kHeaderH, width() - kBarW, visible);
+  scroll_->setGeometry(width() - kBarW, kHeaderH, kBarW, visible);
+  SizeScrollBar();
+}
+
+void Rank100View::closeEvent(QCloseEvent* e) {
+  if (!closed_) {
+    closed_ = true;
+    refresh_.stop();
+    gs_.WindowOpen[0] = 0;
+  }
+  QWidget::closeEvent(e);
+}
+
+QMdiSubWindow* OpenRank100(MainWindow& main) {
+  GameState& gs = main.State();
+  auto* view = new Rank100View(gs);
+  auto* sub = new QMdiSubWindow;
+  sub->setObjectName(kName);
+  sub->setWidget(view);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  sub->setWindowTitle("ソフト売上ランキング100");
+  sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
+  main.Mdi()->addSubWindow(sub);
+  gs.WindowOpen[0] = 1;
+  QObject::connect(&main, &MainWindow::unloadGameWindows, sub, [sub] { sub->close(); });
+  new FrameSizeKeeper(sub);
+  sub->resize(kFrameWidth, kStartHeight);
+  sub->show();
+  KeepPlaceState(sub, gs, kPlaceSalesRanking);
+  return sub;
+}
+
+void ToggleRank100(MainWindow& main) {
+  QMdiSubWindow* sub = FindPlacedWindow(main, kPlaceSalesRanking);
+  const bool active = sub && main.Mdi()->activeSubWindow() == sub;
+  switch (WindowToggle(sub != nullptr, active, sub && sub->isMinimized())) {
+    case ToggleAction::Open: OpenRank100(main); break;
+    case ToggleAction::Minimise: sub->showMinimized(); break;
+    case ToggleAction::Restore:
+      sub->showNormal();
+      main.Mdi()->setActiveSubWindow(sub);
+      break;
+    case ToggleAction::Focus: main.Mdi()->setActiveSubWindow(sub); break;
+  }
+}
+
+}  // namespace hk

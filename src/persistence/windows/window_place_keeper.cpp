@@ -1,0 +1,128 @@
+#include "persistence/windows/window_place_keeper.h"
+
+#include <QEvent>
+#include <QMdiArea>
+#include <array>
+#include <map>
+
+#include "persistence/window_places.h"
+#include "ui/windows/main_window.h"
+
+namespace hk {
+
+namespace {
+
+// The window names of the WindowPlace indexes; a child window carries its name on its frame or
+// on the widget inside it.
+constexpr std::array<const char*, kPlacedWindows> kPlacedNames = {
+    "MDIForm1", "fMainVisual", "fGMZisha", "fGMInfo", "fGMSyain",  "fGMDevW1",
+    "fGMDevW2", "fGMDevH",     "fGMGameHardInfo", "fGMRank100", "fGMZishaKW"};
+
+std::map<int, PlacedWindowOpener>& Openers() {
+  static std::map<int, PlacedWindowOpener> openers;
+  return openers;
+}
+
+// Calls `note` on every resize and change of window state, and `closed` once at the window's close.
+class StateKeeper : public QObject {
+ public:
+  StateKeeper(QWidget* w, std::function<void(QWidget*)> note, std::function<void()> closed = {})
+      : QObject(w), note_(std::move(note)), closed_(std::move(closed)) {
+    w->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (done_) return false;
+    if (e->type() == QEvent::WindowStateChange || e->type() == QEvent::Resize) note_(static_cast<QWidget*>(o));
+    if (e->type() == QEvent::Close && closed_) {
+      done_ = true;  // a window waiting to be deleted may be told to close again: it speaks once
+      closed_();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void(QWidget*)> note_;
+  std::function<void()> closed_;
+  bool done_ = false;
+};
+
+PixelRect ToRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+void PlaceMainWindow(MainWindow& main, const MainRestore& m) {
+  if (m.maximised) {
+    main.showMaximized();
+    return;
+  }
+  if (main.isMaximized() || main.isMinimized()) main.showNormal();
+  if (!m.hasPlace) return;
+  const QSize frame = main.frameGeometry().size() - main.size();
+  main.move(m.place.left, m.place.top);
+  main.resize(std::max(1, m.place.width - frame.width()), std::max(1, m.place.height - frame.height()));
+}
+
+}  // namespace
+
+QMdiSubWindow* FindPlacedWindow(MainWindow& main, int index) {
+  if (index <= kPlaceMain || index >= kPlacedWindows) return nullptr;
+  const QString name = kPlacedNames[static_cast<size_t>(index)];
+  for (QMdiSubWindow* w : main.Mdi()->subWindowList()) {
+    if (w->isHidden()) continue;  // closed, waiting to be deleted
+    if (w->objectName() == name || (w->widget() && w->widget()->objectName() == name)) return w;
+  }
+  return nullptr;
+}
+
+void KeepPlaceState(QMdiSubWindow* window, GameState& gs, int index) {
+  IntField& state = gs.WindowPlace[static_cast<size_t>(index)].State;
+  state = window->isMinimized() ? kPlaceMinimised : kPlaceNormal;
+  new StateKeeper(
+      window,
+      [&state](QWidget* w) {
+        if (!w->isHidden()) state = w->isMinimized() ? kPlaceMinimised : kPlaceNormal;
+      },
+      [&state] { state = kPlaceClosed; });
+}
+
+void KeepMainPlaceState(MainWindow& main) {
+  new StateKeeper(&main, [&main](QWidget* w) {
+    if (w->isMinimized()) return;
+    main.State().WindowPlace[kPlaceMain].State = w->isMaximized() ? kMainMaximised : kMainNormal;
+  });
+}
+
+void RecordWindowPlaces(MainWindow& main) {
+  GameState& gs = main.State();
+  for (int index : PlacesToRecord(gs)) {
+    if (index == kPlaceMain) {
+      RecordPlace(gs, index, ToRect(main.frameGeometry()));
+    } else if (QMdiSubWindow* w = FindPlacedWindow(main, index)) {
+      RecordPlace(gs, index, ToRect(w->geometry()));
+    }
+  }
+}
+
+void RegisterPlacedWindow(int index, PlacedWindowOpener open) { Openers()[index] = std::move(open); }
+
+void RestoreWindowPlaces(MainWindow& main, const decltype(GameState::WindowPlace)& places) {
+  GameState& gs = main.State();
+  gs.WindowPlace = places;
+  PlaceMainWindow(main, MainWindowRestore(gs));
+  for (const WindowRestore& r : WindowsToRestore(gs)) {
+    auto it = Openers().find(r.index);
+    QMdiSubWindow* w = it == Openers().end() ? nullptr : it->second(main);
+    if (!w) continue;
+    if (r.minimised) {
+      w->showMinimized();
+    } else if (r.hasPlace) {
+      if (PlaceKeepsSize(r.index))
+        w->setGeometry(r.place.left, r.place.top, r.place.width, r.place.height);
+      else
+        w->move(r.place.left, r.place.top);
+    }
+  }
+  gs.WindowPlace = places;  // opening and placing noted states and sizes the file already holds
+}
+
+}  // namespace hk

@@ -1,0 +1,36 @@
+// Keeping WindowPlace in step with the real windows: the main window's and each child window's
+// state as the player resizes and minimises them, the placements taken just before a save, and
+// the windows a load opens again where they were.
+#pragma once
+
+#include <QMdiSubWindow>
+#include <functional>
+
+#include "state/game_state.h"
+
+namespace hk {
+
+class MainWindow;
+
+// The child window of a WindowPlace index when it is open (found by its window name), or null.
+QMdiSubWindow* FindPlacedWindow(MainWindow& main, int index);
+
+// The entry of `index` follows the window from now on: 1 while it is normal, 2 while minimised,
+// 0 once it has closed.
+void KeepPlaceState(QMdiSubWindow* window, GameState& gs, int index);
+// Entry 0 follows the main window: 0 when normal, 2 when maximised, unchanged while minimised.
+void KeepMainPlaceState(MainWindow& main);
+
+// Takes the placements of the main window and of every open or minimised child window.
+void RecordWindowPlaces(MainWindow& main);
+
+// How a load opens the window of an index; windows without an opener stay closed, their entries
+// kept as they were read.
+using PlacedWindowOpener = std::function<QMdiSubWindow*(MainWindow&)>;
+void RegisterPlacedWindow(int index, PlacedWindowOpener open);
+
+// After a load: the main window maximised or at its place, and the child windows of the entries
+// opened (normal at their places, or minimised). The entries end as `places` held them.
+void RestoreWindowPlaces(MainWindow& main, const decltype(GameState::WindowPlace)& places);
+
+}  // namespace hk
