@@ -14,7 +14,7 @@ namespace hk {
 namespace {
 constexpr int kWidth = 361;
 constexpr int kTickW = 16;
-constexpr int kAbilityW = 24;
+constexpr int kAbilityW = 21;
 const QColor kBar(0xC0, 0xFF, 0xC0);
 
 struct Columns {
@@ -22,7 +22,7 @@ struct Columns {
 };
 Columns ColumnsFor(bool ticks) {
   const int t = ticks ? kTickW : 0;
-  return {2, 4 + t, 112, 146, 270};
+  return {2, 4 + t, 100, 130, 236};
 }
 
 // Column icons: a coloured badge per ability, in list order.
