@@ -89,6 +89,7 @@ struct GameState {
   // next reshipping. The review's hall-of-fame result until the shipping step has stored it.
   int64_t ShipPrice = 0, ShipQuantity = 0;
   int ShipMedium = 0, ReviewHallOfFame = 0;
+  std::array<double, 3> LastCapacityGrowth{};  // size added by each room's last work unit
 
   // Window and timing state kept with the game.
   TextField StatusText;

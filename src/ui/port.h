@@ -85,6 +85,8 @@ class UiPort {
   virtual void CrossReviewWindow(GameState& gs, int title) {}
   virtual void HallOfFameWindow(GameState& gs, int title) {}
   virtual void ReshippingWindow(GameState& gs, int title) {}
+  // The advanced-programming challenge of the event employee (EventStaff) in EventRoom.
+  virtual void AdvancedProgramWindow(GameState& gs, int staff) {}
 };
 
 }  // namespace hk
