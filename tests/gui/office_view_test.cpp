@@ -17,6 +17,7 @@
 #include "ui/office_walk.h"
 #include "ui/scripted_port.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/new_game_command.h"
 #include "ui/windows/office_view.h"
 
 namespace hk {
@@ -133,6 +134,29 @@ TEST_F(OfficeViewTest, LeftClickSelectsAndRightClickSendsToADesk) {
   EXPECT_EQ(gs->Seat[6].Character, 0);
   Frames(300);
   EXPECT_EQ(gs->Character[0].Seat, 6);
+}
+
+TEST(OfficeViewNewGame, NewGameOpensTheViewWithTheFoundingEmployeeWalkingIn) {
+  auto gs = std::make_unique<GameState>();
+  gs->run.rng.Seed(4);
+  MainWindow main(*gs);
+  main.show();
+  StartNewGame(main, "春風ソフト");
+  OfficeView* view = FindOfficeView(main);
+  ASSERT_NE(view, nullptr);
+  int64_t founder = -1;
+  for (int64_t p = 0; p < gs->CharacterCount; ++p)
+    if (gs->Character[p].State != kPersonAbsent) founder = p;
+  ASSERT_GE(founder, 0);
+  for (int f = 0; f < 30; ++f) main.FrameTick();  // frames run and the view redraws after each
+  const auto& s = gs->Sprite[founder];
+  const QImage shown = view->grab().toImage();
+  const QImage& bg = OfficeArt::Get().background;
+  int changed = 0;
+  for (int y = 4; y < 30; ++y)
+    for (int x = 4; x < 12; ++x) changed += shown.pixel(int(s.X) + x, int(s.Y) + y) != bg.pixel(int(s.X) + x, int(s.Y) + y);
+  EXPECT_GT(changed, 50) << "person at " << s.X << "," << s.Y;
+  EXPECT_GE(gs->Character[founder].Destination, 18);  // on the way to the rest room
 }
 
 // A busy office for the eye: all 23 persons at desks, resting and walking, both rooms at work,

@@ -7,6 +7,7 @@
 #include "state/windows/new_game_window.h"
 #include "ui/tutorial.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/office_view.h"
 #include "ui/windows/qt_port.h"
 #include "ui/windows/tutorial_window.h"
 
@@ -16,6 +17,7 @@ void StartNewGame(MainWindow& main, const std::string& companyName) {
   GameState& gs = main.State();
   BeginNewGame(gs, companyName);
   main.EnterGameScreen();
+  OpenOfficeView(main);
   HireFoundingEmployee(gs);
   AdvanceTutorial(gs, 1, 2);  // step 2's text raises the funds to the beginner's amount
 }
