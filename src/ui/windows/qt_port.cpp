@@ -2,6 +2,9 @@
 
 #include <QMessageBox>
 
+#include "development/windows/milestone_meeting_windows.h"
+#include "development/windows/review_windows.h"
+#include "development/windows/shipping_windows.h"
 #include "engine/clock.h"
 #include "staff/windows/renewal_window.h"
 #include "state/game_state.h"
@@ -48,6 +51,47 @@ void QtPort::PlaySoundCode(GameState& gs, int code) {
 void QtPort::ContractRenewalWindow(GameState& gs) {
   Modal m(*this);
   RunRenewalWindow(gs, *this);
+}
+
+void QtPort::MilestoneWindow(GameState& gs, int title, int level) {
+  Modal m(*this);
+  RunSalesMilestoneWindow(gs, *this, title, level);
+}
+
+void QtPort::AlphaMeetingWindow(GameState& gs, int room) {
+  Modal m(*this);
+  RunAlphaWindow(gs, *this, room);
+}
+
+void QtPort::BetaMeetingWindow(GameState& gs, int room) {
+  Modal m(*this);
+  RunBetaWindow(gs, *this, room);
+}
+
+void QtPort::CompletionWindow(GameState& gs, int room) {
+  Modal m(*this);
+  RunCompletionWindow(gs, *this, room);
+}
+
+void QtPort::ShippingWindow(GameState& gs, int room) {
+  if (gs.DevRoom[room].state != 1) return;  // the own console ships through its own window
+  Modal m(*this);
+  RunShippingWindow(gs, *this, room);
+}
+
+void QtPort::CrossReviewWindow(GameState& gs, int title) {
+  Modal m(*this);
+  RunCrossReviewWindow(gs, *this, title);
+}
+
+void QtPort::HallOfFameWindow(GameState& gs, int) {
+  Modal m(*this);
+  RunHallOfFameWindow(gs);
+}
+
+void QtPort::ReshippingWindow(GameState& gs, int title) {
+  Modal m(*this);
+  RunReshippingWindow(gs, *this, title);
 }
 
 }  // namespace hk

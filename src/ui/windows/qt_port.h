@@ -18,6 +18,14 @@ class QtPort : public UiPort {
   void ReturnToTitleScreen(GameState& gs) override;
   void PlaySoundCode(GameState& gs, int code) override;
   void ContractRenewalWindow(GameState& gs) override;
+  void MilestoneWindow(GameState& gs, int title, int level) override;
+  void AlphaMeetingWindow(GameState& gs, int room) override;
+  void BetaMeetingWindow(GameState& gs, int room) override;
+  void CompletionWindow(GameState& gs, int room) override;
+  void ShippingWindow(GameState& gs, int room) override;
+  void CrossReviewWindow(GameState& gs, int title) override;
+  void HallOfFameWindow(GameState& gs, int title) override;
+  void ReshippingWindow(GameState& gs, int title) override;
 
   // Windows opened through the port and still open (their frames are suspended).
   int ModalDepth() const { return depth_; }

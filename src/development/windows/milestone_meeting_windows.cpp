@@ -1,0 +1,197 @@
+#include "development/windows/milestone_meeting_windows.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "development/alpha_beta.h"
+#include "development/completion.h"
+#include "engine/desk_work.h"
+#include "state/game_state.h"
+#include "state/master_data.h"
+#include "ui/format_money.h"
+
+namespace hk {
+
+namespace {
+
+std::string Money(const GameState& gs, int64_t v) { return FormatMoney(v, static_cast<int>(gs.NumberStyle.get())) + "円"; }
+
+QString NameOr(const TextField& name, bool chosen) { return chosen ? Q(name.str()) : QString("-未定-"); }
+
+QLabel* Heading(const QString& text, QWidget* parent) {
+  auto* h = new QLabel(text, parent);
+  h->setAlignment(Qt::AlignCenter);
+  h->setStyleSheet("background: #C0FFC0; color: black;");
+  return h;
+}
+
+}  // namespace
+
+QString RoomFiguresText(const GameState& gs, int room) {
+  const DevRoom& r = gs.DevRoom[room];
+  const int64_t console = std::clamp<int64_t>(r.console, 0, kHardwareSize - 1);
+  const bool content = r.phase >= 1, genre = r.phase >= 2;
+  QString s;
+  s += QString("おもしろさ %1  独創性 %2  ｸﾞﾗﾌｨｯｸ %3  音楽 %4\n").arg(r.fun.get()).arg(r.originality.get()).arg(r.graphics.get()).arg(r.music.get());
+  s += QString("重点 %1/%2/%3/%4  容量 %5  知名度 %6\n")
+           .arg(r.focusFun.get()).arg(r.focusOriginality.get()).arg(r.focusGraphics.get()).arg(r.focusMusic.get())
+           .arg(Q(CapacityText(gs, console, r.capacity))).arg(r.popularity.get());
+  s += "ゲーム機 " + Q(gs.Hardware[console].name.str()) + "  対象 " +
+       Q(gs.UserTier[std::clamp<int64_t>(r.userTier, 0, kUserTierSize - 1)].name.str()) + "\n";
+  s += "ジャンル " + NameOr(gs.Genre[std::clamp<int64_t>(r.genre, 0, kGenreSize - 1)].name, genre) + "  内容 " +
+       NameOr(gs.Content[std::clamp<int64_t>(r.content, 0, kContentSize - 1)].name, content) + "\n";
+  s += QString("進行 %1/%2 (%3%)  バグ %4").arg(Int(r.progressPoints)).arg(r.requiredPoints.get()).arg(RoomPercent(r)).arg(r.bugs.get());
+  return s;
+}
+
+MeetingChoiceWindow::MeetingChoiceWindow(GameState& gs, UiPort& ui, int room, Kind kind, QWidget* parent)
+    : GameDialog(gs, parent), ui_(ui), room_(room), kind_(kind) {
+  const bool alpha = kind == Kind::Alpha;
+  setObjectName(alpha ? "fGMalpha" : "fGMbeta");
+  setWindowTitle(Q((alpha ? "α版完成 " : "β版完成 ") + Money(gs_, gs_.Money)));
+  auto* col = new QVBoxLayout(this);
+  col->addWidget(Heading(alpha ? "== ゲーム内容を決めてください ==" : "== ゲームジャンルを決めてください ==", this));
+  list_ = new QListWidget(this);
+  list_->setFixedSize(300, 150);
+  col->addWidget(list_);
+  figures_ = new QLabel(this);
+  figures_->setText(RoomFiguresText(gs_, room_));
+  col->addWidget(figures_);
+  auto* buttons = new QHBoxLayout;
+  continue_ = new QPushButton("開発続行", this);
+  stop_ = new QPushButton("開発中止", this);
+  buttons->addWidget(continue_);
+  buttons->addStretch(1);
+  buttons->addWidget(stop_);
+  col->addLayout(buttons);
+
+  if (alpha) {
+    candidates_ = OpenAlpha(gs_, ui_, room_);
+    for (int c : candidates_) {
+      const Content& x = gs_.Content[c];
+      list_->addItem(Q(x.name.str()) + QString("  +%1  ").arg(x.devPoints.get()) + Q(Money(gs_, x.price)));
+    }
+  } else {
+    OpenBeta(gs_, ui_, room_);
+    candidates_ = GenreCandidates(gs_);
+    for (int g : candidates_) {
+      const Genre& x = gs_.Genre[g];
+      list_->addItem(Q(x.name.str()) + QString("  +%1  ").arg(x.devPoints.get()) + Q(Money(gs_, x.price)));
+    }
+  }
+  if (!candidates_.empty()) list_->setCurrentRow(0);
+  connect(continue_, &QPushButton::clicked, this, [this] { Continue(); });
+  connect(stop_, &QPushButton::clicked, this, [this] { Stop(); });
+  connect(list_, &QListWidget::itemDoubleClicked, this, [this] { Continue(); });
+}
+
+int MeetingChoiceWindow::exec() {
+  if (kind_ == Kind::Alpha) return GameDialog::exec();
+  adjustSize();
+  setFixedSize(size());
+  CenterOnMainWindow(this);
+  return QDialog::exec();
+}
+
+void MeetingChoiceWindow::Continue() {
+  const int row = list_->currentRow();
+  if (row < 0 || row >= static_cast<int>(candidates_.size())) return;
+  const bool paid = kind_ == Kind::Alpha ? ChooseContent(gs_, ui_, room_, candidates_[row])
+                                         : ChooseGenre(gs_, ui_, room_, candidates_[row]);
+  if (paid) accept();
+}
+
+void MeetingChoiceWindow::Stop() {
+  if (StopAtMilestone(gs_, ui_, room_)) accept();
+}
+
+CompletionWindow::CompletionWindow(GameState& gs, UiPort& ui, int room, QWidget* parent)
+    : GameDialog(gs, parent), ui_(ui), room_(room) {
+  setObjectName("fGMKansei");
+  setWindowTitle("ゲームソフト完成");
+  OpenCompletion(gs_);
+  const DevRoom& r = gs_.DevRoom[room_];
+  auto* col = new QVBoxLayout(this);
+  col->addWidget(Heading("== ゲームが完成しました  ==", this));
+  auto* picture = new QLabel(this);
+  picture->setPixmap(QPixmap(":/art/meeting/form00.png"));
+  picture->setFixedSize(200, 120);
+  col->addWidget(picture, 0, Qt::AlignHCenter);
+  auto* grid = new QGridLayout;
+  const int64_t console = std::clamp<int64_t>(r.console, 0, kHardwareSize - 1);
+  const std::pair<QString, QString> rows[] = {
+      {"おもしろさ", QString("%1ﾎﾟｲﾝﾄ").arg(r.fun.get())},
+      {"独創性", QString("%1ﾎﾟｲﾝﾄ").arg(r.originality.get())},
+      {"ｸﾞﾗﾌｨｯｸ", QString("%1ﾎﾟｲﾝﾄ").arg(r.graphics.get())},
+      {"音楽", QString("%1ﾎﾟｲﾝﾄ").arg(r.music.get())},
+      {"知名度", QString("%1%").arg(r.popularity.get())},
+      {"ゲーム機", Q(gs_.Hardware[console].name.str())},
+      {"ジャンル", Q(gs_.Genre[std::clamp<int64_t>(r.genre, 0, kGenreSize - 1)].name.str())},
+      {"内容", Q(gs_.Content[std::clamp<int64_t>(r.content, 0, kContentSize - 1)].name.str())},
+      {"容量", Q(CapacityText(gs_, console, r.capacity))},
+      {"バグ", QString::number(r.bugs.get())},
+  };
+  int y = 0;
+  for (const auto& [label, value] : rows) {
+    grid->addWidget(new QLabel(label, this), y, 0);
+    grid->addWidget(new QLabel(value, this), y++, 1);
+  }
+  col->addLayout(grid);
+  auto* buttons = new QHBoxLayout;
+  ship_ = new QPushButton("出荷する", this);
+  bugs_ = new QPushButton("バグを取り除く", this);
+  talk_ = new QPushButton("秘書と話す", this);
+  buttons->addWidget(ship_);
+  buttons->addWidget(bugs_);
+  buttons->addWidget(talk_);
+  col->addLayout(buttons);
+  connect(ship_, &QPushButton::clicked, this, [this] {
+    shipChosen_ = true;
+    accept();
+  });
+  connect(bugs_, &QPushButton::clicked, this, [this] {
+    KeepRemovingBugs(gs_);
+    accept();
+  });
+  connect(talk_, &QPushButton::clicked, this, [this] { CompletionAdvice(gs_, ui_, room_); });
+  timer_ = new QTimer(this);
+  timer_->setInterval(100);
+  connect(timer_, &QTimer::timeout, this, [this] { FirstTick(); });
+  timer_->start();
+}
+
+void CompletionWindow::FirstTick() {
+  timer_->stop();  // the comments open windows: this tick must not come again
+  if (commented_) return;
+  commented_ = true;
+  CompletionComments(gs_, ui_, room_);
+}
+
+void RunAlphaWindow(GameState& gs, UiPort& ui, int room) {
+  MeetingChoiceWindow w(gs, ui, room, MeetingChoiceWindow::Kind::Alpha);
+  w.exec();
+}
+
+void RunBetaWindow(GameState& gs, UiPort& ui, int room) {
+  MeetingChoiceWindow w(gs, ui, room, MeetingChoiceWindow::Kind::Beta);
+  w.exec();
+}
+
+void RunCompletionWindow(GameState& gs, UiPort& ui, int room) {
+  bool ship = false;
+  {
+    CompletionWindow w(gs, ui, room);
+    w.exec();
+    ship = w.ShipChosen();
+  }
+  if (ship) ShipFromCompletion(gs, ui, room);
+}
+
+}  // namespace hk

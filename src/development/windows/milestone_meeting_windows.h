@@ -1,0 +1,82 @@
+// The windows of a title's milestones: the alpha meeting fGMalpha (choose the content), the beta
+// meeting fGMbeta (choose the genre) and the completion window fGMKansei (ship or remove bugs).
+#pragma once
+
+#include <vector>
+
+#include "ui/windows/display_services.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+namespace hk {
+
+class UiPort;
+
+// The room's figures as the development desk shows them.
+QString RoomFiguresText(const GameState& gs, int room);
+
+// Alpha (contents) or beta (genres): a list with price and points, the room's figures,
+// continue and stop. Closes when a choice is paid for or the development is stopped.
+class MeetingChoiceWindow : public GameDialog {
+ public:
+  enum class Kind { Alpha, Beta };
+  MeetingChoiceWindow(GameState& gs, UiPort& ui, int room, Kind kind, QWidget* parent = nullptr);
+
+  QListWidget* List() { return list_; }
+  QPushButton* ContinueButton() { return continue_; }
+  QPushButton* StopButton() { return stop_; }
+  const std::vector<int>& Candidates() const { return candidates_; }
+  // Opens the window; the beta window leaves the clock to the frame that waits for it.
+  int exec() override;
+
+ protected:
+  void reject() override {}  // only a choice or a stop closes it
+
+ private:
+  void Continue();
+  void Stop();
+
+  UiPort& ui_;
+  int room_;
+  Kind kind_;
+  std::vector<int> candidates_;
+  QListWidget* list_ = nullptr;
+  QLabel* figures_ = nullptr;
+  QPushButton* continue_ = nullptr;
+  QPushButton* stop_ = nullptr;
+};
+
+class CompletionWindow : public GameDialog {
+ public:
+  CompletionWindow(GameState& gs, UiPort& ui, int room, QWidget* parent = nullptr);
+
+  QPushButton* ShipButton() { return ship_; }
+  QPushButton* BugsButton() { return bugs_; }
+  QPushButton* TalkButton() { return talk_; }
+  bool ShipChosen() const { return shipChosen_; }
+  // The first tick's comments (the timer fires once and stops itself first).
+  void FirstTick();
+
+ protected:
+  void reject() override {}
+
+ private:
+  UiPort& ui_;
+  int room_;
+  bool shipChosen_ = false;
+  bool commented_ = false;
+  QTimer* timer_ = nullptr;
+  QPushButton* ship_ = nullptr;
+  QPushButton* bugs_ = nullptr;
+  QPushButton* talk_ = nullptr;
+};
+
+void RunAlphaWindow(GameState& gs, UiPort& ui, int room);
+void RunBetaWindow(GameState& gs, UiPort& ui, int room);
+// The completion window; "出荷する" goes on to the shipping window.
+void RunCompletionWindow(GameState& gs, UiPort& ui, int room);
+
+}  // namespace hk

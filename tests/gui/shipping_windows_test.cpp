@@ -1,0 +1,127 @@
+// The windows at the end of a title's road, driven without their event loops: the alpha and
+// completion windows, the shipping window's spinners and confirm, and the review window's timeline.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "development/windows/milestone_meeting_windows.h"
+#include "development/windows/review_windows.h"
+#include "development/windows/shipping_windows.h"
+#include "state/game_state.h"
+#include "state/new_game.h"
+#include "ui/format_money.h"
+#include "ui/scripted_port.h"
+
+namespace hk {
+namespace {
+
+QString Yen(const GameState& gs, int64_t v) {
+  return QString::fromStdString(FormatMoney(v, static_cast<int>(gs.NumberStyle.get())) + "円");
+}
+
+std::unique_ptr<GameState> Game() {
+  auto gs = std::make_unique<GameState>();
+  gs->run.rng.Seed(4);
+  BeginNewGame(*gs, "窓テスト");
+  return gs;
+}
+
+void Complete(GameState& gs, int room) {
+  DevRoom& r = gs.DevRoom[room];
+  r = DevRoom{};
+  r.state = 1;
+  r.phase = 3;
+  r.console = 0;
+  r.capacity = 20;  // the 32 KB cartridge, 700 yen
+  r.content = 1;
+  r.genre = 1;
+  r.userTier = 1;
+  r.fun = r.originality = r.graphics = r.music = 50;
+  r.requiredPoints = 100;
+  r.progressPoints = 100;
+}
+
+TEST(ShippingWindows, AlphaListsTheCandidatesAndContinuePaysForTheHighlightedRow) {
+  auto gs = Game();
+  ScriptedPort ui;
+  Complete(*gs, 0);
+  gs->DevRoom[0].phase = 0;
+  MeetingChoiceWindow w(*gs, ui, 0, MeetingChoiceWindow::Kind::Alpha);
+  EXPECT_EQ(w.objectName(), "fGMalpha");
+  ASSERT_GE(w.List()->count(), 5);
+  EXPECT_EQ(w.List()->count(), static_cast<int>(w.Candidates().size()));
+  w.List()->setCurrentRow(2);
+  const int content = w.Candidates()[2];
+  const int64_t money = gs->Money;
+  w.ContinueButton()->click();
+  EXPECT_EQ(gs->DevRoom[0].content, content);
+  EXPECT_EQ(gs->DevRoom[0].phase, 1);
+  EXPECT_EQ(money - gs->Money, gs->Content[content].price);
+  EXPECT_EQ(w.result(), QDialog::Accepted);
+}
+
+TEST(ShippingWindows, CompletionCommentsOnlyOnceAndShipIsRemembered) {
+  auto gs = Game();
+  ScriptedPort ui;
+  Complete(*gs, 1);
+  CompletionWindow w(*gs, ui, 1);
+  w.FirstTick();
+  const size_t lines = ui.EventsOfKind("conversation").size();
+  EXPECT_GT(lines, 0u);
+  w.FirstTick();
+  EXPECT_EQ(ui.EventsOfKind("conversation").size(), lines);
+  w.ShipButton()->click();
+  EXPECT_TRUE(w.ShipChosen());
+}
+
+TEST(ShippingWindows, SpinnersMoveTheFiguresAndConfirmShipsTheTitle) {
+  auto gs = Game();
+  ScriptedPort ui;
+  Complete(*gs, 0);
+  ShippingWindow w(*gs, ui, 0);
+  EXPECT_EQ(w.objectName(), "fGMSyukka");
+  EXPECT_FALSE(w.NameBox()->text().isEmpty());
+  EXPECT_EQ(w.FigureText("quantity"), "5000本");
+  EXPECT_EQ(w.FigureText("unitCost"), Yen(*gs, 900));
+  EXPECT_EQ(w.FigureText("retailer"), "-" + Yen(*gs, 1500));
+  emit w.QuantityDown()->pressed();
+  for (int i = 0; i < 3; ++i) w.SpinnerTick();
+  emit w.QuantityDown()->released();
+  w.SpinnerTick();  // released: nothing moves
+  EXPECT_EQ(gs->ShipQuantity, 4700);
+  EXPECT_EQ(w.FigureText("quantity"), "4700本");
+  EXPECT_EQ(w.FigureText("totalCost"), Yen(*gs, 4700 * 900));
+
+  w.NameBox()->setText("窓から出荷");
+  const int64_t money = gs->Money;
+  w.ConfirmButton()->click();
+  ASSERT_EQ(w.ShippedTitle(), 0);
+  EXPECT_EQ(gs->OwnTitle[0].name, "窓から出荷");
+  EXPECT_EQ(money - gs->Money, 4700 * 900);
+  EXPECT_EQ(gs->DevRoom[0].state, 0);
+}
+
+TEST(ShippingWindows, ReviewWindowRevealsFourVerdictsAndEnablesCloseAfterTheTotal) {
+  auto gs = Game();
+  ScriptedPort ui;
+  OwnTitle& t = gs->OwnTitle[0];
+  t.name = "評判作";
+  t.fun = t.originality = t.graphics = t.music = 30;
+  t.hitFactor = 1;
+  gs->OwnTitleCount = 1;
+  CrossReviewWindow w(*gs, ui, 0);
+  EXPECT_EQ(w.objectName(), "fGMCrossR");
+  for (int i = 0; i < 90; ++i) w.Tick();
+  EXPECT_FALSE(w.CloseButton()->isEnabled());
+  for (int k = 0; k < 4; ++k) EXPECT_FALSE(w.CommentText(k).isEmpty()) << k;
+  w.Tick();
+  EXPECT_TRUE(w.CloseButton()->isEnabled());
+  EXPECT_EQ(ui.EventsOfKind("conversation").size(), 1u);
+}
+
+}  // namespace
+}  // namespace hk
