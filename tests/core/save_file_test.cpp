@@ -186,6 +186,11 @@ TEST(SaveFile, ANewGameHasTheLayoutWithEmptyTrailingRecords) {
   EXPECT_EQ(lines[2], "450000000,\"春風ソフト\",1,4,1");
   EXPECT_EQ(lines[38], std::to_string(gs->MangaCount.get()));
   EXPECT_EQ(lines[39 + gs->MangaCount], ",,,,,");  // the trailing Manga record
+
+  // Every catalogue text survives code page 932 ("〜" or "¥" in the data would come back changed).
+  auto loaded = Blank();
+  ASSERT_TRUE(ReadSaveBytes(*loaded, bytes));
+  EXPECT_TRUE(*loaded == *gs);
 }
 
 TEST(SaveFile, EveryLineHasTheItemsOfTheLayout) {
