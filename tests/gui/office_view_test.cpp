@@ -13,6 +13,7 @@
 
 #include "engine/frame_steps.h"
 #include "state/new_game.h"
+#include "ui/office_mouse.h"
 #include "ui/office_plan.h"
 #include "ui/office_walk.h"
 #include "ui/scripted_port.h"
@@ -194,6 +195,7 @@ TEST_F(OfficeViewTest, BusyOfficeScreenshot) {
     DevRoomSigns(*gs);
     CalendarPlates(*gs);
   }
+  ASSERT_TRUE(ShowCursorLabel(*gs, 372, 150));  // the pointer over the rest room
   view->DrawOffice();
   const QImage shot = view->grab().toImage();
   int seated = 0;
