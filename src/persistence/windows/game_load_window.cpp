@@ -59,8 +59,9 @@ bool LoadGameFile(MainWindow& main, const std::string& path) {
   return true;
 }
 
-void RunLoadCommand(MainWindow& main) {
-  const std::string dir = S(ProgramDir());
+void RunLoadCommand(MainWindow& main) { RunLoadCommand(main, S(ProgramDir())); }
+
+void RunLoadCommand(MainWindow& main, const std::string& dir) {
   GameLoadWindow w(main.State(), dir);
   if (w.exec() != QDialog::Accepted || w.ChosenSlot() < 0) return;
   LoadGameFile(main, SlotFilePath(dir, w.ChosenSlot()));

@@ -38,8 +38,9 @@ class GameLoadWindow : public GameDialog {
   QPushButton* cancel_ = nullptr;
 };
 
-// The menu command ゲームの読込 over the program's folder.
+// The menu command ゲームの読込 over the program's folder (or `dir`).
 void RunLoadCommand(MainWindow& main);
+void RunLoadCommand(MainWindow& main, const std::string& dir);
 // Loads a file in place of the running game with its windows where they were saved. False
 // after a read error (its message box shown, nothing changed).
 bool LoadGameFile(MainWindow& main, const std::string& path);

@@ -62,11 +62,13 @@ void GameSaveWindow::Save() {
   accept();
 }
 
-void RunSaveCommand(MainWindow& main) {
+void RunSaveCommand(MainWindow& main, const std::string& dir) {
   GameState& gs = main.State();
   if (RefuseSaveInBeginnerMode(gs, main.Port())) return;
-  GameSaveWindow w(gs, main.Port(), S(ProgramDir()), [&main] { RecordWindowPlaces(main); });
+  GameSaveWindow w(gs, main.Port(), dir, [&main] { RecordWindowPlaces(main); });
   w.exec();
 }
+
+void RunSaveCommand(MainWindow& main) { RunSaveCommand(main, S(ProgramDir())); }
 
 }  // namespace hk

@@ -42,7 +42,8 @@ class GameSaveWindow : public GameDialog {
 };
 
 // The menu command ゲームの保存: refused in the beginner mode, else the save window over the
-// program's folder.
+// program's folder (or `dir`).
 void RunSaveCommand(MainWindow& main);
+void RunSaveCommand(MainWindow& main, const std::string& dir);
 
 }  // namespace hk
