@@ -5,6 +5,7 @@
 #include "sim/sim_autoplay.h"
 #include "sim/sim_report.h"
 #include "sim/sim_shipping.h"
+#include "staff/hiring.h"
 #include "state/game_state.h"
 #include "state/new_game.h"
 #include "ui/scripted_port.h"
@@ -38,6 +39,7 @@ int RunSimulation(GameState& gs, ScriptedPort& port, const SimOptions& opt, std:
     if (!LoadForSimulation(gs, opt.loadPath, out)) return 1;
   } else {
     BeginNewGame(gs, opt.newGameName);
+    HireFoundingEmployee(gs);
   }
   Autoplay player;
   if (opt.autoplay) player.Start(gs, port);

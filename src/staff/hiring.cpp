@@ -66,8 +66,10 @@ int64_t HireFoundingEmployee(GameState& gs) {
     return i < gs.RecruitPoolSize && s.Employed == 0 && s.ContractFee <= kFounderFeeLimit;
   };
   std::vector<int64_t> eligible;
-  for (int64_t i = 0; i < n; ++i)
+  for (int64_t i = 0; i < n; ++i) {
+    if (gs.Staff[static_cast<size_t>(i)].Employed == 1) return -1;
     if (qualifies(i)) eligible.push_back(i);
+  }
   if (eligible.empty() || FreeOfficePerson(gs) < 0) return -1;
   // Draw among all records as the game always has; most draws hit the pool, so this ends quickly,
   // and the bound only guards against a table where qualifying people are vanishingly few.

@@ -26,7 +26,8 @@ void DismissStaff(GameState& gs, int64_t staff);
 // The contract fee limit of the founding employee.
 inline constexpr int64_t kFounderFeeLimit = 10000000;
 // A new game's first employee: a free recruiting-pool member with a fee of at most 10,000,000 yen
-// joins for nothing. Returns the record, or -1 when the pool has nobody who qualifies.
+// joins for nothing. Returns the record, or -1 when the pool has nobody who qualifies or the
+// company already employs someone (it has had its founder).
 int64_t HireFoundingEmployee(GameState& gs);
 
 }  // namespace hk

@@ -88,12 +88,17 @@ TEST(FoundingEmployee, IsACheapFreePoolMemberWhoCostsNothing) {
   }
 }
 
-TEST(FoundingEmployee, NobodyQualifiesMeansNobodyJoinsAndNoHang) {
+TEST(FoundingEmployee, NobodyJoinsWhenNobodyQualifiesOrTheCompanyHasStaff) {
   auto gs = FreshGame();
   for (int64_t i = 0; i < gs->RecruitPoolSize; ++i)
-    if (gs->Staff[i].ContractFee <= kFounderFeeLimit) gs->Staff[i].Employed = 1;
+    if (gs->Staff[i].ContractFee <= kFounderFeeLimit) gs->Staff[i].ContractFee = kFounderFeeLimit + 1;
   EXPECT_EQ(HireFoundingEmployee(*gs), -1);
   EXPECT_EQ(gs->Character[0].State, kPersonAbsent);
+
+  auto second = FreshGame();
+  ASSERT_GE(HireFoundingEmployee(*second), 0);
+  EXPECT_EQ(HireFoundingEmployee(*second), -1);
+  EXPECT_EQ(second->Character[1].State, kPersonAbsent);
 }
 
 }  // namespace
