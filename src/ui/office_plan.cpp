@@ -1,4 +1,5 @@
-// The office floor plan as data, and the next-hop table worked out from the corridors.
+// The office floor plan as data, and the next-hop table worked out from the corridors. The
+// points are those the office picture is drawn round (tools/assetgen/office_layout.cpp).
 #include "ui/office_plan.h"
 
 #include <algorithm>

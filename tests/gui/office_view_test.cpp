@@ -158,6 +158,7 @@ TEST(OfficeViewNewGame, NewGameOpensTheViewWithTheFoundingEmployeeWalkingIn) {
     for (int x = 4; x < 12; ++x) changed += shown.pixel(int(s.X) + x, int(s.Y) + y) != bg.pixel(int(s.X) + x, int(s.Y) + y);
   EXPECT_GT(changed, 50) << "person at " << s.X << "," << s.Y;
   EXPECT_GE(gs->Character[founder].Destination, 18);  // on the way to the rest room
+  if (const char* path = std::getenv("OFFICE_MAIN_SHOT")) main.grab().save(path);
 }
 
 // A busy office for the eye: all 23 persons at desks, resting and walking, both rooms at work,
