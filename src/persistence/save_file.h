@@ -39,12 +39,15 @@ std::string SaveFileBytes(const GameState& gs);
 
 // Writes the state to a temporary file beside `path`, flushes it to disk and only then renames it
 // over `path`: on any error the previous file is left as it was and the temporary file is removed.
+// The save window asks kOverwriteQuestion before (when SlotFileExists) and says kSaveDoneMessage
+// only when this succeeded, kWriteErrorMessage otherwise.
 SaveResult WriteSaveFile(const GameState& gs, const std::string& path);
 
 // Reads a whole file into a scratch game (a new game first, so that what the file does not hold
 // keeps its new-game value), checks every count and table index, and only on success replaces
-// `gs` with it. The program-run values of `gs` stay; the title texts come from the file's line 2.
-// On error `gs` is untouched.
+// `gs` with it. The program-run values of `gs` stay (its generator has drawn for the new-game
+// set-up, as in any load); the title texts come from the file's line 2. On error `gs` is
+// untouched. The caller then does the rest of a load: RankingDirty = 1, TutorialStep = -1.
 SaveResult ReadSaveFile(GameState& gs, const std::string& path);
 SaveResult ReadSaveBytes(GameState& gs, std::string_view bytes);
 
