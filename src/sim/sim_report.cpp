@@ -29,9 +29,10 @@ void YearReport::AfterFrame(const GameState& gs, std::FILE* out) {
   if (gs.Year != year_) {
     // The January payroll already counts in the new year; the year that ended is what was
     // booked up to the frame before.
-    std::fprintf(out, "%s\n", Line(gs, year_, profitSoFar_).c_str());
+    std::fprintf(out, "%s%s\n", Line(gs, year_, profitSoFar_).c_str(), shipping_.TakeYear(gs).c_str());
     year_ = gs.Year;
   }
+  shipping_.AfterFrame(gs);
   profitSoFar_ = gs.ProfitThisYear;
 }
 

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "sim/sim_shipping.h"
+
 namespace hk {
 
 struct GameState;
@@ -20,6 +22,7 @@ class YearReport {
  private:
   int64_t year_ = -1;
   int64_t profitSoFar_ = 0;  // ProfitThisYear before the frame that rolled the year over
+  ShippingYear shipping_;  // titles shipped, copies sold and the best rank of the year
 };
 
 }  // namespace hk

@@ -85,10 +85,12 @@ int64_t BestOwnRank(const GameState& gs) {
   return 0;
 }
 
+// Shipped titles are counted by the own-title table: ShippedTitleCount starts again at every
+// console announcement.
 void ShippingYear::AfterFrame(const GameState& gs) {
   if (!started_) {
     started_ = true;
-    shippedAtStart_ = gs.ShippedTitleCount;
+    shippedAtStart_ = gs.OwnTitleCount;
     soldAtStart_ = OwnCopiesSold(gs);
   }
   if (gs.WeekFrame % 20 != 0 || gs.RankingDirty) return;  // the ranking is sorted with the sales step
@@ -98,10 +100,10 @@ void ShippingYear::AfterFrame(const GameState& gs) {
 
 std::string ShippingYear::TakeYear(const GameState& gs) {
   const int64_t sold = OwnCopiesSold(gs);
-  std::string s = " shipped=" + std::to_string(gs.ShippedTitleCount - shippedAtStart_) +
+  std::string s = " shipped=" + std::to_string(gs.OwnTitleCount - shippedAtStart_) +
                   " sold=" + std::to_string(sold - soldAtStart_) +
                   " best=" + (bestRank_ > 0 ? std::to_string(bestRank_) : std::string("-"));
-  shippedAtStart_ = gs.ShippedTitleCount;
+  shippedAtStart_ = gs.OwnTitleCount;
   soldAtStart_ = sold;
   bestRank_ = 0;
   return s;

@@ -198,9 +198,8 @@ TEST(Ranking, FirstPlaceRecordLooksAtTheBestRowOnly) {
   std::filesystem::remove_all(dir);
 }
 
-// Ten years of a company without titles: a report line per year, salaries every month, no new
-// console (none is announced before four titles have shipped) and the start consoles' installed
-// base settled after its 88 weeks of growth.
+// Ten years of autoplay: a report line per year with the date, profit, installed bases and the
+// top five, and the closing line. (What the titles bring is checked with the shipping tests.)
 TEST(Simulator, TenYearsOfAutoplayReportEveryYear) {
   std::string out;
   FILE* p = popen((std::string(HARUKAZE_SIM_PATH) + " --seed 9 --autoplay --report --years 10 2>&1").c_str(), "r");
@@ -215,12 +214,13 @@ TEST(Simulator, TenYearsOfAutoplayReportEveryYear) {
   for (int y = 0; y < 10; ++y) {
     const std::string& l = lines[y];
     EXPECT_EQ(l.rfind(std::to_string(y + 2) + "年1月1週 money=", 0), 0u) << l;
-    EXPECT_NE(l.find("profit(" + std::to_string(y + 1) + "年)=-"), std::string::npos) << l;  // salaries, no sales
-    EXPECT_NE(l.find("base: エムエスＧ="), std::string::npos) << l;
-    EXPECT_EQ(l.find("ＰＣ－凡人"), std::string::npos) << l;
+    EXPECT_NE(l.find("profit(" + std::to_string(y + 1) + "年)="), std::string::npos) << l;
+    EXPECT_NE(l.find("base: "), std::string::npos) << l;
     EXPECT_NE(l.find("top5: 1."), std::string::npos) << l;
   }
-  EXPECT_EQ(lines[9].substr(lines[9].find("base:")), lines[2].substr(lines[2].find("base:")));
+  // The first year has no title on sale yet: salaries only.
+  EXPECT_NE(lines[0].find("profit(1年)=-"), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[0].find("ＰＣ－凡人"), std::string::npos) << lines[0];
   EXPECT_EQ(lines[10].rfind("year=11 month=4 week=1 ", 0), 0u) << lines[10];
 }
 

@@ -2,7 +2,10 @@
 // the title record and its ranking row, the market multiplier, one run a week, the production limit.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
 #include <set>
+#include <sstream>
 
 #include "development/milestones.h"
 #include "development/shipping.h"
@@ -362,6 +365,52 @@ TEST(Shipping, MilestoneWindowTextsByLevel) {
   EXPECT_EQ(million.line, "売れ筋の出荷本数が100万本を達成しました！このままガンガン売りたいですね！");
   EXPECT_EQ(million.picture, 3);
   EXPECT_TRUE(million.byEmployee);
+}
+
+
+// Ten game years of the scripted player: titles are shipped and sell, the money moves with them,
+// and a console that was not on the market at the start comes out only after four titles.
+TEST(Shipping, TenYearsOfAutoplayShipTitlesThatSellAndBringANewConsole) {
+  std::string out;
+  FILE* p = popen((std::string(HARUKAZE_SIM_PATH) + " --seed 9 --autoplay --report --years 10 2>&1").c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  char buf[4096];
+  while (std::fgets(buf, sizeof buf, p)) out += buf;
+  ASSERT_EQ(pclose(p), 0) << out;
+  std::vector<std::string> lines;
+  std::istringstream in(out);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  ASSERT_EQ(lines.size(), 11u) << out;
+  auto number = [](const std::string& l, const std::string& key) -> int64_t {
+    const size_t at = l.find(" " + key + "=");
+    if (at == std::string::npos) return -1;
+    return std::stoll(l.substr(at + key.size() + 2));
+  };
+  auto consoles = [](const std::string& l) {
+    std::set<std::string> names;
+    std::istringstream s(l.substr(l.find("base:") + 5, l.find(" top5:") - l.find("base:") - 5));
+    for (std::string item; s >> item;) names.insert(item.substr(0, item.find('=')));
+    return names;
+  };
+  const std::set<std::string> atStart = consoles(lines[0]);
+  int64_t shipped = 0, sold = 0, shippedWhenNewConsole = -1;
+  std::set<std::string> moneyTexts;
+  for (int y = 0; y < 10; ++y) {
+    const std::string& l = lines[y];
+    ASSERT_GE(number(l, "shipped"), 0) << l;
+    shipped += number(l, "shipped");
+    sold += number(l, "sold");
+    moneyTexts.insert(l.substr(l.find("money="), l.find(" profit") - l.find("money=")));
+    if (shippedWhenNewConsole < 0)
+      for (const std::string& c : consoles(l))
+        if (!atStart.count(c)) shippedWhenNewConsole = shipped;
+    if (shipped > 0) EXPECT_EQ(l.find("best=-"), std::string::npos) << "a title on sale has a rank: " << l;
+  }
+  EXPECT_GE(shipped, 4);
+  EXPECT_GT(sold, 10000);
+  EXPECT_EQ(moneyTexts.size(), 10u) << "the money changes every year";
+  ASSERT_GE(shippedWhenNewConsole, 0) << "no console came out in ten years\n" << out;
+  EXPECT_GE(shippedWhenNewConsole, 4);
 }
 
 }  // namespace
