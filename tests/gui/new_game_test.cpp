@@ -12,6 +12,7 @@
 #include "state/windows/game_start_window.h"
 #include "state/windows/new_game_window.h"
 #include "ui/office_walk.h"
+#include "ui/scripted_port.h"
 #include "ui/windows/main_window.h"
 
 namespace hk {
@@ -118,6 +119,17 @@ TEST(NewGameWindows, TheBeginnerPathGreetsThenStartsAtStepTwoWithTheBeginnersFun
   EXPECT_EQ(Employed(*gs).size(), 1u);
   // The tutorial window loads step 2 on its next tick, which gives the beginner's funds.
   EXPECT_TRUE(QTest::qWaitFor([&] { return gs->Money == 1200000000; }, 2000));
+}
+
+TEST(NewGameWindows, TheNameBoxDropsWhatTheFilesCannotHold) {
+  auto gs = std::make_unique<GameState>();
+  ScriptedPort ui;
+  NewGameWindow w(*gs, ui);
+  w.show();
+  QTest::keyClicks(w.NameBox(), "A\"B");
+  EXPECT_EQ(w.NameBox()->text(), QString("AB"));
+  w.NameBox()->setText("\"\"");
+  EXPECT_EQ(w.CompanyName(), "");
 }
 
 TEST(NewGameWindows, CancellingLeavesTheTitleScreenAndTheTutorialAsTheyWere) {

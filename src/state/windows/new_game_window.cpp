@@ -6,8 +6,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "state/game_state.h"
+#include "state/typed_text.h"
 #include "ui/port.h"
 
 namespace hk {
@@ -66,15 +68,23 @@ NewGameWindow::NewGameWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameD
   buttons->addWidget(confirm_);
   buttons->addWidget(cancel_);
   col->addLayout(buttons);
+  // Characters the save and ranking files cannot hold never enter the box.
+  connect(name_, &QLineEdit::textEdited, this, [this](const QString& typed) {
+    QString clean = Q(SanitizeTypedText(S(typed)));
+    if (clean == typed) return;
+    int cursor = name_->cursorPosition() - (typed.size() - clean.size());
+    name_->setText(clean);
+    name_->setCursorPosition(std::max(0, cursor));
+  });
   connect(confirm_, &QPushButton::clicked, this, [this] { Confirm(); });
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
   name_->setFocus();
 }
 
-std::string NewGameWindow::CompanyName() const { return S(name_->text().left(kNameLength)); }
+std::string NewGameWindow::CompanyName() const { return SanitizeTypedText(S(name_->text().left(kNameLength))); }
 
 void NewGameWindow::Confirm() {
-  if (name_->text().isEmpty()) {
+  if (CompanyName().empty()) {
     ui_.MessageBox(gs_, "会社の名前を決めてください", MessageIcon::Information);
     return;
   }
