@@ -20,8 +20,8 @@ constexpr QSize kPicture(262, 150);
 }  // namespace
 
 QPixmap NewGamePicture(QSize size) {
-  QPixmap art(":/art/form/18.png");
-  if (!art.isNull()) return art.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+  QPixmap art(":/art/meeting/form18.png");
+  if (!art.isNull()) return art.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::FastTransformation);
   // Without the picture: a morning sky over a small office building.
   QPixmap p(size);
   QPainter g(&p);
