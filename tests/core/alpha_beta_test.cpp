@@ -8,6 +8,7 @@
 
 #include "development/alpha_beta.h"
 #include "development/completion.h"
+#include "development/shipping.h"
 #include "engine/desk_work.h"
 #include "market_fixture.h"
 #include "state/master_data.h"
@@ -200,6 +201,39 @@ TEST(AlphaBeta, SequelsInheritContentAtAlphaAndGenreAtBetaWithoutAMeeting) {
   EXPECT_EQ(r.requiredPoints, 100 + gs->Content[7].devPoints + gs->Genre[3].devPoints);
   EXPECT_EQ(gs->Money, money) << "nothing is paid for what the prequel decided";
   EXPECT_TRUE(ui.EventsOfKind("window").empty()) << "no meeting window";
+}
+
+
+TEST(AlphaBeta, TutorialStepsFollowTheTitleFromAlphaToReshipping) {
+  auto gs = NewGame();
+  ScriptedPort ui;
+  RoomAt(*gs, 0, 0, 2);
+  gs->TutorialStep = 7;
+  const std::vector<int> contents = OpenAlpha(*gs, ui, 0);
+  EXPECT_EQ(gs->TutorialStep, 8);
+  ASSERT_TRUE(ChooseContent(*gs, ui, 0, contents[0]));
+  EXPECT_EQ(gs->TutorialStep, 9);
+  OpenBeta(*gs, ui, 0);
+  EXPECT_EQ(gs->TutorialStep, 10);
+  ASSERT_TRUE(ChooseGenre(*gs, ui, 0, GenreCandidates(*gs)[0]));
+  EXPECT_EQ(gs->TutorialStep, 11);
+  gs->DevRoom[0].phase = 3;
+  OpenCompletion(*gs);
+  EXPECT_EQ(gs->TutorialStep, 12);
+  ShipFromCompletion(*gs, ui, 0);
+  EXPECT_EQ(gs->TutorialStep, 14);
+  OpenShipping(*gs, ui, 0);
+  int title = -1;
+  ASSERT_EQ(ConfirmShipping(*gs, ui, 0, "はじめての出荷", &title), ShipResult::Shipped);
+  EXPECT_EQ(gs->TutorialStep, 15);
+  gs->ShippedThisWeek = 0;
+  OpenReshipping(*gs, title);
+  ASSERT_TRUE(ConfirmReshipping(*gs, ui, title));
+  EXPECT_EQ(gs->TutorialStep, 16);
+  // In a normal game nothing moves.
+  gs->TutorialStep = -1;
+  OpenAlpha(*gs, ui, 1);
+  EXPECT_EQ(gs->TutorialStep, -1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The windows at the end of a title's road, driven without their event loops: the alpha and
 // completion windows, the shipping window's spinners and confirm, and the review window's timeline.
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -121,6 +122,26 @@ TEST(ShippingWindows, ReviewWindowRevealsFourVerdictsAndEnablesCloseAfterTheTota
   w.Tick();
   EXPECT_TRUE(w.CloseButton()->isEnabled());
   EXPECT_EQ(ui.EventsOfKind("conversation").size(), 1u);
+}
+
+
+TEST(ShippingWindows, ReviewAndCelebrationPicturesAreCompiledInWithTheirSizes) {
+  struct Group {
+    QString prefix;
+    int first, last, digits;
+    QSize size;
+  };
+  const Group groups[] = {{"judge", 0, 3, 1, {48, 48}}, {"face", 1, 10, 2, {32, 32}}, {"mark", 0, 5, 1, {16, 16}},
+                          {"hall", 1, 2, 1, {160, 100}}, {"sales", 0, 3, 1, {160, 100}}};
+  for (const Group& g : groups)
+    for (int n = g.first; n <= g.last; ++n) {
+      const QString path = ":/art/review/" + g.prefix + QString("%1").arg(n, g.digits, 10, QChar('0')) + ".png";
+      const QImage img(path);
+      ASSERT_FALSE(img.isNull()) << path.toStdString();
+      EXPECT_EQ(img.size(), g.size) << path.toStdString();
+    }
+  EXPECT_NE(QImage(":/art/review/face01.png"), QImage(":/art/review/face10.png"));
+  EXPECT_NE(QImage(":/art/review/hall1.png"), QImage(":/art/review/hall2.png"));
 }
 
 }  // namespace
