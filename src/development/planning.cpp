@@ -98,8 +98,6 @@ void DistributeRemainder(Rng& rng, std::array<int, 4>& weights) {
 
 int RunPlanningMeeting(GameState& gs, UiPort& ui) {
   gs.MeetingMode = 0;
-  gs.MeetingTick = 0;
-  gs.MeetingCaptionTick = 0;
   const int choice = static_cast<int>(gs.run.rng.Draw(7));
   for (const std::string& line : MeetingLines(gs, choice))
     ShowConversation(gs, ui, line, "秘書", SpeakerDeveloper, "", true);

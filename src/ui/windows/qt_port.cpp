@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "development/windows/desk_window.h"
+#include "development/windows/planning_windows.h"
 #include "development/windows/milestone_meeting_windows.h"
 #include "development/windows/review_windows.h"
 #include "development/windows/shipping_windows.h"
@@ -93,5 +95,14 @@ void QtPort::ReshippingWindow(GameState& gs, int title) {
   Modal m(*this);
   RunReshippingWindow(gs, *this, title);
 }
+
+void QtPort::OpenDevelopmentStart(GameState& gs, int room) { PlanningWindows(gs, room); }
+
+void QtPort::PlanningWindows(GameState& gs, int room) {
+  Modal m(*this);
+  RunPlanningWindows(gs, *this, room);
+}
+
+void QtPort::ToggleDevelopmentDesk(GameState& gs, int room) { hk::ToggleDevelopmentDesk(gs, *this, room); }
 
 }  // namespace hk

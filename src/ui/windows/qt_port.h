@@ -26,6 +26,10 @@ class QtPort : public UiPort {
   void CrossReviewWindow(GameState& gs, int title) override;
   void HallOfFameWindow(GameState& gs, int title) override;
   void ReshippingWindow(GameState& gs, int title) override;
+  // A free room starts the planning windows; a developing room toggles its desk.
+  void OpenDevelopmentStart(GameState& gs, int room) override;
+  void PlanningWindows(GameState& gs, int room) override;
+  void ToggleDevelopmentDesk(GameState& gs, int room) override;
 
   // Windows opened through the port and still open (their frames are suspended).
   int ModalDepth() const { return depth_; }

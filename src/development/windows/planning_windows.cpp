@@ -1,0 +1,283 @@
+// The planning windows: kind, selection, meeting and proposal, and the road between them.
+#include "development/windows/planning_windows.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "development/planning.h"
+#include "development/windows/desk_window.h"
+#include "state/game_state.h"
+#include "ui/format_money.h"
+#include "ui/port.h"
+#include "ui/tutorial.h"
+
+namespace hk {
+
+namespace {
+
+QString Money(const GameState& gs, int64_t v) { return Q(FormatMoney(v, static_cast<int>(gs.NumberStyle.get()))); }
+
+constexpr int kRowHeight = 15;
+
+QTableWidget* NewList(const QStringList& headers) {
+  auto* t = new QTableWidget(0, headers.size());
+  t->setHorizontalHeaderLabels(headers);
+  t->verticalHeader()->hide();
+  t->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  t->setShowGrid(false);
+  t->setSelectionBehavior(QAbstractItemView::SelectRows);
+  t->setSelectionMode(QAbstractItemView::SingleSelection);
+  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  t->horizontalHeader()->setStretchLastSection(true);
+  return t;
+}
+
+void AddRow(QTableWidget* t, const QStringList& cells, bool enabled) {
+  const int row = t->rowCount();
+  t->insertRow(row);
+  for (int c = 0; c < cells.size(); ++c) {
+    auto* item = new QTableWidgetItem(cells[c]);
+    if (!enabled) {
+      item->setForeground(QColor(0xC0, 0xC0, 0xC0));
+      item->setFlags(Qt::ItemIsEnabled);  // shown, never selected
+    }
+    t->setItem(row, c, item);
+  }
+}
+
+}  // namespace
+
+QPixmap ConsolePicture(const GameState& gs, int64_t console) {
+  int n = static_cast<int>(console);
+  if (console > 10) n = 11 + static_cast<int>(std::clamp<int64_t>(gs.OwnHardwareForm, 0, 1) * 2 +
+                                              std::clamp<int64_t>(gs.OwnHardwareMedium, 0, 1));
+  return QPixmap(QString(":/art/consoles/hard%1.png").arg(n, 2, 10, QChar('0')));
+}
+
+QPixmap MeetingPicture(int n) { return QPixmap(QString(":/art/meeting/form%1.png").arg(n, 2, 10, QChar('0'))); }
+
+// ---- Kind window --------------------------------------------------------------------------
+
+KindWindow::KindWindow(GameState& gs, QWidget* parent) : GameDialog(gs, parent) {
+  setWindowTitle("ゲームの開発");
+  auto* box = new QVBoxLayout(this);
+  const char* texts[4] = {"オリジナルゲーム開発", "続編を開発する", "漫画をゲーム化する", "キャンセル"};
+  for (int i = 0; i < 4; ++i) {
+    buttons_[i] = new QPushButton(texts[i]);
+    buttons_[i]->setMinimumWidth(220);
+    box->addWidget(buttons_[i]);
+    connect(buttons_[i], &QPushButton::clicked, this, [this, i] {
+      choice_ = static_cast<Choice>(i);
+      done(i == Cancel ? QDialog::Rejected : QDialog::Accepted);
+    });
+  }
+}
+
+// ---- Selection window ---------------------------------------------------------------------
+
+SelectionWindow::SelectionWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(gs, parent), ui_(ui) {
+  setWindowTitle("ゲーム開発 資金 " + Money(gs, gs.Money) + "円");
+  AdvanceTutorial(gs, 3, 4);
+  consoles_ = NewList({"ハード", "開発量", "開発費", "普及台数"});
+  tiers_ = NewList({"ユーザー層", "開発量", "開発費"});
+  for (int h : PlanConsoles(gs)) {
+    consoleIndex_.push_back(h);
+    const hk::Hardware& hw = gs.Hardware[h];
+    AddRow(consoles_,
+           {Q(hw.name), QString::number(hw.devPoints.get()), Money(gs, hw.devCost) + "円",
+            QString::number(Int(hw.installedBase)) + "万台"},
+           ConsoleSelectable(gs, h));
+  }
+  for (int t = 0; t < gs.UserTierCount; ++t) {
+    const hk::UserTier& u = gs.UserTier[t];
+    AddRow(tiers_, {Q(u.name), QString::number(u.devPoints.get()), Money(gs, u.devCost) + "円"}, true);
+  }
+  consoles_->setFixedHeight(kRowHeight * 8 + 30);
+  tiers_->setFixedHeight(kRowHeight * 8 + 30);
+  picture_ = new QLabel;
+  picture_->setFixedSize(96, 64);
+  bits_ = new QLabel;
+  points_ = new QLabel;
+  cost_ = new QLabel;
+  description_ = new QTextEdit;
+  description_->setReadOnly(true);
+  description_->setFixedHeight(60);
+  meeting_ = new QPushButton("企画会議");
+  meeting_->setEnabled(false);
+  cancel_ = new QPushButton("キャンセル");
+
+  auto* grid = new QGridLayout(this);
+  grid->addWidget(consoles_, 0, 0, 1, 3);
+  grid->addWidget(picture_, 1, 0, 2, 1);
+  grid->addWidget(bits_, 1, 1);
+  grid->addWidget(tiers_, 3, 0, 1, 3);
+  grid->addWidget(description_, 4, 0, 1, 3);
+  grid->addWidget(new QLabel("合計開発量"), 5, 0);
+  grid->addWidget(points_, 5, 1);
+  grid->addWidget(new QLabel("合計開発費用"), 6, 0);
+  grid->addWidget(cost_, 6, 1);
+  grid->addWidget(meeting_, 7, 1);
+  grid->addWidget(cancel_, 7, 2);
+
+  connect(consoles_, &QTableWidget::cellClicked, this, [this](int row, int) { ClickConsoleRow(row); });
+  connect(tiers_, &QTableWidget::cellClicked, this, [this](int row, int) { ClickTierRow(row); });
+  connect(meeting_, &QPushButton::clicked, this, [this] { RequestMeeting(); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+
+  if (!consoleIndex_.empty()) ClickConsoleRow(0);
+  if (tiers_->rowCount() > 0) ClickTierRow(0);
+  points_->setText(Money(gs, gs.PlanPoints) + "ﾎﾟｲﾝﾄ");
+}
+
+void SelectionWindow::ClickConsoleRow(int row) {
+  if (row < 0 || row >= static_cast<int>(consoleIndex_.size())) return;
+  const int h = consoleIndex_[row];
+  if (!ConsoleSelectable(gs_, h)) return;
+  consoles_->selectRow(row);
+  gs_.ChosenConsole = h;
+  picture_->setPixmap(ConsolePicture(gs_, h));
+  meeting_->setEnabled(true);
+  bits_->setText(QString::number(gs_.Hardware[h].bits.get()) + "bit");
+  KaihatuCostKeisan();
+}
+
+void SelectionWindow::ClickTierRow(int row) {
+  if (row < 0 || row >= tiers_->rowCount()) return;
+  tiers_->selectRow(row);
+  gs_.ChosenTier = row;
+  KaihatuCostKeisan();
+  description_->setPlainText(Q(gs_.UserTier[row].description));
+}
+
+void SelectionWindow::KaihatuCostKeisan() {
+  hk::KaihatuCostKeisan(gs_);
+  points_->setText(QString::number(gs_.PlanPoints) + "ﾎﾟｲﾝﾄ");
+  cost_->setText(Money(gs_, gs_.PlanCost) + "円");
+}
+
+QString SelectionWindow::PointsText() const { return points_->text(); }
+QString SelectionWindow::CostText() const { return cost_->text(); }
+
+void SelectionWindow::RequestMeeting() {
+  if (!RequestPlanningMeeting(gs_, ui_)) return;
+  meetingRequested_ = true;
+  done(QDialog::Accepted);
+}
+
+// ---- Meeting window -----------------------------------------------------------------------
+
+namespace {
+const char* MeetingCaption(int scenario) { return scenario == 0 ? "企画会議中" : ""; }
+}  // namespace
+
+MeetingWindow::MeetingWindow(GameState& gs, UiPort& ui, int scenario, QWidget* parent)
+    : QDialog(parent ? parent : MainWindowWidget()), gs_(gs), ui_(ui) {
+  gs.MeetingMode = scenario;
+  gs.MeetingTick = 0;
+  gs.MeetingCaptionTick = 0;
+  setWindowTitle(MeetingCaption(scenario));
+  auto* picture = new QLabel;
+  picture->setPixmap(MeetingPicture(0));
+  picture->setFixedSize(200, 120);
+  auto* box = new QVBoxLayout(this);
+  box->addWidget(picture);
+  setFixedSize(sizeHint());
+  RemoveCloseItem(this);
+  if (QWidget* main = MainWindowWidget()) move(main->geometry().topLeft() + QPoint(1000 / 15, 1000 / 15));
+  timer_ = new QTimer(this);
+  timer_->setInterval(100);
+  connect(timer_, &QTimer::timeout, this, [this] { Tick(); });
+  timer_->start();
+}
+
+void MeetingWindow::Tick() {
+  timer_->stop();  // before any conversation opens its own event loop
+  gs_.MeetingTick += 1;
+  ++runs_;
+  if (gs_.MeetingMode == 0) RunPlanningMeeting(gs_, ui_);
+  done(QDialog::Accepted);
+}
+
+// ---- Proposal window ----------------------------------------------------------------------
+
+ProposalWindow::ProposalWindow(GameState& gs, QWidget* parent) : GameDialog(gs, parent) {
+  setWindowTitle("第 " + QString::number(gs.PlannedRoom + 1) + "企画書 資金" + Money(gs, gs.Money) + "円");
+  const hk::DevRoom& r = gs.DevRoom[gs.PlannedRoom];
+  auto* grid = new QGridLayout(this);
+  auto* top = new QLabel;
+  top->setPixmap(MeetingPicture(0));
+  grid->addWidget(top, 0, 0, 1, 3);
+  auto* console = new QLabel;
+  console->setPixmap(ConsolePicture(gs, gs.ChosenConsole));
+  grid->addWidget(console, 1, 2, 2, 1);
+  grid->addWidget(new QLabel("開発ハード"), 1, 0);
+  grid->addWidget(new QLabel(Q(gs.Hardware[gs.ChosenConsole].name)), 1, 1);
+  grid->addWidget(new QLabel("対象ﾕｰｻﾞｰ層"), 2, 0);
+  grid->addWidget(new QLabel(Q(gs.UserTier[gs.ChosenTier].name)), 2, 1);
+  const char* names[4] = {"おもしろさ", "独創性", "ｸﾞﾗﾌｨｯｸ", "音楽"};
+  const char* colours[4] = {"#0000ff", "#e0c000", "#ff00ff", "#00c0c0"};
+  const int64_t w[4] = {r.focusFun, r.focusOriginality, r.focusGraphics, r.focusMusic};
+  for (int i = 0; i < 4; ++i) {
+    auto* name = new QLabel(QString("<span style='color:%1'>■</span> %2").arg(colours[i], names[i]));
+    weights_[i] = new QLabel(QString::number(w[i]) + "%");
+    grid->addWidget(name, 3 + i, 0);
+    grid->addWidget(weights_[i], 3 + i, 1);
+  }
+  grid->addWidget(new QLabel("開発量"), 7, 0);
+  grid->addWidget(new QLabel(QString::number(gs.PlanPoints)), 7, 1);
+  grid->addWidget(new QLabel("合計開発費用"), 8, 0);
+  grid->addWidget(new QLabel(Money(gs, gs.PlanCost) + "円"), 8, 1);
+  const char* texts[3] = {"開発決定 >>", "再度企画会議", "キャンセル"};
+  auto* row = new QHBoxLayout;
+  for (int i = 0; i < 3; ++i) {
+    buttons_[i] = new QPushButton(texts[i]);
+    row->addWidget(buttons_[i]);
+    connect(buttons_[i], &QPushButton::clicked, this, [this, i] {
+      result_ = static_cast<Result>(i);
+      done(QDialog::Accepted);
+    });
+  }
+  grid->addLayout(row, 9, 0, 1, 3);
+}
+
+QString ProposalWindow::WeightText(int i) const { return weights_[i]->text(); }
+
+// ---- The road ---------------------------------------------------------------------------
+
+bool RunPlanningWindows(GameState& gs, UiPort& ui, int room) {
+  gs.PlannedRoom = room;
+  KindWindow kind(gs);
+  kind.exec();
+  if (kind.Chosen() == KindWindow::Cancel) return false;
+  // The sequel and manga windows lead here too once they choose the prequel or the manga.
+  gs.DevKind = kind.Chosen();
+  {
+    SelectionWindow select(gs, ui);
+    select.exec();
+    if (!select.MeetingRequested()) return false;
+  }
+  for (;;) {
+    MeetingWindow meeting(gs, ui, 0);
+    meeting.exec();
+    ProposalWindow proposal(gs);
+    proposal.exec();
+    switch (proposal.Chosen()) {
+      case ProposalWindow::Accept:
+        AcceptPlan(gs, ui);
+        ShowDevelopmentDesk(gs, ui, room);
+        return true;
+      case ProposalWindow::Replan: ReplanMessage(gs, ui); break;
+      default: return false;
+    }
+  }
+}
+
+}  // namespace hk

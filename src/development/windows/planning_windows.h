@@ -1,0 +1,114 @@
+// The windows that plan a title: the kind window fGMKaihatuS, the selection window fGMKaihatu,
+// the meeting window fGMKikakuKaigi (the shared scene window; scenario 0 is the planning
+// meeting) and the proposal window fGMKikakusyo.
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+
+#include "ui/windows/display_services.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QTextEdit;
+class QTimer;
+
+namespace hk {
+
+class UiPort;
+
+// Console picture: catalogue consoles 0..10 their own, the own console one of the four designs.
+QPixmap ConsolePicture(const GameState& gs, int64_t console);
+// Meeting and scene picture 0..27.
+QPixmap MeetingPicture(int n);
+
+class KindWindow : public GameDialog {
+ public:
+  enum Choice { Original = 0, Sequel = 1, Manga = 2, Cancel = 3 };
+  KindWindow(GameState& gs, QWidget* parent = nullptr);
+  Choice Chosen() const { return choice_; }
+  QPushButton* Button(Choice c) { return buttons_[c]; }
+
+ protected:
+  void reject() override {}
+
+ private:
+  Choice choice_ = Cancel;
+  QPushButton* buttons_[4] = {};
+};
+
+class SelectionWindow : public GameDialog {
+ public:
+  SelectionWindow(GameState& gs, UiPort& ui, QWidget* parent = nullptr);
+  QTableWidget* Consoles() { return consoles_; }
+  QTableWidget* Tiers() { return tiers_; }
+  QPushButton* MeetingButton() { return meeting_; }
+  QPushButton* CancelButton() { return cancel_; }
+  QString PointsText() const;
+  QString CostText() const;
+  bool MeetingRequested() const { return meetingRequested_; }
+  // Clicks on a row as the player makes them (row of the list, not the table index).
+  void ClickConsoleRow(int row);
+  void ClickTierRow(int row);
+  void KaihatuCostKeisan();
+
+ protected:
+  void reject() override {}
+
+ private:
+  void RequestMeeting();
+
+  UiPort& ui_;
+  std::vector<int> consoleIndex_;
+  QTableWidget* consoles_ = nullptr;
+  QTableWidget* tiers_ = nullptr;
+  QLabel* picture_ = nullptr;
+  QLabel* bits_ = nullptr;
+  QLabel* points_ = nullptr;
+  QLabel* cost_ = nullptr;
+  QTextEdit* description_ = nullptr;
+  QPushButton* meeting_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  bool meetingRequested_ = false;
+};
+
+// The scene window. Its 100 ms timer runs the scenario once: the timer is stopped and the tick
+// counted before anything modal opens, so a nested event loop never runs it again.
+class MeetingWindow : public QDialog {
+ public:
+  MeetingWindow(GameState& gs, UiPort& ui, int scenario, QWidget* parent = nullptr);
+  int Runs() const { return runs_; }
+  void Tick();
+
+ protected:
+  void reject() override {}
+
+ private:
+  GameState& gs_;
+  UiPort& ui_;
+  QTimer* timer_ = nullptr;
+  int runs_ = 0;
+};
+
+class ProposalWindow : public GameDialog {
+ public:
+  enum Result { Accept, Replan, Cancel };
+  ProposalWindow(GameState& gs, QWidget* parent = nullptr);
+  Result Chosen() const { return result_; }
+  QPushButton* Button(Result r) { return buttons_[r]; }
+  QString WeightText(int i) const;  // 0 fun, 1 originality, 2 graphics, 3 music
+
+ protected:
+  void reject() override {}
+
+ private:
+  Result result_ = Cancel;
+  QPushButton* buttons_[3] = {};
+  QLabel* weights_[4] = {};
+};
+
+// From a click on a free room to an accepted plan (true) or a cancel (false).
+bool RunPlanningWindows(GameState& gs, UiPort& ui, int room);
+
+}  // namespace hk
