@@ -1,7 +1,12 @@
+// The scripted player of the simulator.
 #include "sim/sim_autoplay.h"
 
 #include <vector>
 
+#include "development/planning.h"
+#include "engine/desk_work.h"
+#include "state/master_data.h"
+#include "ui/office_walk.h"
 #include "staff/hiring.h"
 #include "staff/recruiting.h"
 #include "staff/renewal.h"
@@ -29,14 +34,101 @@ int64_t AffordableCandidate(GameState& gs) {
   return best;
 }
 
+// The console with the most units sold that the company may develop for, or -1.
+int BestConsole(const GameState& gs) {
+  int best = -1;
+  const int64_t pcBits = gs.DevMachine[gs.CurrentDevMachine].bits;
+  for (int h : PlanConsoles(gs)) {
+    if (!ConsoleSelectable(gs, h) || gs.Hardware[h].bits > pcBits) continue;
+    if (best < 0 || gs.Hardware[h].installedBase > gs.Hardware[best].installedBase) best = h;
+  }
+  return best;
+}
+
+// The meetings at alpha and beta: the first content that suits the user tier, the first genre
+// the company can make.
+void ChooseContent(GameState& gs, int room) {
+  hk::DevRoom& r = gs.DevRoom[room];
+  for (int64_t c = 0; c < gs.ContentCount; ++c) {
+    if (gs.Content[c].enabled == 0 || !SuitsTier(gs, c, r.userTier)) continue;
+    r.content = c;
+    r.requiredPoints += gs.Content[c].devPoints;
+    r.phase = 1;
+    return;
+  }
+}
+void ChooseGenre(GameState& gs, int room) {
+  hk::DevRoom& r = gs.DevRoom[room];
+  for (int64_t g = 0; g < gs.GenreCount; ++g) {
+    if (!GenreAvailable(gs, g)) continue;
+    r.genre = g;
+    r.requiredPoints += gs.Genre[g].devPoints;
+    r.phase = 2;
+    return;
+  }
+}
+
 }  // namespace
 
 void Autoplay::Start(GameState& gs, ScriptedPort& ui) {
   HireFoundingEmployee(gs);
   ui.renewalPlayer = PlayRenewal;
+  ui.developmentPlayer = [this](GameState& g, UiPort&, const std::string& window, int room) {
+    if (window == "alpha") ChooseContent(g, room);
+    if (window == "beta") ChooseGenre(g, room);
+    if (window == "completion") ++titlesCompleted;
+  };
+}
+
+void Autoplay::PlanTitles(GameState& gs, ScriptedPort& ui) {
+  for (int room = 0; room < 2; ++room) {
+    if (gs.DevRoom[room].state != 0) continue;
+    const int console = BestConsole(gs);
+    if (console < 0) return;
+    gs.PlannedRoom = room;
+    gs.DevKind = 0;
+    gs.ChosenConsole = console;
+    gs.ChosenTier = 0;
+    KaihatuCostKeisan(gs);
+    if (gs.Money < gs.PlanCost + kPlanReserve || !RequestPlanningMeeting(gs, ui)) return;
+    RunPlanningMeeting(gs, ui);
+    AcceptPlan(gs, ui);
+  }
+}
+
+// Everyone who stands idle (not resting, not at a desk of a busy room) goes to a free desk of a
+// room in development; rested people come back the same way.
+void Autoplay::SeatStaff(GameState& gs) {
+  for (int64_t p = 0; p < gs.CharacterCount; ++p) {
+    const hk::Character& c = gs.Character[p];
+    if (c.State != kPersonSeated || c.SentToRest == 1) continue;
+    const int room = RoomOfSeat(c.Seat);
+    if (room >= 0 && gs.DevRoom[room].state != 0) continue;
+    if (gs.Staff[gs.CharacterStaff[p]].Stress >= 80) {
+      SendTo(gs, p, 18);
+      continue;
+    }
+    for (int place = 6; place <= 17; ++place) {
+      if (gs.DevRoom[RoomOfSeat(place)].state == 0 || gs.Seat[place].Character != -1) continue;
+      SendTo(gs, p, place);
+      break;
+    }
+  }
+  // Rested people come back to work.
+  for (int64_t p = 0; p < gs.CharacterCount; ++p) {
+    const hk::Character& c = gs.Character[p];
+    if (c.State == kPersonResting && c.SentToRest != 1 && gs.Staff[gs.CharacterStaff[p]].Stress <= 10)
+      for (int place = 6; place <= 17; ++place) {
+        if (gs.DevRoom[RoomOfSeat(place)].state == 0 || gs.Seat[place].Character != -1) continue;
+        SendTo(gs, p, place);
+        break;
+      }
+  }
 }
 
 void Autoplay::BetweenFrames(GameState& gs, ScriptedPort& ui) {
+  PlanTitles(gs, ui);
+  if (gs.WeekFrame % 20 == 0) SeatStaff(gs);
   // Once a year, in the first week of April, the company takes on someone new.
   if (gs.Month != 4 || gs.Week != 1 || lastHireYear_ == gs.Year) return;
   lastHireYear_ = gs.Year;

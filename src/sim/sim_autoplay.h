@@ -1,7 +1,8 @@
 // The simulator's scripted player: what a player does between frames, kept simple enough to
-// let the economy run for decades. Until titles can be developed it runs the staff side: the
-// founding employee, a hire each April while the company can afford it, and the yearly
-// renewal keeping whom the funds cover. Other windows are answered by the ScriptedPort.
+// let the economy run for decades: the founding employee, a hire each April while the company
+// can afford it, the yearly renewal keeping whom the funds cover, and titles planned in both
+// rooms with the staff seated at their desks and the meetings answered by a fixed policy.
+// Other windows are answered by the ScriptedPort.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +22,15 @@ class Autoplay {
   static constexpr int64_t kMaxEmployees = 4;
   // A hire's contract fee may take at most this share of the funds.
   static constexpr int64_t kFeeShareOfFunds = 4;
+  // A title is planned only when the funds keep this much beyond its cost.
+  static constexpr int64_t kPlanReserve = 20000000;
+
+  // Titles that reached completion so far (the report counts them per year).
+  int64_t titlesCompleted = 0;
 
  private:
+  void PlanTitles(GameState& gs, ScriptedPort& ui);
+  void SeatStaff(GameState& gs);
   int64_t lastHireYear_ = 0;
 };
 

@@ -29,11 +29,19 @@ void YearReport::AfterFrame(const GameState& gs, std::FILE* out) {
   if (gs.Year != year_) {
     // The January payroll already counts in the new year; the year that ended is what was
     // booked up to the frame before.
-    std::fprintf(out, "%s%s\n", Line(gs, year_, profitSoFar_).c_str(), shipping_.TakeYear(gs).c_str());
+    std::fprintf(out, "%s%s completed=%lld\n", Line(gs, year_, profitSoFar_).c_str(), shipping_.TakeYear(gs).c_str(),
+                 static_cast<long long>(completedThisYear_));
     year_ = gs.Year;
+    completedThisYear_ = 0;
   }
   shipping_.AfterFrame(gs);
   profitSoFar_ = gs.ProfitThisYear;
+  // A title is completed when its room moves on to bug fixing.
+  for (int room = 0; room < 2; ++room) {
+    const bool done = gs.DevRoom[room].state == 1 && gs.DevRoom[room].phase == 3;
+    if (done && !roomDone_[room]) ++completedThisYear_;
+    roomDone_[room] = done;
+  }
 }
 
 }  // namespace hk

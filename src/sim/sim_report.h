@@ -1,5 +1,6 @@
 // The simulator's yearly report: one line per game year with the date, the money, the profit of
-// the year just ended, the installed base of every console on the market and the top five titles.
+// the year just ended, the installed base of every console on the market, the top five titles
+// and the titles completed in the year.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,8 @@ class YearReport {
   int64_t year_ = -1;
   int64_t profitSoFar_ = 0;  // ProfitThisYear before the frame that rolled the year over
   ShippingYear shipping_;  // titles shipped, copies sold and the best rank of the year
+  int64_t completedThisYear_ = 0;
+  bool roomDone_[2] = {false, false};
 };
 
 }  // namespace hk
