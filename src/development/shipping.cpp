@@ -292,6 +292,8 @@ int64_t TitleMediumPrice(const GameState& gs, int title) {
   return MediumOf(gs, t.console, static_cast<int>(t.medium.get())).price;
 }
 
+std::string MediaCapacityLine(double size) { return "現在の容量は" + std::to_string(Int(size)) + "KBです。"; }
+
 bool CanOpenReshipping(GameState& gs, UiPort& ui, int title) {
   if (gs.OwnTitle[title].recall == 2) {
     SecretarySays(gs, ui, "消費者団体のバグ回収対象になってしまったので再出荷はできません・・・");

@@ -12,6 +12,7 @@
 #include "development/windows/milestone_meeting_windows.h"
 #include "development/windows/review_windows.h"
 #include "development/windows/shipping_windows.h"
+#include "development/shipping.h"
 #include "state/game_state.h"
 #include "state/new_game.h"
 #include "ui/format_money.h"
@@ -142,6 +143,23 @@ TEST(ShippingWindows, ReviewAndCelebrationPicturesAreCompiledInWithTheirSizes) {
     }
   EXPECT_NE(QImage(":/art/review/face01.png"), QImage(":/art/review/face10.png"));
   EXPECT_NE(QImage(":/art/review/hall1.png"), QImage(":/art/review/hall2.png"));
+}
+
+
+TEST(ShippingWindows, MediaWindowHighlightsTheShippingMediumAndShowsTheSizeInKilobytes) {
+  auto gs = Game();
+  ScriptedPort ui;
+  Complete(*gs, 0);
+  gs->DevRoom[0].console = 6;  // a CD console: sizes in MB, yet the line says KB
+  gs->DevRoom[0].capacity = 25.5;
+  OpenShipping(*gs, ui, 0);
+  MediaWindow w(*gs, 0, true);
+  EXPECT_EQ(w.List()->count(), 4);
+  EXPECT_EQ(w.List()->currentRow(), 2);
+  bool found = false;
+  for (auto* l : w.findChildren<QLabel*>()) found = found || l->text() == "現在の容量は25KBです。";
+  EXPECT_TRUE(found);
+  EXPECT_EQ(gs->MediaFromShipping, 1);
 }
 
 }  // namespace

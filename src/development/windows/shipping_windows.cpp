@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include <algorithm>
 
 #include "development/shipping.h"
+#include "engine/clock.h"
 #include "state/game_state.h"
 #include "ui/format_money.h"
 
@@ -213,10 +215,41 @@ void ReshippingWindow::Refresh() {
   ShowFigures(this, gs_, ComputeShipFigures(gs_, t.price, gs_.ShipQuantity, m.price), Q(m.name.str()));
 }
 
+MediaWindow::MediaWindow(GameState& gs, int room, bool fromShipping, QWidget* parent) : GameDialog(gs, parent) {
+  setObjectName("fGMMedia");
+  setWindowTitle("メディアの単価");
+  gs_.MediaFromShipping = fromShipping ? 1 : 0;
+  const DevRoom& r = gs_.DevRoom[room];
+  const Hardware& h = gs_.Hardware[std::clamp<int64_t>(r.console, 0, kHardwareSize - 1)];
+  auto* col = new QVBoxLayout(this);
+  list_ = new QListWidget(this);
+  list_->setFixedSize(220, 80);
+  for (int m = 0; m < 4; ++m) list_->addItem(Q(h.media[m].name.str()) + "  " + Yen(gs_, h.media[m].price));
+  if (fromShipping) list_->setCurrentRow(gs_.ShipMedium);
+  col->addWidget(list_);
+  col->addWidget(new QLabel(Q(MediaCapacityLine(r.capacity)), this));
+  auto* picture = new QLabel(this);
+  picture->setPixmap(QPixmap(ConsolePicture(r.console)));
+  col->addWidget(picture, 0, Qt::AlignHCenter);
+  auto* close = new QPushButton("閉じる", this);
+  col->addWidget(close, 0, Qt::AlignRight);
+  connect(close, &QPushButton::clicked, this, [this] { accept(); });
+}
+
+void RunMediaWindow(GameState& gs, int room, bool fromShipping) {
+  MediaWindow w(gs, room, fromShipping);
+  w.exec();
+}
+
 void RunShippingWindow(GameState& gs, UiPort& ui, int room) {
   int title = -1;
   {
     ShippingWindow w(gs, ui, room);
+    // The media window comes up over it; the shipping window keeps the clock stopped afterwards.
+    QTimer::singleShot(0, &w, [&gs, room] {
+      RunMediaWindow(gs, room, true);
+      StopClock(gs);
+    });
     w.exec();
     title = w.ShippedTitle();
   }

@@ -7,6 +7,7 @@
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QTimer;
 
@@ -68,6 +69,18 @@ class ReshippingWindow : public ProfitTableWindow {
   void Refresh() override;
   int title_;
 };
+
+// The media window fGMMedia: the console's media with their prices for the room's title; opened
+// from shipping, the medium chosen for the size is highlighted.
+class MediaWindow : public GameDialog {
+ public:
+  MediaWindow(GameState& gs, int room, bool fromShipping, QWidget* parent = nullptr);
+  QListWidget* List() { return list_; }
+
+ private:
+  QListWidget* list_ = nullptr;
+};
+void RunMediaWindow(GameState& gs, int room, bool fromShipping);
 
 // The shipping window for the room; after a shipping the review and the rest follow.
 void RunShippingWindow(GameState& gs, UiPort& ui, int room);
