@@ -14,9 +14,9 @@ struct ColumnPlace {
   int x, w;
   Qt::Alignment align;
 };
-constexpr std::array<ColumnPlace, 3> kColumns = {{{4, 124, Qt::AlignLeft | Qt::AlignVCenter},
-                                                  {128, 80, Qt::AlignHCenter | Qt::AlignVCenter},
-                                                  {208, 80, Qt::AlignRight | Qt::AlignVCenter}}};
+constexpr std::array<ColumnPlace, 3> kColumns = {{{4, 100, Qt::AlignLeft | Qt::AlignVCenter},
+                                                  {104, 72, Qt::AlignHCenter | Qt::AlignVCenter},
+                                                  {176, 112, Qt::AlignRight | Qt::AlignVCenter}}};
 constexpr std::array<const char*, 3> kHeadings = {"会社名", "年月日", "資金"};
 }  // namespace
 
