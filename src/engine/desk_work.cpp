@@ -225,6 +225,7 @@ void DeskWork(GameState& gs, UiPort& ui, int64_t person) {
     c.TechActive = 0;
     c.UnitFrame = 0;
     c.Grade = 0;
+    c.OnBreak = 0;
     if (gs.run.rng.Draw(200) == 0) c.Balloon = 2;  // idle at a free room's desk
     return;
   }
@@ -271,11 +272,9 @@ void StaffWork(GameState& gs, UiPort& ui, int64_t person) {
     }
     return;
   }
-  if (c.Seat <= 5) {
-    LearnAtWorkstation(gs, ui, person);
-    return;
-  }
-  DeskWork(gs, ui, person);
+  if (c.Seat <= 5) LearnAtWorkstation(gs, ui, person);
+  else DeskWork(gs, ui, person);
+  if (gs.Character[person].State == 0) ShowDeskWork(gs, person);
 }
 
 }  // namespace hk

@@ -17,5 +17,7 @@ void StartTechnology(GameState& gs, int64_t person);
 void RunTechnology(GameState& gs, UiPort& ui, int64_t person, int room);
 // A person learning a technology at a workstation (places 1..5).
 void LearnAtWorkstation(GameState& gs, UiPort& ui, int64_t person);
+// The person's pose at the desk and the desk's work mark.
+void ShowDeskWork(GameState& gs, int64_t person);
 
 }  // namespace hk
