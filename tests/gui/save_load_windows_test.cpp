@@ -235,6 +235,28 @@ TEST_F(SaveLoadWindows, ALoadBringsBackTheWindowsAsTheyWereSaved) {
   }
 }
 
+TEST_F(SaveLoadWindows, TheMainWindowComesBackMaximisedOrAtItsPlace) {
+  StartGame("春風ソフト");
+  main->showMaximized();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return main->isMaximized(); }, 1000));
+  EXPECT_EQ(gs->WindowPlace[kPlaceMain].State, kMainMaximised);
+  RecordWindowPlaces(*main);
+  ASSERT_TRUE(WriteSaveFile(*gs, Slot(0)));
+  main->showNormal();
+  main->setGeometry(40, 30, 700, 500);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !main->isMaximized(); }, 1000));
+  EXPECT_EQ(gs->WindowPlace[kPlaceMain].State, kMainNormal);
+  RecordWindowPlaces(*main);
+  const QRect normal = main->frameGeometry();
+  ASSERT_TRUE(WriteSaveFile(*gs, Slot(1)));
+
+  ASSERT_TRUE(LoadGameFile(*main, Slot(0)));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return main->isMaximized(); }, 1000));
+  ASSERT_TRUE(LoadGameFile(*main, Slot(1)));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !main->isMaximized(); }, 1000));
+  EXPECT_EQ(main->frameGeometry(), normal);
+}
+
 TEST_F(SaveLoadWindows, DamagedFilesAreListedAndReadingOneLeavesTheRunningGame) {
   SaveOther(0, "良い会社");
   const std::string whole = FileBytes(Slot(0));
