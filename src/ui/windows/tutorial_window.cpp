@@ -31,6 +31,10 @@ TutorialWindow::TutorialWindow(GameState& gs, QWidget* parent) : QWidget(parent,
 }
 
 void TutorialWindow::Tick() {
+  if (gs_.TutorialStep < 0) {  // a normal game was started or loaded: the guide has nothing to say
+    if (isVisible()) hide();
+    return;
+  }
   const std::string before = typing_.tw.Visible();
   MouthFrame f = TutorialTick(gs_, typing_);
   if (f == MouthFrame::Keep && typing_.tw.Visible() == before) return;
