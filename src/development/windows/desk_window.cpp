@@ -14,6 +14,7 @@
 
 #include "development/desk.h"
 #include "development/windows/planning_windows.h"
+#include "development/windows/shipping_windows.h"
 #include "engine/desk_work.h"
 #include "state/game_state.h"
 #include "ui/port.h"
@@ -73,6 +74,10 @@ DevDeskWindow::DevDeskWindow(GameState& gs, UiPort& ui, int room, QWidget* paren
   grid->addWidget(advertise_, 9, 1);
   grid->addWidget(stop_, 9, 2);
   for (QPushButton* b : {ship_, advertise_, stop_}) b->installEventFilter(this);
+  if (auto* size = findChild<QLabel*>("capacity")) {
+    size->setCursor(Qt::PointingHandCursor);
+    size->installEventFilter(this);
+  }
   connect(ship_, &QPushButton::clicked, this, [this] {
     if (RequestShipping(gs_, ui_, room_)) ui_.ShippingWindow(gs_, room_);
   });
@@ -143,7 +148,14 @@ void DevDeskWindow::Refresh() {
 }
 
 bool DevDeskWindow::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::Enter) {
+  if (e->type() == QEvent::MouseButtonRelease && o == findChild<QLabel*>("capacity")) {
+    // The size opens the media window for the room, not as part of a shipping.
+    gs_.CurrentRoom = room_;
+    gs_.MediaFromShipping = 0;
+    RunMediaWindow(gs_, room_, false);
+    return true;
+  }
+  if (e->type() == QEvent::Enter && o != findChild<QLabel*>("capacity")) {
     const char* hint = o == ship_        ? "このゲームを出荷します。"
                        : o == advertise_ ? "このゲームの宣伝をします。"
                                          : "このゲームの開発を中止します。";
