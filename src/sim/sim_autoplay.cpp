@@ -5,6 +5,7 @@
 
 #include "development/planning.h"
 #include "engine/desk_work.h"
+#include "engine/money.h"
 #include "state/master_data.h"
 #include "ui/office_walk.h"
 #include "staff/hiring.h"
@@ -43,6 +44,28 @@ int BestConsole(const GameState& gs) {
     if (best < 0 || gs.Hardware[h].installedBase > gs.Hardware[best].installedBase) best = h;
   }
   return best;
+}
+
+// Until the purchase windows exist the player buys as they would: the licence of the console with
+// the most units sold that the development PC can handle, and a stronger PC when none can.
+void BuyForDevelopment(GameState& gs) {
+  if (BestConsole(gs) >= 0) return;
+  const int64_t pcBits = gs.DevMachine[gs.CurrentDevMachine].bits;
+  int best = -1;
+  for (int h : PlanConsoles(gs))
+    if (gs.Hardware[h].bits <= pcBits && (best < 0 || gs.Hardware[h].installedBase > gs.Hardware[best].installedBase))
+      best = h;
+  if (best >= 0) {
+    const int64_t fee = gs.Hardware[best].licenceFee;
+    if (gs.Money < fee + Autoplay::kPlanReserve) return;
+    AddMoney(gs, -fee);
+    gs.Hardware[best].licensed = 1;
+    return;
+  }
+  const int64_t next = gs.CurrentDevMachine + 1;
+  if (next >= gs.DevMachineCount || gs.Money < gs.DevMachine[next].price + Autoplay::kPlanReserve) return;
+  AddMoney(gs, -gs.DevMachine[next].price);
+  gs.CurrentDevMachine = next;
 }
 
 // The meetings at alpha and beta: the first content that suits the user tier, the first genre
@@ -127,6 +150,7 @@ void Autoplay::SeatStaff(GameState& gs) {
 }
 
 void Autoplay::BetweenFrames(GameState& gs, ScriptedPort& ui) {
+  if (gs.WeekFrame == 0) BuyForDevelopment(gs);
   PlanTitles(gs, ui);
   if (gs.WeekFrame % 20 == 0) SeatStaff(gs);
   // Once a year, in the first week of April, the company takes on someone new.
