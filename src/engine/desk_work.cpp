@@ -100,6 +100,8 @@ void ApplyUnit(GameState& gs, int room, int task, int grade, double n) {
 
 namespace {
 
+constexpr int kPersonSeatedAtWork = 0;
+
 hk::Staff& StaffOf(GameState& gs, int64_t person) { return gs.Staff[gs.CharacterStaff[person]]; }
 
 void AddStress(hk::Staff& s, double d) { s.Stress = std::clamp(s.Stress + d, 0.0, 100.0); }
@@ -233,7 +235,8 @@ void DeskWork(GameState& gs, UiPort& ui, int64_t person) {
   if (r.phase <= 2) AddStress(s, (gs.run.rng.Draw(3) + 1) / 60.0);
   StretchBreak(gs, person);
   if (r.state == 1) RoomEvents(gs, ui, room, person);
-  if (gs.DevRoom[room].state == 0 || gs.Character[person].Seat != c.Seat) return;  // an event freed the room
+  // An event window may have freed the room or moved the person meanwhile.
+  if (gs.DevRoom[room].state == 0 || c.State != kPersonSeatedAtWork || RoomOfSeat(c.Seat) != room) return;
   StartTechnology(gs, person);
   MaybeStartUnit(gs, ui, person, room);
   RunUnit(gs, person, room);
