@@ -87,5 +87,32 @@ TEST(PlanningWindows, ProposalShowsTheWeightsAndDeskFollowsTheRoom) {
   EXPECT_EQ(OpenDesk(0), nullptr);
 }
 
+TEST(PlanningWindows, DeskStopButtonAsksTwiceThenFreesTheRoomAndCloses) {
+  auto gs = Game();
+  ScriptedPort ui;
+  gs->ChosenConsole = 0;
+  gs->ChosenTier = 0;
+  gs->PlannedRoom = 1;
+  KaihatuCostKeisan(*gs);
+  gs->Money = gs->PlanCost;
+  RunPlanningMeeting(*gs, ui);
+  AcceptPlan(*gs, ui);
+  ShowDevelopmentDesk(*gs, ui, 1);
+  DevDeskWindow* desk = OpenDesk(1);
+  ASSERT_NE(desk, nullptr);
+  EXPECT_EQ(desk->windowTitle(), "第２開発室-α版へ向けて開発中");
+
+  ui.yesNoAnswers = {false};
+  QTest::mouseClick(desk->StopButton(), Qt::LeftButton);
+  EXPECT_EQ(gs->DevRoom[1].state, 1);
+  ASSERT_NE(OpenDesk(1), nullptr);
+
+  QTest::mouseClick(desk->StopButton(), Qt::LeftButton);
+  EXPECT_EQ(gs->DevRoom[1].state, 0);
+  QTest::qWait(20);
+  EXPECT_EQ(OpenDesk(1), nullptr);
+  EXPECT_EQ(ui.EventsOfKind("yesno").size(), 2u);
+}
+
 }  // namespace
 }  // namespace hk
