@@ -1,5 +1,7 @@
 // How desk work looks in the office: typing while a unit runs, stretching on a break, and the
 // work mark over the desk while a great unit runs. Pure decoration; no rule reads it.
+#include <algorithm>
+
 #include "engine/desk_work.h"
 #include "engine/desk_work_parts.h"
 #include "state/game_state.h"
@@ -7,6 +9,37 @@
 #include "ui/sprites.h"
 
 namespace hk {
+
+namespace {
+
+// The study screen over the workstation's monitor and the learning bar above it.
+void ShowLearning(GameState& gs, int64_t person, int64_t place) {
+  const hk::Character& c = gs.Character[person];
+  const hk::Seat& seat = gs.Seat[place];
+  const bool learning = c.Activity == 2;
+  const PlanPoint at = StudyScreenAt(static_cast<int>(place));
+  if (seat.ScreenSprite.isSet() && ValidSprite(gs, seat.ScreenSprite)) {
+    if (learning) MoveSprite(gs, seat.ScreenSprite, at.x, at.y);
+    else HideSprite(gs, seat.ScreenSprite);
+  }
+  if (!seat.LearnBarSprite.isSet() || !ValidSprite(gs, seat.LearnBarSprite)) return;
+  if (!learning) {
+    HideSprite(gs, seat.LearnBarSprite);
+    return;
+  }
+  const int64_t tech = c.LearningTech, staff = gs.CharacterStaff[person];
+  int64_t percent = 0;
+  if (tech >= 0 && tech < kTechnologySize && staff >= 0 && staff < kStaffSize) {
+    const int64_t level = std::clamp<int64_t>(gs.TechLevel[tech][staff] + 1, 1, 3);
+    const int64_t need = gs.Technology[tech].learnTime[level];
+    if (need > 0) percent = std::clamp<int64_t>(Int(100.0 * c.LearnProgress / need), 0, 100);
+  }
+  const PlanPoint b = BarCell(percent);
+  ShowCell(gs, seat.LearnBarSprite, at.x + 6, at.y - 14, b.x, b.y, 15, 13);
+  gs.Sprite[seat.LearnBarSprite].Depth = at.y + kBarDepth;
+}
+
+}  // namespace
 
 void ShowDeskWork(GameState& gs, int64_t person) {
   hk::Character& c = gs.Character[person];
@@ -19,6 +52,10 @@ void ShowDeskWork(GameState& gs, int64_t person) {
   else if ((c.UnitFrame > 0 && c.Grade >= 1 && c.Grade <= 3) || c.Activity == 2)
     pose = seated + 1 + static_cast<int>((gs.run.FramesRun / 4) % 2);
   c.Pose = pose;
+  if (place <= 5) {
+    ShowLearning(gs, person, place);
+    return;
+  }
   const IntField& mark = gs.Seat[place].MarkSprite;
   if (!mark.isSet() || !ValidSprite(gs, mark)) return;
   const bool great = c.UnitFrame > 0 && c.Grade == 3;

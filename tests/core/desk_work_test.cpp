@@ -235,6 +235,24 @@ TEST(DeskWork, RunningUnitsDoNotLandOnAFreedOrRestartedRoom) {
   EXPECT_EQ(c.UnitFrame, 0);
 }
 
+TEST(DeskWork, LearningAtAWorkstationRaisesTheLevelOnce) {
+  auto gs = Game();
+  ScriptedPort ui;
+  const int64_t p = Seated(*gs, 1);
+  const int64_t staff = gs->CharacterStaff[p];
+  gs->Staff[staff].Speed = 100;
+  gs->Character[p].Activity = 2;
+  gs->Character[p].LearningTech = 2;
+  gs->Character[p].LearnProgress = 0;
+  const int64_t need = gs->Technology[2].learnTime[1];
+  for (int f = 0; f < 1000; ++f) StaffWork(*gs, ui, p);
+  EXPECT_EQ(gs->TechLevel[2][staff], 1);
+  EXPECT_EQ(gs->Character[p].Activity, 0);
+  EXPECT_EQ(gs->Character[p].LearnProgress, need);
+  EXPECT_GT(gs->Staff[staff].Stress, 0.0);
+  EXPECT_EQ(ui.EventsOfKind("conversation").back().text, gs->Staff[staff].Name + "さんがテクノロジーを習得しました。");
+}
+
 TEST(DeskWork, RequiredPointsZeroCountsAsComplete) {
   hk::DevRoom r;
   r.requiredPoints = 0;
