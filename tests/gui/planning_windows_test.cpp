@@ -101,6 +101,7 @@ TEST(PlanningWindows, DeskStopButtonAsksTwiceThenFreesTheRoomAndCloses) {
   DevDeskWindow* desk = OpenDesk(1);
   ASSERT_NE(desk, nullptr);
   EXPECT_EQ(desk->windowTitle(), "第２開発室-α版へ向けて開発中");
+  EXPECT_EQ(gs->WindowOpen[1], 1);
 
   ui.yesNoAnswers = {false};
   QTest::mouseClick(desk->StopButton(), Qt::LeftButton);
@@ -111,6 +112,7 @@ TEST(PlanningWindows, DeskStopButtonAsksTwiceThenFreesTheRoomAndCloses) {
   EXPECT_EQ(gs->DevRoom[1].state, 0);
   QTest::qWait(20);
   EXPECT_EQ(OpenDesk(1), nullptr);
+  EXPECT_EQ(gs->WindowOpen[1], 0);
   EXPECT_EQ(ui.EventsOfKind("yesno").size(), 2u);
 }
 

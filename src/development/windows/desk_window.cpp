@@ -42,6 +42,7 @@ DevDeskWindow::DevDeskWindow(GameState& gs, UiPort& ui, int room, QWidget* paren
     : QWidget(parent), gs_(gs), ui_(ui), room_(room) {
   setObjectName(room == 0 ? "fGMDevW1" : "fGMDevW2");
   setAttribute(Qt::WA_DeleteOnClose);
+  gs.WindowOpen[1] = 1;  // a development desk is open (kept with the saved game)
   auto* grid = new QGridLayout(this);
   AddFigure("kind", "", 0, 0);
   AddFigure("fun", "おもしろさ", 1, 0);
@@ -92,6 +93,10 @@ DevDeskWindow::DevDeskWindow(GameState& gs, UiPort& ui, int room, QWidget* paren
   connect(timer_, &QTimer::timeout, this, [this] { Refresh(); });
   timer_->start();
   Refresh();
+}
+
+DevDeskWindow::~DevDeskWindow() {
+  if (!OpenDesk(1 - room_)) gs_.WindowOpen[1] = 0;
 }
 
 QLabel* DevDeskWindow::AddFigure(const char* name, const QString& caption, int row, int col) {

@@ -17,6 +17,7 @@ class UiPort;
 class DevDeskWindow : public QWidget {
  public:
   DevDeskWindow(GameState& gs, UiPort& ui, int room, QWidget* parent = nullptr);
+  ~DevDeskWindow() override;
   int Room() const { return room_; }
   void Refresh();
   QString Text(const char* field) const;  // a figure by name, for tests: "progress", "percent", ...
