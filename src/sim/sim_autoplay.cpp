@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "development/alpha_beta.h"
 #include "development/planning.h"
 #include "engine/desk_work.h"
 #include "engine/money.h"
@@ -68,27 +69,26 @@ void BuyForDevelopment(GameState& gs) {
   gs.CurrentDevMachine = next;
 }
 
-// The meetings at alpha and beta: the first content that suits the user tier, the first genre
-// the company can make.
-void ChooseContent(GameState& gs, int room) {
-  hk::DevRoom& r = gs.DevRoom[room];
-  for (int64_t c = 0; c < gs.ContentCount; ++c) {
-    if (gs.Content[c].enabled == 0 || !SuitsTier(gs, c, r.userTier)) continue;
-    r.content = c;
-    r.requiredPoints += gs.Content[c].devPoints;
-    r.phase = 1;
-    return;
+// The meetings at alpha and beta, through the windows' own rules: the cheapest offered content
+// that suits the user tier (else the cheapest offered), and the cheapest genre the company can make.
+void AnswerAlpha(GameState& gs, UiPort& ui, int room) {
+  const std::vector<int> offered = OpenAlpha(gs, ui, room);
+  int best = -1;
+  for (bool suitedOnly : {true, false}) {
+    for (int c : offered)
+      if ((!suitedOnly || SuitsTier(gs, c, gs.DevRoom[room].userTier)) &&
+          (best < 0 || gs.Content[c].price < gs.Content[best].price))
+        best = c;
+    if (best >= 0) break;
   }
+  if (best >= 0) ChooseContent(gs, ui, room, best);
 }
-void ChooseGenre(GameState& gs, int room) {
-  hk::DevRoom& r = gs.DevRoom[room];
-  for (int64_t g = 0; g < gs.GenreCount; ++g) {
-    if (!GenreAvailable(gs, g)) continue;
-    r.genre = g;
-    r.requiredPoints += gs.Genre[g].devPoints;
-    r.phase = 2;
-    return;
-  }
+void AnswerBeta(GameState& gs, UiPort& ui, int room) {
+  OpenBeta(gs, ui, room);
+  int best = -1;
+  for (int g : GenreCandidates(gs))
+    if (best < 0 || gs.Genre[g].price < gs.Genre[best].price) best = g;
+  if (best >= 0) ChooseGenre(gs, ui, room, best);
 }
 
 }  // namespace
@@ -96,9 +96,9 @@ void ChooseGenre(GameState& gs, int room) {
 void Autoplay::Start(GameState& gs, ScriptedPort& ui) {
   HireFoundingEmployee(gs);
   ui.renewalPlayer = PlayRenewal;
-  ui.developmentPlayer = [this](GameState& g, UiPort&, const std::string& window, int room) {
-    if (window == "alpha") ChooseContent(g, room);
-    if (window == "beta") ChooseGenre(g, room);
+  ui.developmentPlayer = [this](GameState& g, UiPort& port, const std::string& window, int room) {
+    if (window == "alpha") AnswerAlpha(g, port, room);
+    if (window == "beta") AnswerBeta(g, port, room);
     if (window == "completion") ++titlesCompleted;
   };
 }
