@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "state/game_state.h"
 #include "ui/windows/display_services.h"
 
 namespace hk {
