@@ -1,5 +1,6 @@
 // The new-game set-up, step by step in the order the game has always used (sprite indexes and
 // random draws depend on it).
+#include "ui/office_furnish.h"
 #include "state/new_game.h"
 
 #include "state/catalog.h"
@@ -252,6 +253,7 @@ void SetUpNewGame(GameState& gs) {
   const Point month = MonthPlate(gs.Month), week = WeekPlate(gs.Week);
   SetSpriteCell(gs, gs.MonthSignSprite, month.x, month.y);
   SetSpriteCell(gs, gs.WeekSignSprite, week.x, week.y);
+  FurnishOffice(gs);  // furniture where the office picture has room for it
 }
 
 void BeginNewGame(GameState& gs, const std::string& companyName) {
