@@ -14,6 +14,7 @@
 
 #include "development/planning.h"
 #include "development/windows/desk_window.h"
+#include "development/windows/milestone_meeting_windows.h"
 #include "state/game_state.h"
 #include "ui/format_money.h"
 #include "ui/port.h"
@@ -175,7 +176,14 @@ void SelectionWindow::RequestMeeting() {
 // ---- Meeting window -----------------------------------------------------------------------
 
 namespace {
-const char* MeetingCaption(int scenario) { return scenario == 0 ? "企画会議中" : ""; }
+// The captions of the meeting window's scenarios.
+const char* MeetingCaption(int scenario) {
+  static const char* const captions[] = {
+      "企画会議中", "宣伝活動", "社員の応援", "ライセンス取得交渉", "α版完成企画会議", "β版完成企画会議",
+      "重大なバグ", "専門誌の取材", "容量増量", "開発器材故障", "高度なプログラム成功！", "消費者団体",
+      "消費者団体", "弁護士と運送会社に交渉", "弁護士と小売店に交渉"};
+  return scenario >= 0 && scenario < 15 ? captions[scenario] : "";
+}
 }  // namespace
 
 MeetingWindow::MeetingWindow(GameState& gs, UiPort& ui, int scenario, QWidget* parent)
@@ -203,6 +211,9 @@ void MeetingWindow::Tick() {
   gs_.MeetingTick += 1;
   ++runs_;
   if (gs_.MeetingMode == 0) RunPlanningMeeting(gs_, ui_);
+  // At alpha and beta the meeting opens the choice window at once and closes with it.
+  if (gs_.MeetingMode == 4) RunAlphaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
+  if (gs_.MeetingMode == 5) RunBetaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
   done(QDialog::Accepted);
 }
 

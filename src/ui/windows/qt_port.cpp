@@ -62,12 +62,23 @@ void QtPort::MilestoneWindow(GameState& gs, int title, int level) {
 
 void QtPort::AlphaMeetingWindow(GameState& gs, int room) {
   Modal m(*this);
-  RunAlphaWindow(gs, *this, room);
+  gs.CurrentRoom = room;
+  MilestoneMeeting(gs, 4);
 }
 
 void QtPort::BetaMeetingWindow(GameState& gs, int room) {
   Modal m(*this);
-  RunBetaWindow(gs, *this, room);
+  gs.CurrentRoom = room;
+  MilestoneMeeting(gs, 5);
+}
+
+void QtPort::MilestoneMeeting(GameState& gs, int scenario) {
+  // The meeting window stands behind the choice window, with the clock stopped while it is open.
+  const bool wasRunning = gs.run.MainClock;
+  StopClock(gs);
+  MeetingWindow meeting(gs, *this, scenario);
+  meeting.exec();
+  if (wasRunning) StartClock(gs);
 }
 
 void QtPort::CompletionWindow(GameState& gs, int room) {

@@ -42,6 +42,8 @@ class QtPort : public UiPort {
   };
 
  private:
+  void MilestoneMeeting(GameState& gs, int scenario);
+
   MainWindow& main_;
   SoundPlayer sound_;
   int depth_ = 0;
