@@ -51,6 +51,19 @@ ProfitTableWindow::ProfitTableWindow(GameState& gs, UiPort& ui, QWidget* parent)
   connect(spinner_, &QTimer::timeout, this, [this] { SpinnerTick(); });
 }
 
+// The rows below price and quantity, the same in the shipping and reshipping windows.
+void ProfitTableWindow::AddCostFigures(QGridLayout* grid) {
+  AddFigure(grid, 2, "メディア名", "mediumName");
+  AddFigure(grid, 3, "メディア価格", "mediumPrice");
+  AddFigure(grid, 4, "パッケージ代", "package");
+  AddFigure(grid, 5, "小売店の取り分", "retailer");
+  AddFigure(grid, 6, "運送会社の取り分", "carrier");
+  AddFigure(grid, 7, "利益　一本あたり", "profitPerCopy");
+  AddFigure(grid, 8, "全て売り尽くすと", "totalIfSold");
+  AddFigure(grid, 9, "合計コスト 一本あたり", "unitCost");
+  AddFigure(grid, 10, "合計費用", "totalCost");
+}
+
 QLabel* ProfitTableWindow::AddFigure(QGridLayout* grid, int row, const QString& label, const char* name) {
   grid->addWidget(new QLabel(label, this), row, 0);
   auto* value = new QLabel(this);
@@ -117,15 +130,7 @@ ShippingWindow::ShippingWindow(GameState& gs, UiPort& ui, int room, QWidget* par
   AddSpinner(1, qtyDown_, qtyUp_);
   grid->addWidget(qtyDown_, 1, 2);
   grid->addWidget(qtyUp_, 1, 3);
-  AddFigure(grid, 2, "メディア名", "mediumName");
-  AddFigure(grid, 3, "メディア価格", "mediumPrice");
-  AddFigure(grid, 4, "パッケージ代", "package");
-  AddFigure(grid, 5, "小売店の取り分", "retailer");
-  AddFigure(grid, 6, "運送会社の取り分", "carrier");
-  AddFigure(grid, 7, "利益　一本あたり", "profitPerCopy");
-  AddFigure(grid, 8, "全て売り尽くすと", "totalIfSold");
-  AddFigure(grid, 9, "合計コスト 一本あたり", "unitCost");
-  AddFigure(grid, 10, "合計費用", "totalCost");
+  AddCostFigures(grid);
   auto* picture = new QLabel(this);
   picture->setPixmap(QPixmap(ConsolePicture(gs_.DevRoom[room_].console)));
   grid->addWidget(picture, 0, 4, 4, 1);
@@ -178,15 +183,7 @@ ReshippingWindow::ReshippingWindow(GameState& gs, UiPort& ui, int title, QWidget
   AddSpinner(1, qtyDown_, qtyUp_);
   grid->addWidget(qtyDown_, 1, 2);
   grid->addWidget(qtyUp_, 1, 3);
-  AddFigure(grid, 2, "メディア名", "mediumName");
-  AddFigure(grid, 3, "メディア価格", "mediumPrice");
-  AddFigure(grid, 4, "パッケージ代", "package");
-  AddFigure(grid, 5, "小売店の取り分", "retailer");
-  AddFigure(grid, 6, "運送会社の取り分", "carrier");
-  AddFigure(grid, 7, "利益　一本あたり", "profitPerCopy");
-  AddFigure(grid, 8, "全て売り尽くすと", "totalIfSold");
-  AddFigure(grid, 9, "合計コスト 一本あたり", "unitCost");
-  AddFigure(grid, 10, "合計費用", "totalCost");
+  AddCostFigures(grid);
   auto* picture = new QLabel(this);
   picture->setPixmap(QPixmap(ConsolePicture(t.console)));
   grid->addWidget(picture, 0, 4, 4, 1);

@@ -35,6 +35,7 @@ class ProfitTableWindow : public GameDialog {
   void AddSpinner(int target, QPushButton*& down, QPushButton*& up);
   virtual void Refresh() = 0;
   QLabel* AddFigure(QGridLayout* grid, int row, const QString& label, const char* name);
+  void AddCostFigures(QGridLayout* grid);
 
   UiPort& ui_;
   int spinTarget_ = 0, spinDirection_ = 0, spinTicks_ = 0;
