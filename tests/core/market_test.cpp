@@ -14,6 +14,7 @@
 #include "engine/weekly_tick.h"
 #include "market_fixture.h"
 #include "ui/scripted_port.h"
+#include "sim_process.h"
 
 namespace hk {
 namespace {
@@ -202,14 +203,8 @@ TEST(Ranking, FirstPlaceRecordLooksAtTheBestRowOnly) {
 // top five, and the closing line. (What the titles bring is checked with the shipping tests.)
 TEST(Simulator, TenYearsOfAutoplayReportEveryYear) {
   std::string out;
-  FILE* p = popen((std::string(HARUKAZE_SIM_PATH) + " --seed 9 --autoplay --report --years 10 2>&1").c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  char buf[4096];
-  while (std::fgets(buf, sizeof buf, p)) out += buf;
-  ASSERT_EQ(pclose(p), 0) << out;
-  std::vector<std::string> lines;
-  std::istringstream in(out);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  ASSERT_EQ(test::RunSim("--seed 9 --autoplay --report --years 10", out), 0) << out;
+  const std::vector<std::string> lines = test::Lines(out);
   ASSERT_EQ(lines.size(), 11u) << out;
   for (int y = 0; y < 10; ++y) {
     const std::string& l = lines[y];

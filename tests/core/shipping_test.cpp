@@ -12,6 +12,7 @@
 #include "market_fixture.h"
 #include "ui/conversation.h"
 #include "ui/scripted_port.h"
+#include "sim_process.h"
 
 namespace hk {
 namespace {
@@ -372,14 +373,8 @@ TEST(Shipping, MilestoneWindowTextsByLevel) {
 // and a console that was not on the market at the start comes out only after four titles.
 TEST(Shipping, TenYearsOfAutoplayShipTitlesThatSellAndBringANewConsole) {
   std::string out;
-  FILE* p = popen((std::string(HARUKAZE_SIM_PATH) + " --seed 9 --autoplay --report --years 10 2>&1").c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  char buf[4096];
-  while (std::fgets(buf, sizeof buf, p)) out += buf;
-  ASSERT_EQ(pclose(p), 0) << out;
-  std::vector<std::string> lines;
-  std::istringstream in(out);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  ASSERT_EQ(test::RunSim("--seed 9 --autoplay --report --years 10", out), 0) << out;
+  const std::vector<std::string> lines = test::Lines(out);
   ASSERT_EQ(lines.size(), 11u) << out;
   auto number = [](const std::string& l, const std::string& key) -> int64_t {
     const size_t at = l.find(" " + key + "=");

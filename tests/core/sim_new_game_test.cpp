@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/weekly_tick.h"
+#include "sim_process.h"
 #include "state/new_game.h"
 #include "ui/scripted_port.h"
 
@@ -23,24 +24,13 @@ TEST(NewGameCalendar, ThirtySixWeeksLaterItIsJanuaryOfYearTwo) {
   EXPECT_EQ(gs->Week.get(), 1);
 }
 
-std::string RunSim(const std::string& args, int& status) {
-  std::string out;
-  FILE* p = popen((std::string(HARUKAZE_SIM_PATH) + " " + args + " 2>&1").c_str(), "r");
-  if (!p) return out;
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, p)) out += buf;
-  status = pclose(p);
-  return out;
-}
-
 TEST(Simulator, StartsANamedNewGame) {
-  int status = -1;
-  const std::string out = RunSim("--seed 3 --weeks 36 --new-game 'テスト会社'", status);
-  EXPECT_EQ(status, 0) << out;
+  std::string out;
+  EXPECT_EQ(test::RunSim("--seed 3 --weeks 36 --new-game 'テスト会社'", out), 0) << out;
   EXPECT_NE(out.find("year=2 month=1 week=1 "), std::string::npos) << out;
 
-  const std::string refused = RunSim("--new-game", status);
-  EXPECT_NE(status, 0);
+  std::string refused;
+  EXPECT_NE(test::RunSim("--new-game", refused), 0);
   EXPECT_NE(refused.find("company name"), std::string::npos) << refused;
 }
 

@@ -8,18 +8,13 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "sim_process.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-int RunSim(const std::string& args, std::string& out) {
-  out.clear();
-  FILE* p = popen((std::string(HARUKAZE_SIM_PATH) + " " + args + " 2>&1").c_str(), "r");
-  if (!p) return -1;
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, p)) out += buf;
-  return pclose(p);
-}
+using hk::test::RunSim;
 
 std::string Contents(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
