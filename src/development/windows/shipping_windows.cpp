@@ -64,6 +64,22 @@ void ProfitTableWindow::AddCostFigures(QGridLayout* grid) {
   AddFigure(grid, 10, "合計費用", "totalCost");
 }
 
+// The console's picture beside the table, then 決定 and the way out under it.
+void ProfitTableWindow::AddPictureAndButtons(QVBoxLayout* col, QGridLayout* grid, int64_t console,
+                                             const QString& cancelText) {
+  auto* picture = new QLabel(this);
+  picture->setPixmap(QPixmap(ConsolePicture(console)));
+  grid->addWidget(picture, 0, 4, 4, 1);
+  col->addLayout(grid);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  confirm_ = new QPushButton("決定", this);
+  cancel_ = new QPushButton(cancelText, this);
+  buttons->addWidget(confirm_);
+  buttons->addWidget(cancel_);
+  col->addLayout(buttons);
+}
+
 QLabel* ProfitTableWindow::AddFigure(QGridLayout* grid, int row, const QString& label, const char* name) {
   grid->addWidget(new QLabel(label, this), row, 0);
   auto* value = new QLabel(this);
@@ -131,18 +147,7 @@ ShippingWindow::ShippingWindow(GameState& gs, UiPort& ui, int room, QWidget* par
   grid->addWidget(qtyDown_, 1, 2);
   grid->addWidget(qtyUp_, 1, 3);
   AddCostFigures(grid);
-  auto* picture = new QLabel(this);
-  picture->setPixmap(QPixmap(ConsolePicture(gs_.DevRoom[room_].console)));
-  grid->addWidget(picture, 0, 4, 4, 1);
-  col->addLayout(grid);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  confirm_ = new QPushButton("決定", this);
-  cancel_ = new QPushButton("キャンセル", this);
-  buttons->addWidget(confirm_);
-  buttons->addWidget(cancel_);
-  col->addLayout(buttons);
+  AddPictureAndButtons(col, grid, gs_.DevRoom[room_].console, "キャンセル");
   connect(confirm_, &QPushButton::clicked, this, [this] { Confirm(); });
   connect(cancel_, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
   Refresh();
@@ -184,17 +189,7 @@ ReshippingWindow::ReshippingWindow(GameState& gs, UiPort& ui, int title, QWidget
   grid->addWidget(qtyDown_, 1, 2);
   grid->addWidget(qtyUp_, 1, 3);
   AddCostFigures(grid);
-  auto* picture = new QLabel(this);
-  picture->setPixmap(QPixmap(ConsolePicture(t.console)));
-  grid->addWidget(picture, 0, 4, 4, 1);
-  col->addLayout(grid);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  confirm_ = new QPushButton("決定", this);
-  cancel_ = new QPushButton("やめる", this);
-  buttons->addWidget(confirm_);
-  buttons->addWidget(cancel_);
-  col->addLayout(buttons);
+  AddPictureAndButtons(col, grid, t.console, "やめる");
   connect(confirm_, &QPushButton::clicked, this, [this] {
     spinner_->stop();
     if (ConfirmReshipping(gs_, ui_, title_)) accept();

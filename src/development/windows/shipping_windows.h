@@ -10,6 +10,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTimer;
+class QVBoxLayout;
 
 namespace hk {
 
@@ -36,6 +37,7 @@ class ProfitTableWindow : public GameDialog {
   virtual void Refresh() = 0;
   QLabel* AddFigure(QGridLayout* grid, int row, const QString& label, const char* name);
   void AddCostFigures(QGridLayout* grid);
+  void AddPictureAndButtons(QVBoxLayout* col, QGridLayout* grid, int64_t console, const QString& cancelText);
 
   UiPort& ui_;
   int spinTarget_ = 0, spinDirection_ = 0, spinTicks_ = 0;
