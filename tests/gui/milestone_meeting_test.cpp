@@ -31,6 +31,7 @@ TEST(MilestoneMeeting, AlphaOpensInsideItsMeetingWindowAndTheFrameWaits) {
   r.userTier = 1;
   r.requiredPoints = 100;
   r.progressPoints = 50;
+  gs->CurrentRoom = 0;  // as the desk work sets it before the alpha meeting
 
   QStringList captions;
   int framesWhileOpen = 0;

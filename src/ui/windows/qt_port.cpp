@@ -62,13 +62,11 @@ void QtPort::MilestoneWindow(GameState& gs, int title, int level) {
 
 void QtPort::AlphaMeetingWindow(GameState& gs, int room) {
   Modal m(*this);
-  gs.CurrentRoom = room;
-  MilestoneMeeting(gs, 4);
+  MilestoneMeeting(gs, 4);  // the rule has set CurrentRoom to `room`
 }
 
 void QtPort::BetaMeetingWindow(GameState& gs, int room) {
   Modal m(*this);
-  gs.CurrentRoom = room;
   MilestoneMeeting(gs, 5);
 }
 
