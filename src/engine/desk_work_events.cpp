@@ -5,6 +5,7 @@
 
 #include "engine/desk_work.h"
 #include "engine/desk_work_parts.h"
+#include "staff/challenge.h"
 #include "state/game_state.h"
 #include "ui/conversation.h"
 #include "ui/port.h"
@@ -14,14 +15,6 @@ namespace hk {
 namespace {
 
 std::string Num(int64_t v) { return std::to_string(v); }
-
-const char* InspirationText(int64_t i) {
-  if (i >= 80) return "さんはひらめき度がとても高いので、成功する確率がかなり高いです。";
-  if (i >= 60) return "さんはひらめき度が高いので、成功する確率が高いです。";
-  if (i >= 40) return "さんはひらめき度がまあまあ、成功する確率もまあまあです。";
-  if (i >= 20) return "さんはひらめき度が低いですが、成功する確率がないわけではありません。";
-  return "さんはひらめき度が低いので、成功するかは難しいところです。";
-}
 
 void GainExperience(GameState& gs, int64_t person, double amount) {
   hk::Staff& s = gs.Staff[gs.CharacterStaff[person]];
@@ -94,10 +87,7 @@ void RoomEvents(GameState& gs, UiPort& ui, int room, int64_t person) {
       gs.AdvancedProgramCounter = 0;
       gs.EventStaff = static_cast<int>(staff);
       gs.EventRoom = room;
-      const std::string name = gs.Staff[staff].Name;
-      ShowConversation(gs, ui, name + "さんが高度なプログラムに挑戦することになりました！！", "秘書",
-                       SpeakerSecretary, "", false);
-      SecretarySays(gs, ui, name + InspirationText(gs.Staff[staff].Inspiration));
+      AnnounceChallenge(gs, ui, staff);
       ui.AdvancedProgramWindow(gs, static_cast<int>(staff));
       return;
     }

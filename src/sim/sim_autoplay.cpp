@@ -9,9 +9,12 @@
 #include "engine/money.h"
 #include "state/master_data.h"
 #include "ui/office_walk.h"
+#include "staff/firing.h"
 #include "staff/hiring.h"
+#include "staff/level_up.h"
 #include "staff/recruiting.h"
 #include "staff/renewal.h"
+#include "staff/roster.h"
 #include "state/game_state.h"
 #include "ui/scripted_port.h"
 
@@ -149,8 +152,40 @@ void Autoplay::SeatStaff(GameState& gs) {
   }
 }
 
+// Everyone with the experience for it levels up, as long as next year's contract fees of the
+// whole staff, his raise included, stay within a twentieth of the funds: each level adds half
+// to a fee, and a company that levels up freely pays itself out of business.
+void Autoplay::LevelUpStaff(GameState& gs, ScriptedPort& ui) {
+  for (int64_t s : EmployeeList(gs)) {
+    if (!CanLevelUp(gs, s)) continue;
+    int64_t fees = 0;
+    for (int64_t e : EmployeeList(gs)) fees += gs.Staff[e].ContractFee;
+    const int64_t raise = Int(0.5 * static_cast<double>(gs.Staff[s].ContractFee));
+    if ((fees + raise) * kLevelUpFeeShare <= gs.Money) LevelUp(gs, ui, s);
+  }
+}
+
+// When the funds no longer cover a month of salaries, the best-paid employee goes; the last
+// employee always stays.
+void Autoplay::CutPayroll(GameState& gs, ScriptedPort& ui) {
+  const std::vector<int64_t> staff = EmployeeList(gs);
+  if (staff.size() <= 1) return;
+  int64_t payroll = 0, best = staff.front();
+  for (int64_t s : staff) {
+    payroll += gs.Staff[s].Salary;
+    if (gs.Staff[s].Salary > gs.Staff[best].Salary) best = s;
+  }
+  if (gs.Money >= payroll) return;
+  ui.yesNoAnswers.push_front(true);
+  FireStaff(gs, ui, best);
+}
+
 void Autoplay::BetweenFrames(GameState& gs, ScriptedPort& ui) {
-  if (gs.WeekFrame == 0) BuyForDevelopment(gs);
+  if (gs.WeekFrame == 0) {
+    BuyForDevelopment(gs);
+    LevelUpStaff(gs, ui);
+    CutPayroll(gs, ui);
+  }
   PlanTitles(gs, ui);
   if (gs.WeekFrame % 20 == 0) SeatStaff(gs);
   // Once a year, in the first week of April, the company takes on someone new.

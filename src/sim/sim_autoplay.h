@@ -1,7 +1,9 @@
 // The simulator's scripted player: what a player does between frames, kept simple enough to
 // let the economy run for decades: the founding employee, a hire each April while the company
 // can afford it, the yearly renewal keeping whom the funds cover, and titles planned in both
-// rooms with the staff seated at their desks and the meetings answered by a fixed policy.
+// rooms with the staff seated at their desks and the meetings answered by a fixed policy, staff
+// levelled up as soon as they can be, and the best-paid employee let go when the funds no longer
+// cover a month of salaries (never the last one).
 // Other windows are answered by the ScriptedPort.
 #pragma once
 
@@ -22,6 +24,8 @@ class Autoplay {
   static constexpr int64_t kMaxEmployees = 4;
   // A hire's contract fee may take at most this share of the funds.
   static constexpr int64_t kFeeShareOfFunds = 4;
+  // Level-ups only while next year's contract fees take at most this share of the funds.
+  static constexpr int64_t kLevelUpFeeShare = 20;
   // A title is planned only when the funds keep this much beyond its cost.
   static constexpr int64_t kPlanReserve = 20000000;
 
@@ -31,6 +35,8 @@ class Autoplay {
  private:
   void PlanTitles(GameState& gs, ScriptedPort& ui);
   void SeatStaff(GameState& gs);
+  void LevelUpStaff(GameState& gs, ScriptedPort& ui);
+  void CutPayroll(GameState& gs, ScriptedPort& ui);
   int64_t lastHireYear_ = 0;
 };
 

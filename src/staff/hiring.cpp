@@ -44,6 +44,7 @@ bool TakeOfficePerson(GameState& gs, int64_t staff) {
 
 bool HireStaff(GameState& gs, int64_t staff) {
   if (!TakeOfficePerson(gs, staff)) return false;
+  gs.RosterRefresh = 1;
   AddMoney(gs, -gs.Staff[static_cast<size_t>(staff)].ContractFee.get());
   return true;
 }
@@ -57,6 +58,11 @@ void DismissStaff(GameState& gs, int64_t staff) {
   s.Employed = 0;
   s.Stress = 0;
   gs.ToolPage = 0;
+  if (gs.SelectedStaff == staff) {  // the tool window and the roster no longer show him
+    gs.SelectedStaff = -1;
+    gs.SelectedCharacter = -1;
+  }
+  gs.RosterRefresh = 1;
 }
 
 int64_t HireFoundingEmployee(GameState& gs) {
@@ -81,6 +87,7 @@ int64_t HireFoundingEmployee(GameState& gs) {
   if (pick < 0) pick = eligible[static_cast<size_t>(gs.run.rng.Draw(static_cast<int64_t>(eligible.size())))];
   TakeOfficePerson(gs, pick);
   gs.ToolPage = 0;
+  gs.RosterRefresh = 1;
   return pick;
 }
 

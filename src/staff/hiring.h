@@ -20,7 +20,8 @@ bool RoomForAnotherEmployee(GameState& gs, UiPort& ui);
 // Takes the first free office person for the record, lets it walk in from the entrance, marks the
 // record employed and pays the contract fee. False (nothing changed) when no office person is free.
 bool HireStaff(GameState& gs, int64_t staff);
-// The employee leaves the office; the record is free again with no stress. Nothing is refunded.
+// The employee leaves the office; the record is free again with no stress and no longer the
+// selection. Nothing is refunded.
 void DismissStaff(GameState& gs, int64_t staff);
 
 // The contract fee limit of the founding employee.

@@ -98,6 +98,7 @@ struct GameState {
   IntField IconAnimeKind, IconAnimeFrame;
   IntField ReplyAnswer, ReturnedFromOuting;
   IntField SelectedStaff, SelectedCharacter, ToolPage;
+  int RosterRefresh = 0;  // asks the roster to rebuild its list (not saved)
   IntField VisualScrollX, VisualScrollY, VisualHasHScroll, VisualHasVScroll;
   IntField SelectedTitle, MediaFromShipping, SelectedTechnology;
 

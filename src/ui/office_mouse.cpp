@@ -155,9 +155,11 @@ void OfficeLeftClick(GameState& gs, UiPort& ui, double x, double y) {
     default: break;
   }
   gs.SelectedCharacter = -1;
+  gs.SelectedStaff = -1;
   const int64_t p = PersonAt(gs, x, y);
   if (p >= 0) {
     gs.SelectedCharacter = p;
+    if (p < static_cast<int64_t>(gs.CharacterStaff.size())) gs.SelectedStaff = gs.CharacterStaff[p].get();
     gs.ToolPage = 1;
   }
 }

@@ -3,6 +3,8 @@
 // window has closed, so a frame that opens a window is suspended until then.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,21 @@ class UiPort {
   virtual void ReshippingWindow(GameState& gs, int title) {}
   // The advanced-programming challenge of the event employee (EventStaff) in EventRoom.
   virtual void AdvancedProgramWindow(GameState& gs, int staff) {}
+
+  // The level-up window of an employee whose level has just risen: it plays the seven gains
+  // already drawn (Fun, Graphics, Creativity, Music, Accuracy, Speed, Inspiration), which the rule
+  // adds when it closes; a super level-up is announced at its first tick.
+  virtual void LevelUpWindow(GameState& gs, int staff, bool super, const std::array<int64_t, 7>& gains) {}
+
+  // The tool window's technology buttons belong to the purchases: 習得 (the learning window for
+  // the selected employee), 使う (his learned technology) and ﾃｸﾉﾛｼﾞｰ購入 (the purchase window).
+  // They stay disabled while TechnologyWindowsReady() is false.
+  virtual bool TechnologyWindowsReady() const { return false; }
+  virtual void LearnTechnologyWindow(GameState& gs, int staff) {}
+  virtual void UseTechnology(GameState& gs, int staff, int technology) {}
+  virtual void TechnologyPurchaseWindow(GameState& gs) {}
+  // The tool window's tenant-floor names open OpenTenantWindow; disabled while this is false.
+  virtual bool TenantWindowsReady() const { return false; }
 };
 
 }  // namespace hk

@@ -3,7 +3,10 @@
 #include "ui/scripted_port.h"
 
 #include "development/cross_review.h"
+#include "development/office_scenes.h"
 #include "engine/clock.h"
+#include "staff/challenge.h"
+#include "staff/level_up.h"
 #include "state/game_state.h"
 
 namespace hk {
@@ -68,9 +71,31 @@ void ScriptedPort::ContestWindow(GameState& gs) { Window(gs, "contest", 0, 0); }
 void ScriptedPort::TradeShowWindow(GameState& gs, bool autumn) { Window(gs, "tradeshow", autumn ? 1 : 0, 0); }
 void ScriptedPort::ConsoleReleaseWindow(GameState& gs, int hardware) { Window(gs, "console", hardware, 0); }
 void ScriptedPort::MilestoneWindow(GameState& gs, int title, int level) { Window(gs, "milestone", title, level); }
-void ScriptedPort::MeetingScene(GameState& gs, int scenario, int title) { Window(gs, "meeting", title, scenario); }
+void ScriptedPort::MeetingScene(GameState& gs, int scenario, int title) {
+  Window(gs, "meeting", title, scenario);
+  if (MeetingSceneBuilt(scenario)) InsideWindow(gs, [&] { RunMeetingScene(gs, *this, scenario); });
+}
+void ScriptedPort::LevelUpWindow(GameState& gs, int staff, bool super, const std::array<int64_t, 7>&) {
+  Window(gs, "levelup", staff, super ? 1 : 0);
+  if (super) InsideWindow(gs, [&] { AnnounceSuperLevelUp(gs, *this); });
+}
+void ScriptedPort::AdvancedProgramWindow(GameState& gs, int staff) {
+  Window(gs, "challenge", staff, 0);
+  int scene = 0;
+  InsideWindow(gs, [&] { scene = SpinChallenge(gs, staff, challengeStopSlot); });
+  OpenChallengeScene(gs, *this, scene);  // the challenge window has closed
+}
 void ScriptedPort::ContractOfferWindow(GameState& gs, int staff, bool graduate) {
   Window(gs, "offer", staff, graduate ? 1 : 0);
+}
+
+void ScriptedPort::InsideWindow(GameState& gs, const std::function<void()>& play) {
+  bool wasRunning = gs.run.MainClock;
+  StopClock(gs);
+  ++openWindows;
+  play();
+  --openWindows;
+  if (wasRunning) StartClock(gs);
 }
 
 void ScriptedPort::DevelopmentWindow(GameState& gs, const char* name, int room) {

@@ -50,6 +50,14 @@ class ScriptedPort : public UiPort {
   void CrossReviewWindow(GameState& gs, int title) override;
   void HallOfFameWindow(GameState& gs, int title) override;
   void ReshippingWindow(GameState& gs, int title) override;
+  // The level-up window (kind "window", text "levelup", code = the staff record, detail 1 for a
+  // super level-up) says the super level-up's line; the challenge ("challenge", code = the staff
+  // record) stops its roulette when the highlight reaches challengeStopSlot; meeting scenes that
+  // exist are played.
+  void LevelUpWindow(GameState& gs, int staff, bool super, const std::array<int64_t, 7>& gains) override;
+  void AdvancedProgramWindow(GameState& gs, int staff) override;
+  int challengeStopSlot = 0;
+
   // The player's part of a development window, by its name; unset, the window only records.
   std::function<void(GameState&, UiPort&, const std::string& window, int room)> developmentPlayer;
 
@@ -69,6 +77,8 @@ class ScriptedPort : public UiPort {
   void Opened(GameState& gs);
   void Window(GameState& gs, const char* name, int code, int detail);
   void DevelopmentWindow(GameState& gs, const char* name, int room);
+  // The player's part inside a window that is open, with the clock stopped.
+  void InsideWindow(GameState& gs, const std::function<void()>& play);
 };
 
 }  // namespace hk
