@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "development/office_scenes.h"
 #include "development/planning.h"
 #include "development/windows/desk_window.h"
 #include "development/windows/milestone_meeting_windows.h"
@@ -181,8 +182,15 @@ const char* MeetingCaption(int scenario) {
   static const char* const captions[] = {
       "企画会議中", "宣伝活動", "社員の応援", "ライセンス取得交渉", "α版完成企画会議", "β版完成企画会議",
       "重大なバグ", "専門誌の取材", "容量増量", "開発器材故障", "高度なプログラム成功！", "消費者団体",
-      "消費者団体", "弁護士と運送会社に交渉", "弁護士と小売店に交渉"};
-  return scenario >= 0 && scenario < 15 ? captions[scenario] : "";
+      "消費者団体", "弁護士と運送会社に交渉", "弁護士と小売店に交渉", "ナゾプンテ！", "出版社と交渉",
+      "高度なプログラム超成功！"};
+  return scenario >= 0 && scenario < 18 ? captions[scenario] : "";
+}
+
+// The meeting picture of a scenario (the advertising scene's picture goes by its medium).
+int ScenePicture(int scenario) {
+  static constexpr int pictures[] = {0, 6, 10, 2, 0, 0, 11, 12, 27, 11, 16, 15, 15, 12, 12, 17, 2, 16};
+  return scenario >= 0 && scenario < 18 ? pictures[scenario] : 0;
 }
 }  // namespace
 
@@ -193,7 +201,7 @@ MeetingWindow::MeetingWindow(GameState& gs, UiPort& ui, int scenario, QWidget* p
   gs.MeetingCaptionTick = 0;
   setWindowTitle(MeetingCaption(scenario));
   auto* picture = new QLabel;
-  picture->setPixmap(MeetingPicture(0));
+  picture->setPixmap(MeetingPicture(ScenePicture(scenario)));
   picture->setFixedSize(200, 120);
   auto* box = new QVBoxLayout(this);
   box->addWidget(picture);
@@ -214,6 +222,7 @@ void MeetingWindow::Tick() {
   // At alpha and beta the meeting opens the choice window at once and closes with it.
   if (gs_.MeetingMode == 4) RunAlphaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
   if (gs_.MeetingMode == 5) RunBetaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
+  if (MeetingSceneBuilt(gs_.MeetingMode)) RunMeetingScene(gs_, ui_, gs_.MeetingMode);
   done(QDialog::Accepted);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/main_loop.h"
 #include "persistence/windows/persistence_commands.h"
 #include "staff/windows/recruit_window.h"
+#include "staff/windows/staff_commands.h"
 #include "ui/display_clock.h"
 #include "ui/icon_anime.h"
 #include "ui/format_money.h"
@@ -165,6 +166,7 @@ void MainWindow::BuildMenus() {
   SetCommand("new_game", [this] { NewGameCommand(); });
   SetCommand("recruit", [this] { RunRecruitCommand(gs_, *port_); });
   InstallPersistenceCommands(*this);
+  InstallStaffWindows(*this);
 }
 
 void MainWindow::BuildStatusStrip() {

@@ -1,6 +1,7 @@
 #include "ui/windows/new_game_command.h"
 
 #include "staff/hiring.h"
+#include "staff/windows/staff_commands.h"
 #include "state/game_state.h"
 #include "state/new_game.h"
 #include "state/windows/game_start_window.h"
@@ -18,6 +19,7 @@ void StartNewGame(MainWindow& main, const std::string& companyName) {
   BeginNewGame(gs, companyName);
   main.EnterGameScreen();
   OpenOfficeView(main);
+  OpenStaffWindows(main);
   HireFoundingEmployee(gs);
   AdvanceTutorial(gs, 1, 2);  // step 2's text raises the funds to the beginner's amount
 }

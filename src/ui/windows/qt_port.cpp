@@ -2,12 +2,16 @@
 
 #include <QMessageBox>
 
+#include "development/office_scenes.h"
 #include "development/windows/desk_window.h"
 #include "development/windows/planning_windows.h"
 #include "development/windows/milestone_meeting_windows.h"
 #include "development/windows/review_windows.h"
 #include "development/windows/shipping_windows.h"
 #include "engine/clock.h"
+#include "staff/challenge.h"
+#include "staff/windows/challenge_window.h"
+#include "staff/windows/level_up_window.h"
 #include "staff/windows/renewal_window.h"
 #include "state/game_state.h"
 #include "ui/windows/answer_window.h"
@@ -113,5 +117,25 @@ void QtPort::PlanningWindows(GameState& gs, int room) {
 }
 
 void QtPort::ToggleDevelopmentDesk(GameState& gs, int room) { hk::ToggleDevelopmentDesk(gs, *this, room); }
+
+void QtPort::LevelUpWindow(GameState& gs, int staff, bool super, const std::array<int64_t, 7>& gains) {
+  Modal m(*this);
+  RunLevelUpWindow(gs, *this, staff, LevelUpGains{super, gains});
+}
+
+void QtPort::AdvancedProgramWindow(GameState& gs, int staff) {
+  int scene = 0;
+  {
+    Modal m(*this);
+    scene = RunChallengeWindow(gs, staff);
+  }
+  OpenChallengeScene(gs, *this, scene);  // the challenge window has closed
+}
+
+void QtPort::MeetingScene(GameState& gs, int scenario, int) {
+  if (!MeetingSceneBuilt(scenario)) return;
+  Modal m(*this);
+  MilestoneMeeting(gs, scenario);
+}
 
 }  // namespace hk

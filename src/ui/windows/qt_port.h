@@ -30,6 +30,10 @@ class QtPort : public UiPort {
   void OpenDevelopmentStart(GameState& gs, int room) override;
   void PlanningWindows(GameState& gs, int room) override;
   void ToggleDevelopmentDesk(GameState& gs, int room) override;
+  // The staff windows: level-up, the programming challenge, and the meeting window's scenes.
+  void LevelUpWindow(GameState& gs, int staff, bool super, const std::array<int64_t, 7>& gains) override;
+  void AdvancedProgramWindow(GameState& gs, int staff) override;
+  void MeetingScene(GameState& gs, int scenario, int title) override;
 
   // Windows opened through the port and still open (their frames are suspended).
   int ModalDepth() const { return depth_; }
