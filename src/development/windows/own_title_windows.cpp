@@ -360,6 +360,7 @@ QMdiSubWindow* OpenOwnTitleList(MainWindow& main) {
   auto* sub = new QMdiSubWindow;
   sub->setObjectName(kListName);
   sub->setWidget(view);
+  view->Tick();  // the caption goes on the frame now that there is one
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
   main.Mdi()->addSubWindow(sub);
