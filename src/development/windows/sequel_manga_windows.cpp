@@ -153,7 +153,7 @@ MangaWindow::MangaWindow(GameState& gs, QWidget* parent) : GameDialog(gs, parent
     list_->SetRow(m, {Q(r.title), Q(r.rating), Q(r.fee)});
   }
   list_->FitColumns();
-  list_->setFixedHeight(TitleListView::kHeadingHeight + TitleListView::kRowPitch * 10 + 4);  // ten whole rows
+  list_->setFixedHeight(TitleListView::kHeadingHeight + TitleListView::kRowPitch * 10 + 2);  // ten whole rows
   list_->setMinimumWidth(list_->minimumSizeHint().width());
   col->addWidget(list_);
 
