@@ -1,7 +1,9 @@
 // The simulator's scripted player: what a player does between frames, kept simple enough to
 // let the economy run for decades: the founding employee, a hire each April while the company
 // can afford it, the yearly renewal keeping whom the funds cover, and titles planned in both
-// rooms with the staff seated at their desks and the meetings answered by a fixed policy.
+// rooms with the staff seated at their desks and the meetings answered by a fixed policy; the
+// licences and PCs those titles need, the production power they need, and a loan when a payroll
+// would otherwise ruin the company, all through the windows' commands.
 // Other windows are answered by the ScriptedPort.
 #pragma once
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "development/office_scenes.h"
 #include "development/planning.h"
 #include "development/windows/desk_window.h"
 #include "development/windows/milestone_meeting_windows.h"
@@ -193,7 +194,7 @@ MeetingWindow::MeetingWindow(GameState& gs, UiPort& ui, int scenario, QWidget* p
   gs.MeetingCaptionTick = 0;
   setWindowTitle(MeetingCaption(scenario));
   auto* picture = new QLabel;
-  picture->setPixmap(MeetingPicture(0));
+  picture->setPixmap(MeetingPicture(MeetingPictureOf(scenario)));
   picture->setFixedSize(200, 120);
   auto* box = new QVBoxLayout(this);
   box->addWidget(picture);
@@ -214,6 +215,7 @@ void MeetingWindow::Tick() {
   // At alpha and beta the meeting opens the choice window at once and closes with it.
   if (gs_.MeetingMode == 4) RunAlphaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
   if (gs_.MeetingMode == 5) RunBetaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
+  if (gs_.MeetingMode != 0 && gs_.MeetingMode != 4 && gs_.MeetingMode != 5) RunOfficeScene(gs_, ui_, gs_.MeetingMode);
   done(QDialog::Accepted);
 }
 
