@@ -14,6 +14,7 @@
 #include "state/records_catalog.h"
 #include "state/records_office.h"
 #include "state/records_people.h"
+#include "state/records_racing.h"
 #include "state/records_titles.h"
 #include "state/value.h"
 #include "ui/port.h"
@@ -200,6 +201,7 @@ struct GameState {
   IntField HorseCount;
   std::array<hk::Jockey, kJockeySize> Jockey;
   IntField JockeyCount, RaceNumber;
+  RaceTrack Race;  // race card, stakes and the race run
 
   // Window placements: kept by the windows and saved with the game, but not cleared by a new game.
   std::array<hk::WindowPlace, kWindowPlaceSize> WindowPlace;
