@@ -28,6 +28,7 @@ long long VerbInt(const std::vector<std::string>& args, size_t i);
 
 // The verbs of each area.
 std::vector<ScriptVerb> FirstRoadVerbs();  // hire, seat, plan, ship, reship, stop
+std::vector<ScriptVerb> CasinoVerbs();     // poker, blackjack, cardchange
 
 // Every verb, in a fixed order; the name is unique.
 const std::vector<ScriptVerb>& AllScriptVerbs();
