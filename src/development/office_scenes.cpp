@@ -15,19 +15,11 @@ namespace hk {
 
 namespace {
 
-// Scenario -> meeting picture; -1 for the advertising scene (by its medium).
-constexpr int kPictures[] = {0, -1, 10, 2, 0, 0, 11, 12, 27, 11, 16, 15, 15, 12, 12, 17, 2, 16};
-
 constexpr int kManagerPortrait = 4;
 
 std::string Yen(const GameState& gs, int64_t v) { return FormatMoney(v, static_cast<int>(gs.NumberStyle.get())); }
 
 }  // namespace
-
-int MeetingPictureOf(int scenario) {
-  if (scenario < 0 || scenario >= static_cast<int>(std::size(kPictures))) return 0;
-  return std::max(0, kPictures[scenario]);
-}
 
 bool OfficeSceneBuilt(int scenario) { return scenario == kSceneCheering || scenario == kSceneLicence; }
 

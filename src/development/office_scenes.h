@@ -30,10 +30,6 @@ enum MeetingScenario : int {
   kSceneProgramTriumph = 17,
 };
 
-// The scene picture (meeting picture number) of a scenario; the advertising scene's picture
-// depends on the medium and is chosen by its window.
-int MeetingPictureOf(int scenario);
-
 // Whether the scene of the scenario has its rules here (the window opens only for those).
 bool OfficeSceneBuilt(int scenario);
 // Runs the scene of the scenario if its rules exist here; false when it has none (the window

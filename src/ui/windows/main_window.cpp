@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "company/windows/company_commands.h"
+#include "development/windows/own_title_windows.h"
 #include "engine/main_loop.h"
 #include "persistence/windows/persistence_commands.h"
 #include "staff/windows/recruit_window.h"
@@ -171,6 +172,7 @@ void MainWindow::BuildMenus() {
   SetCommand("recruit", [this] { RunRecruitCommand(gs_, *port_); });
   InstallPersistenceCommands(*this);
   InstallCompanyCommands(*this);
+  InstallOwnTitleCommands(*this);
 }
 
 void MainWindow::BuildStatusStrip() {
