@@ -50,7 +50,9 @@ void CompanyList::FitTo(int rows) {
     setColumnWidth(c, columnWidth(c) + 12);
     width += columnWidth(c);
   }
-  setFixedSize(width, horizontalHeader()->sizeHint().height() + kRowHeight * rows + 2 * frameWidth());
+  // The style may need taller rows than kRowHeight for the font: size by the rows as laid out.
+  const int rowHeight = rowCount() > 0 ? this->rowHeight(0) : verticalHeader()->defaultSectionSize();
+  setFixedSize(width, horizontalHeader()->sizeHint().height() + rowHeight * rows + 2 * frameWidth());
 }
 
 QLabel* HeadingStrip(const QString& text, QWidget* parent) {

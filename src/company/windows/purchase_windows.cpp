@@ -59,6 +59,7 @@ PcWindow::PcWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(gs, 
   picture_->setAlignment(Qt::AlignCenter);
   picture_->setStyleSheet("background: #283040;");
   name_ = HeadingStrip("", this);
+  name_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   description_ = new ShadowText(this);
   description_->setFixedHeight(48);
   buy_ = new QPushButton("購入", this);
