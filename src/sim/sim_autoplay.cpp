@@ -3,7 +3,9 @@
 
 #include <vector>
 
+#include "development/advertising.h"
 #include "development/alpha_beta.h"
+#include "development/own_titles.h"
 #include "development/planning.h"
 #include "engine/desk_work.h"
 #include "engine/money.h"
@@ -114,6 +116,12 @@ void Autoplay::PlanTitles(GameState& gs, ScriptedPort& ui) {
     gs.ChosenTier = 0;
     KaihatuCostKeisan(gs);
     if (gs.Money < gs.PlanCost + kPlanReserve || !RequestPlanningMeeting(gs, ui)) return;
+    // A hall-of-fame title whose sequel is not under way is continued, through the sequel window's rule.
+    for (int prequel : SequelCandidates(gs)) {
+      const bool underWay = (gs.DevRoom[0].state == 1 && gs.DevRoom[0].kind == 1 && gs.DevRoom[0].source == prequel) ||
+                            (gs.DevRoom[1].state == 1 && gs.DevRoom[1].kind == 1 && gs.DevRoom[1].source == prequel);
+      if (!underWay && ChoosePrequel(gs, ui, prequel)) break;
+    }
     RunPlanningMeeting(gs, ui);
     AcceptPlan(gs, ui);
   }
@@ -152,8 +160,20 @@ void Autoplay::SeatStaff(GameState& gs) {
   }
 }
 
+// Once a title is past alpha, a campaign in the cheapest medium while the funds keep twice the
+// planning reserve; two campaigns a title, after which the gains shrink to little.
+void Autoplay::AdvertiseTitles(GameState& gs, ScriptedPort& ui) {
+  for (int room = 0; room < 2; ++room) {
+    const hk::DevRoom& r = gs.DevRoom[room];
+    if (r.state != 1 || r.phase == 0 || r.adCount >= kCampaignsPerTitle || r.popularity >= 99) continue;
+    if (gs.Money < gs.AdMedium[0].price + 2 * kPlanReserve) return;
+    if (Advertise(gs, ui, room, 0)) ++campaigns;
+  }
+}
+
 void Autoplay::BetweenFrames(GameState& gs, ScriptedPort& ui) {
   if (gs.WeekFrame == 0) BuyForDevelopment(gs);
+  if (gs.WeekFrame == 100) AdvertiseTitles(gs, ui);
   PlanTitles(gs, ui);
   if (gs.WeekFrame % 20 == 0) SeatStaff(gs);
   // Once a year, in the first week of April, the company takes on someone new.

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "development/windows/own_title_windows.h"
 #include "engine/main_loop.h"
 #include "persistence/windows/persistence_commands.h"
 #include "staff/windows/recruit_window.h"
@@ -165,6 +166,7 @@ void MainWindow::BuildMenus() {
   SetCommand("new_game", [this] { NewGameCommand(); });
   SetCommand("recruit", [this] { RunRecruitCommand(gs_, *port_); });
   InstallPersistenceCommands(*this);
+  InstallOwnTitleCommands(*this);
 }
 
 void MainWindow::BuildStatusStrip() {

@@ -2,7 +2,9 @@
 
 #include <QMessageBox>
 
+#include "development/windows/advertising_window.h"
 #include "development/windows/desk_window.h"
+#include "development/windows/own_title_windows.h"
 #include "development/windows/planning_windows.h"
 #include "development/windows/milestone_meeting_windows.h"
 #include "development/windows/review_windows.h"
@@ -90,8 +92,12 @@ void QtPort::CompletionWindow(GameState& gs, int room) {
 
 void QtPort::ShippingWindow(GameState& gs, int room) {
   if (gs.DevRoom[room].state != 1) return;  // the own console ships through its own window
-  Modal m(*this);
-  RunShippingWindow(gs, *this, room);
+  const int64_t titlesBefore = gs.OwnTitleCount;
+  {
+    Modal m(*this);
+    RunShippingWindow(gs, *this, room);
+  }
+  if (gs.OwnTitleCount > titlesBefore) ShowTitleDetails(main_);  // the new title, selected by the shipping
 }
 
 void QtPort::CrossReviewWindow(GameState& gs, int title) {
@@ -107,6 +113,11 @@ void QtPort::HallOfFameWindow(GameState& gs, int) {
 void QtPort::ReshippingWindow(GameState& gs, int title) {
   Modal m(*this);
   RunReshippingWindow(gs, *this, title);
+}
+
+void QtPort::AdvertisingWindow(GameState& gs, int room) {
+  Modal m(*this);
+  RunAdvertisingWindow(gs, *this, room);
 }
 
 void QtPort::OpenDevelopmentStart(GameState& gs, int room) { PlanningWindows(gs, room); }

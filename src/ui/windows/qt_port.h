@@ -27,6 +27,7 @@ class QtPort : public UiPort {
   void CrossReviewWindow(GameState& gs, int title) override;
   void HallOfFameWindow(GameState& gs, int title) override;
   void ReshippingWindow(GameState& gs, int title) override;
+  void AdvertisingWindow(GameState& gs, int room) override;
   // A free room starts the planning windows; a developing room toggles its desk.
   void OpenDevelopmentStart(GameState& gs, int room) override;
   void PlanningWindows(GameState& gs, int room) override;
