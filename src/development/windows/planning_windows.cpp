@@ -14,6 +14,7 @@
 
 #include "development/advertising.h"
 #include "development/manga_licence.h"
+#include "development/office_scenes.h"
 #include "development/planning.h"
 #include "development/windows/desk_window.h"
 #include "development/windows/milestone_meeting_windows.h"
@@ -232,6 +233,7 @@ void MeetingWindow::Tick() {
   if (gs_.MeetingMode == 4) RunAlphaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
   if (gs_.MeetingMode == 5) RunBetaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
   if (gs_.MeetingMode == kPublisherScenario) agreed_ = static_cast<bool>(PublisherScene(gs_, ui_));
+  else if (OfficeSceneBuilt(gs_.MeetingMode)) RunOfficeScene(gs_, ui_, gs_.MeetingMode);
   done(QDialog::Accepted);
 }
 

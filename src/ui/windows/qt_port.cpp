@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "development/office_scenes.h"
 #include "development/windows/advertising_window.h"
 #include "development/windows/desk_window.h"
 #include "development/windows/own_title_windows.h"
@@ -128,5 +129,11 @@ void QtPort::PlanningWindows(GameState& gs, int room) {
 }
 
 void QtPort::ToggleDevelopmentDesk(GameState& gs, int room) { hk::ToggleDevelopmentDesk(gs, *this, room); }
+
+void QtPort::MeetingScene(GameState& gs, int scenario, int) {
+  if (!OfficeSceneBuilt(scenario)) return;  // a scene without its rules shows nothing yet
+  Modal m(*this);
+  MilestoneMeeting(gs, scenario);  // the scene runs in the window's first tick
+}
 
 }  // namespace hk

@@ -32,6 +32,8 @@ class QtPort : public UiPort {
   void OpenDevelopmentStart(GameState& gs, int room) override;
   void PlanningWindows(GameState& gs, int room) override;
   void ToggleDevelopmentDesk(GameState& gs, int room) override;
+  // The meeting window in an office scene whose rules are built.
+  void MeetingScene(GameState& gs, int scenario, int subject) override;
 
   // Windows opened through the port and still open (their frames are suspended).
   int ModalDepth() const { return depth_; }
