@@ -46,21 +46,23 @@ CommandResult PlayPokerHand(GameState& gs, UiPort& ui, int bet, const std::strin
   for (int p = 0; p < kTablePlaces; ++p)
     if (holds[p] == '1') PokerHold(gs, p);
   PokerDraw(gs);
-  const auto settled = [](const CasinoTable& t) { return Idle(t) || WinOffered(t); };
-  for (int round = 0;; ++round) {
-    if (!RunCasinoTicks(gs, ui, PokerTick, settled)) return CommandResult::Refused(kStuck);
+  const auto picking = [](const CasinoTable& t) {
+    return t.CasinoState == kPokerDoubleDeal && t.CasinoTick >= 18 && t.TryAgainTick == 0;
+  };
+  const auto next = [&](const CasinoTable& t) { return Idle(t) || WinOffered(t) || picking(t); };
+  for (int rounds = 0;;) {
+    if (!RunCasinoTicks(gs, ui, PokerTick, next)) return CommandResult::Refused(kStuck);
     if (Idle(gs.Casino)) break;
-    if (round >= doubleUps) {
+    if (picking(gs.Casino)) {
+      PokerHold(gs, 1);
+      continue;
+    }
+    if (rounds++ >= doubleUps) {
       PokerCollect(gs);
       if (!RunCasinoTicks(gs, ui, PokerTick, Idle)) return CommandResult::Refused(kStuck);
       break;
     }
     PokerDoubleUp(gs);
-    if (!RunCasinoTicks(gs, ui, PokerTick, [](const CasinoTable& t) {
-          return t.CasinoState == kPokerDoubleDeal && t.CasinoTick >= 18 && t.TryAgainTick == 0;
-        }))
-      return CommandResult::Refused(kStuck);
-    PokerHold(gs, 1);
   }
   return CommandResult::Done();
 }
