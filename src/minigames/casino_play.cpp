@@ -71,11 +71,13 @@ CommandResult PlayBlackjackHand(GameState& gs, UiPort& ui, int bet, int standAt)
   OpenBlackjack(gs);
   if (CommandResult r = Bet(gs, bet, [&] { return BlackjackBet(gs, ui); }); !r) return r;
   BlackjackDeal(gs);
-  const auto decides = [](const CasinoTable& t) { return Idle(t) || WinOffered(t) || t.CasinoState == kBjPlayerTurn; };
+  // The player's turn waits for More or STAY; a special line paid on STAY leaves it for the offer.
+  const auto turn = [](const CasinoTable& t) { return t.CasinoState == kBjPlayerTurn && t.WinPending == 0; };
+  const auto decides = [&](const CasinoTable& t) { return Idle(t) || WinOffered(t) || turn(t); };
   while (true) {
     if (!RunCasinoTicks(gs, ui, BlackjackTick, decides)) return CommandResult::Refused(kStuck);
     const CasinoTable& t = gs.Casino;
-    if (t.CasinoState != kBjPlayerTurn || WinOffered(t) || Idle(t)) break;
+    if (!turn(t)) break;
     const bool hit = t.PlayerTotal < standAt && t.view.decideEnabled;
     hit ? BlackjackHit(gs) : BlackjackStand(gs);
   }
