@@ -46,21 +46,23 @@ CommandResult PlayPokerHand(GameState& gs, UiPort& ui, int bet, const std::strin
   for (int p = 0; p < kTablePlaces; ++p)
     if (holds[p] == '1') PokerHold(gs, p);
   PokerDraw(gs);
-  const auto settled = [](const CasinoTable& t) { return Idle(t) || WinOffered(t); };
-  for (int round = 0;; ++round) {
-    if (!RunCasinoTicks(gs, ui, PokerTick, settled)) return CommandResult::Refused(kStuck);
+  const auto picking = [](const CasinoTable& t) {
+    return t.CasinoState == kPokerDoubleDeal && t.CasinoTick >= 18 && t.TryAgainTick == 0;
+  };
+  const auto next = [&](const CasinoTable& t) { return Idle(t) || WinOffered(t) || picking(t); };
+  for (int rounds = 0;;) {
+    if (!RunCasinoTicks(gs, ui, PokerTick, next)) return CommandResult::Refused(kStuck);
     if (Idle(gs.Casino)) break;
-    if (round >= doubleUps) {
+    if (picking(gs.Casino)) {
+      PokerHold(gs, 1);
+      continue;
+    }
+    if (rounds++ >= doubleUps) {
       PokerCollect(gs);
       if (!RunCasinoTicks(gs, ui, PokerTick, Idle)) return CommandResult::Refused(kStuck);
       break;
     }
     PokerDoubleUp(gs);
-    if (!RunCasinoTicks(gs, ui, PokerTick, [](const CasinoTable& t) {
-          return t.CasinoState == kPokerDoubleDeal && t.CasinoTick >= 18 && t.TryAgainTick == 0;
-        }))
-      return CommandResult::Refused(kStuck);
-    PokerHold(gs, 1);
   }
   return CommandResult::Done();
 }
@@ -69,11 +71,13 @@ CommandResult PlayBlackjackHand(GameState& gs, UiPort& ui, int bet, int standAt)
   OpenBlackjack(gs);
   if (CommandResult r = Bet(gs, bet, [&] { return BlackjackBet(gs, ui); }); !r) return r;
   BlackjackDeal(gs);
-  const auto decides = [](const CasinoTable& t) { return Idle(t) || WinOffered(t) || t.CasinoState == kBjPlayerTurn; };
+  // The player's turn waits for More or STAY; a special line paid on STAY leaves it for the offer.
+  const auto turn = [](const CasinoTable& t) { return t.CasinoState == kBjPlayerTurn && t.WinPending == 0; };
+  const auto decides = [&](const CasinoTable& t) { return Idle(t) || WinOffered(t) || turn(t); };
   while (true) {
     if (!RunCasinoTicks(gs, ui, BlackjackTick, decides)) return CommandResult::Refused(kStuck);
     const CasinoTable& t = gs.Casino;
-    if (t.CasinoState != kBjPlayerTurn || WinOffered(t) || Idle(t)) break;
+    if (!turn(t)) break;
     const bool hit = t.PlayerTotal < standAt && t.view.decideEnabled;
     hit ? BlackjackHit(gs) : BlackjackStand(gs);
   }

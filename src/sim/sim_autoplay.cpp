@@ -155,9 +155,12 @@ void Autoplay::PlanTitles(GameState& gs, ScriptedPort& ui) {
 // Everyone who stands idle (not resting, not at a desk of a busy room) goes to a free desk of a
 // room in development; rested people come back the same way.
 void Autoplay::SeatStaff(GameState& gs) {
+  auto employee = [&gs](int64_t p) {
+    return gs.CharacterStaff[p] >= 0 && gs.CharacterStaff[p] < static_cast<int64_t>(kStaffSize);
+  };
   for (int64_t p = 0; p < gs.CharacterCount; ++p) {
     const hk::Character& c = gs.Character[p];
-    if (c.State != kPersonSeated || c.SentToRest == 1) continue;
+    if (c.State != kPersonSeated || c.SentToRest == 1 || !employee(p)) continue;
     const int room = RoomOfSeat(c.Seat);
     if (room >= 0 && gs.DevRoom[room].state != 0) continue;
     if (gs.Staff[gs.CharacterStaff[p]].Stress >= 80) {
@@ -173,7 +176,7 @@ void Autoplay::SeatStaff(GameState& gs) {
   // Rested people come back to work.
   for (int64_t p = 0; p < gs.CharacterCount; ++p) {
     const hk::Character& c = gs.Character[p];
-    if (c.State == kPersonResting && c.SentToRest != 1 && gs.Staff[gs.CharacterStaff[p]].Stress <= 10)
+    if (c.State == kPersonResting && c.SentToRest != 1 && employee(p) && gs.Staff[gs.CharacterStaff[p]].Stress <= 10)
       for (int place = 6; place <= 17; ++place) {
         if (gs.DevRoom[RoomOfSeat(place)].state == 0 || gs.Seat[place].Character != -1) continue;
         SendTo(gs, p, place);

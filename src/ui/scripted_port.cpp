@@ -53,8 +53,12 @@ bool ScriptedPort::AskYesNo(GameState& gs, const std::string& question) {
   return yes;
 }
 
-void ScriptedPort::MessageBox(GameState& gs, const std::string& text, MessageIcon) {
-  events.push_back({"message", text, gs.run.GameTitleText, "", 0, 0});
+void ScriptedPort::MessageBox(GameState& gs, const std::string& text, MessageIcon icon) {
+  MessageBox(gs, text, icon, gs.run.GameTitleText);
+}
+
+void ScriptedPort::MessageBox(GameState& gs, const std::string& text, MessageIcon, const std::string& caption) {
+  events.push_back({"message", text, caption, "", 0, 0});
   Opened(gs);
 }
 
@@ -114,6 +118,7 @@ void ScriptedPort::BetaMeetingWindow(GameState& gs, int room) { DevelopmentWindo
 void ScriptedPort::CompletionWindow(GameState& gs, int room) { DevelopmentWindow(gs, "completion", room); }
 void ScriptedPort::ShippingWindow(GameState& gs, int room) { DevelopmentWindow(gs, "shipping", room); }
 void ScriptedPort::PlanningWindows(GameState& gs, int room) { DevelopmentWindow(gs, "planning", room); }
+void ScriptedPort::OpenDevelopmentStart(GameState& gs, int room) { PlanningWindows(gs, room); }
 void ScriptedPort::AdvertisingWindow(GameState& gs, int room) { DevelopmentWindow(gs, "advertising", room); }
 void ScriptedPort::CrossReviewWindow(GameState& gs, int title) {
   Window(gs, "review", title, 0);

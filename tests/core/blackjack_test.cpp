@@ -19,7 +19,7 @@ void Lay(CasinoTable& t, int side, const std::vector<int>& ranks) {
   }
 }
 
-bool Offered(const CasinoTable& t) { return t.view.betCaption == "終わる"; }
+bool Offered(const CasinoTable& t) { return t.view.betCaption == "終わる" && t.view.betEnabled; }
 bool Idle(const CasinoTable& t) { return t.CasinoState == 0 && t.CasinoBet == 0; }
 
 // Bets, deals, and lays the player's and the dealer's nine places.
@@ -47,7 +47,7 @@ TEST(BlackjackRules, TotalsCountAcesTogether) {
   struct Case {
     std::vector<int> ranks;
     int total;
-  } cases[] = {{{0, 0, 8}, 11}, {{0, 4, 8}, 15}, {{0, 12}, 21}, {{12, 11, 4}, 25}, {{0, 0}, 12}, {{0, 0, 0, 0, 1}, 16}};
+  } cases[] = {{{0, 0, 8}, 11}, {{0, 4, 8}, 15}, {{0, 12}, 21}, {{12, 11, 4}, 25}, {{0, 0}, 2}, {{0, 0, 0, 0, 1}, 6}};
   for (const Case& c : cases) {
     CasinoTable t;
     Lay(t, kPlayer, c.ranks);

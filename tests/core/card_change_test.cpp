@@ -91,9 +91,10 @@ TEST(CardChangeRules, AnExhaustedDeckLeavesPlacesEmptyAndReachesFiftyTwo) {
     ASSERT_LT(place, kTablePlaces) << "play " << play;
     Play(m, place);
     const int empty = play >= 2 ? play - 1 : 0;  // the third play onwards finds no replacement
+    if (Offered(m.t())) break;
     int hidden = 0;
-    for (int p = 0; p < kTablePlaces; ++p) hidden += !m.t().view.labelShown[p] && !Offered(m.t());
-    if (!Offered(m.t())) EXPECT_EQ(hidden, empty) << "play " << play;
+    for (int p = 0; p < kTablePlaces; ++p) hidden += !m.t().view.labelShown[p];
+    EXPECT_EQ(hidden, empty) << "play " << play;
   }
   EXPECT_EQ(m.t().CardsPlayed, 52);
   ASSERT_TRUE(Offered(m.t()));

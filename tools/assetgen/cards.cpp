@@ -43,6 +43,19 @@ void Suit(QImage& i, QPoint p, int s, int suit, QRgb c) {
   }
 }
 
+// The small corner suits, drawn pixel by pixel: at 7 pixels shapes lose their outline.
+void SmallSuit(QImage& i, QPoint p, int suit, QRgb c) {
+  static const char* const kRows[4][7] = {
+      {"...#...", "..###..", ".#####.", "#######", "##.#.##", "...#...", "..###.."},
+      {".##.##.", "#######", "#######", ".#####.", "..###..", "...#...", "......."},
+      {"..###..", "..###..", "##.#.##", "#######", "##.#.##", "...#...", "..###.."},
+      {"...#...", "..###..", ".#####.", "#######", ".#####.", "..###..", "...#..."},
+  };
+  for (int y = 0; y < 7; ++y)
+    for (int x = 0; x < 7; ++x)
+      if (kRows[suit][y][x] == '#') Px(i, p.x() + x, p.y() + y, c);
+}
+
 QImage Blank() {
   QImage i = NewImage(kW, kH, kClear);
   RoundRect(i, QRect(0, 0, kW, kH), 4, Ink);
@@ -90,7 +103,7 @@ QImage Face(int suit, int rank) {
   const QRgb ink = SuitInk(suit);
   const QFont font = PixelFont(rank == 9 ? 10 : 11, true);
   DrawText(i, QPoint(rank == 9 ? 2 : 3, 1), kRankText[rank], font, ink);
-  Suit(i, QPoint(3, 14), 7, suit, ink);  // the small suit under the rank
+  SmallSuit(i, QPoint(3, 14), suit, ink);  // the small suit under the rank
   if (rank >= 10) {
     Court(i, rank, suit);
   } else {

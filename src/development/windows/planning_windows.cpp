@@ -22,7 +22,6 @@
 #include "state/game_state.h"
 #include "ui/format_money.h"
 #include "ui/port.h"
-#include "ui/tutorial.h"
 
 namespace hk {
 
@@ -90,7 +89,7 @@ KindWindow::KindWindow(GameState& gs, QWidget* parent) : GameDialog(gs, parent) 
 
 SelectionWindow::SelectionWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(gs, parent), ui_(ui) {
   setWindowTitle("ゲーム開発 資金 " + Money(gs, gs.Money) + "円");
-  AdvanceTutorial(gs, 3, 4);
+  SelectionOpened(gs);
   consoles_ = NewList({"ハード", "開発量", "開発費", "普及台数"});
   tiers_ = NewList({"ユーザー層", "開発量", "開発費"});
   for (int h : PlanConsoles(gs)) {

@@ -14,6 +14,7 @@
 #include "company/windows/company_commands.h"
 #include "development/windows/own_title_windows.h"
 #include "engine/main_loop.h"
+#include "minigames/windows/casino_commands.h"
 #include "persistence/windows/persistence_commands.h"
 #include "staff/windows/recruit_window.h"
 #include "ui/display_clock.h"
@@ -173,6 +174,9 @@ void MainWindow::BuildMenus() {
   InstallPersistenceCommands(*this);
   InstallCompanyCommands(*this);
   InstallOwnTitleCommands(*this);
+  InstallCasinoCommands(*this);
+  // An item whose window is not built yet stays disabled until its command is set.
+  for (auto& [key, action] : actions_) action->setEnabled(commands_.count(key) > 0);
 }
 
 void MainWindow::BuildStatusStrip() {
@@ -203,7 +207,10 @@ QAction* MainWindow::Action(const std::string& key) const {
   return it == actions_.end() ? nullptr : it->second;
 }
 
-void MainWindow::SetCommand(const std::string& key, std::function<void()> fn) { commands_[key] = std::move(fn); }
+void MainWindow::SetCommand(const std::string& key, std::function<void()> fn) {
+  commands_[key] = std::move(fn);
+  if (QAction* a = Action(key)) a->setEnabled(true);
+}
 
 void MainWindow::RunAction(const std::string& key) {
   auto it = commands_.find(key);

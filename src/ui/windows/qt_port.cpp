@@ -33,9 +33,13 @@ bool QtPort::AskYesNo(GameState& gs, const std::string& question) {
 }
 
 void QtPort::MessageBox(GameState& gs, const std::string& text, MessageIcon icon) {
+  MessageBox(gs, text, icon, gs.run.GameTitleText);
+}
+
+void QtPort::MessageBox(GameState& gs, const std::string& text, MessageIcon icon, const std::string& caption) {
   Modal m(*this);
   QMessageBox box(&main_);
-  box.setWindowTitle(Q(gs.run.GameTitleText));
+  box.setWindowTitle(Q(caption));
   box.setText(Q(text));
   switch (icon) {
     case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;

@@ -15,6 +15,7 @@ class QtPort : public UiPort {
   void ShowConversationLines(GameState& gs, const std::vector<ConversationLine>& lines) override;
   bool AskYesNo(GameState& gs, const std::string& question) override;
   void MessageBox(GameState& gs, const std::string& text, MessageIcon icon) override;
+  void MessageBox(GameState& gs, const std::string& text, MessageIcon icon, const std::string& caption) override;
   void ReturnToTitleScreen(GameState& gs) override;
   void PlaySoundCode(GameState& gs, int code) override;
   void ContractRenewalWindow(GameState& gs) override;
