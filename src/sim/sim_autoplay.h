@@ -2,7 +2,9 @@
 // let the economy run for decades: the founding employee, a hire each April while the company
 // can afford it, the yearly renewal keeping whom the funds cover, and titles planned in both
 // rooms with the staff seated at their desks and the meetings answered by a fixed policy; sequels
-// of hall-of-fame titles, and advertising for titles past alpha while the funds allow.
+// of hall-of-fame titles, and advertising for titles past alpha while the funds allow; the
+// licences and PCs those titles need, the production power they need, and a loan when a payroll
+// would otherwise ruin the company, all through the windows' commands.
 // Other windows are answered by the ScriptedPort.
 #pragma once
 

@@ -14,6 +14,7 @@
 
 #include "development/advertising.h"
 #include "development/manga_licence.h"
+#include "development/office_scenes.h"
 #include "development/planning.h"
 #include "development/windows/desk_window.h"
 #include "development/windows/milestone_meeting_windows.h"
@@ -21,7 +22,6 @@
 #include "state/game_state.h"
 #include "ui/format_money.h"
 #include "ui/port.h"
-#include "ui/tutorial.h"
 
 namespace hk {
 
@@ -89,7 +89,7 @@ KindWindow::KindWindow(GameState& gs, QWidget* parent) : GameDialog(gs, parent) 
 
 SelectionWindow::SelectionWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(gs, parent), ui_(ui) {
   setWindowTitle("ゲーム開発 資金 " + Money(gs, gs.Money) + "円");
-  AdvanceTutorial(gs, 3, 4);
+  SelectionOpened(gs);
   consoles_ = NewList({"ハード", "開発量", "開発費", "普及台数"});
   tiers_ = NewList({"ユーザー層", "開発量", "開発費"});
   for (int h : PlanConsoles(gs)) {
@@ -233,6 +233,7 @@ void MeetingWindow::Tick() {
   if (gs_.MeetingMode == 4) RunAlphaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
   if (gs_.MeetingMode == 5) RunBetaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
   if (gs_.MeetingMode == kPublisherScenario) agreed_ = static_cast<bool>(PublisherScene(gs_, ui_));
+  else if (OfficeSceneBuilt(gs_.MeetingMode)) RunOfficeScene(gs_, ui_, gs_.MeetingMode);
   done(QDialog::Accepted);
 }
 

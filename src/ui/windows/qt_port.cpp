@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "development/office_scenes.h"
 #include "development/windows/advertising_window.h"
 #include "development/windows/desk_window.h"
 #include "development/windows/own_title_windows.h"
@@ -32,9 +33,13 @@ bool QtPort::AskYesNo(GameState& gs, const std::string& question) {
 }
 
 void QtPort::MessageBox(GameState& gs, const std::string& text, MessageIcon icon) {
+  MessageBox(gs, text, icon, gs.run.GameTitleText);
+}
+
+void QtPort::MessageBox(GameState& gs, const std::string& text, MessageIcon icon, const std::string& caption) {
   Modal m(*this);
   QMessageBox box(&main_);
-  box.setWindowTitle(Q(gs.run.GameTitleText));
+  box.setWindowTitle(Q(caption));
   box.setText(Q(text));
   switch (icon) {
     case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
@@ -124,5 +129,11 @@ void QtPort::PlanningWindows(GameState& gs, int room) {
 }
 
 void QtPort::ToggleDevelopmentDesk(GameState& gs, int room) { hk::ToggleDevelopmentDesk(gs, *this, room); }
+
+void QtPort::MeetingScene(GameState& gs, int scenario, int) {
+  if (!OfficeSceneBuilt(scenario)) return;  // a scene without its rules shows nothing yet
+  Modal m(*this);
+  MilestoneMeeting(gs, scenario);  // the scene runs in the window's first tick
+}
 
 }  // namespace hk
