@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "development/office_scenes.h"
 #include "engine/command.h"
 
 namespace hk {
@@ -17,9 +18,6 @@ class UiPort;
 enum class ChallengeSlot : int { Failure, Success, GreatSuccess };
 inline constexpr int kChallengeSlots = 10;
 using ChallengeSlots = std::array<ChallengeSlot, kChallengeSlots>;
-
-// The meeting window's scenes a challenge ends in.
-inline constexpr int kSceneProgramFailed = 6, kSceneProgramSucceeded = 10, kSceneProgramTriumph = 17;
 
 // The slots of a challenger with this inspiration.
 ChallengeSlots ChallengeSlotsFor(int64_t inspiration);

@@ -2,6 +2,7 @@
 // and closes at once with the prepared answer.
 #include "ui/scripted_port.h"
 
+#include "company/staff_technology.h"
 #include "development/cross_review.h"
 #include "development/office_scenes.h"
 #include "engine/clock.h"
@@ -10,6 +11,22 @@
 #include "state/game_state.h"
 
 namespace hk {
+
+namespace {
+// Inside a window a rule may ask again until the player declines (the licence fee with short
+// funds): a question already asked twice in a row there, with only conversation between, gets no
+// for an answer, so the run goes on.
+bool AskedTwiceInARow(const std::vector<ScriptedPort::Event>& events, int openWindows, const std::string& q) {
+  if (openWindows <= 0) return false;
+  int asked = 0;
+  for (auto e = events.rbegin(); e != events.rend() && asked < 2; ++e) {
+    if (e->kind == "conversation") continue;
+    if (e->kind != "yesno" || e->text != q) break;
+    ++asked;
+  }
+  return asked >= 2;
+}
+}  // namespace
 
 void ScriptedPort::Opened(GameState& gs) {
   ++openWindows;
@@ -27,9 +44,10 @@ void ScriptedPort::ShowConversationLines(GameState& gs, const std::vector<Conver
 
 bool ScriptedPort::AskYesNo(GameState& gs, const std::string& question) {
   StopClock(gs);
+  const bool repeated = AskedTwiceInARow(events, openWindows, question);
   events.push_back({"yesno", question, "答え", "", 0, 0});
   Opened(gs);
-  bool yes = true;
+  bool yes = !repeated;
   if (!yesNoAnswers.empty()) {
     yes = yesNoAnswers.front();
     yesNoAnswers.pop_front();
@@ -38,8 +56,12 @@ bool ScriptedPort::AskYesNo(GameState& gs, const std::string& question) {
   return yes;
 }
 
-void ScriptedPort::MessageBox(GameState& gs, const std::string& text, MessageIcon) {
-  events.push_back({"message", text, gs.run.GameTitleText, "", 0, 0});
+void ScriptedPort::MessageBox(GameState& gs, const std::string& text, MessageIcon icon) {
+  MessageBox(gs, text, icon, gs.run.GameTitleText);
+}
+
+void ScriptedPort::MessageBox(GameState& gs, const std::string& text, MessageIcon, const std::string& caption) {
+  events.push_back({"message", text, caption, "", 0, 0});
   Opened(gs);
 }
 
@@ -73,7 +95,12 @@ void ScriptedPort::ConsoleReleaseWindow(GameState& gs, int hardware) { Window(gs
 void ScriptedPort::MilestoneWindow(GameState& gs, int title, int level) { Window(gs, "milestone", title, level); }
 void ScriptedPort::MeetingScene(GameState& gs, int scenario, int title) {
   Window(gs, "meeting", title, scenario);
-  if (MeetingSceneBuilt(scenario)) InsideWindow(gs, [&] { RunMeetingScene(gs, *this, scenario); });
+  const bool wasRunning = gs.run.MainClock;
+  StopClock(gs);
+  ++openWindows;
+  RunOfficeScene(gs, *this, scenario);
+  --openWindows;
+  if (wasRunning) StartClock(gs);
 }
 void ScriptedPort::LevelUpWindow(GameState& gs, int staff, bool super, const std::array<int64_t, 7>&) {
   Window(gs, "levelup", staff, super ? 1 : 0);
@@ -85,6 +112,16 @@ void ScriptedPort::AdvancedProgramWindow(GameState& gs, int staff) {
   InsideWindow(gs, [&] { scene = SpinChallenge(gs, staff, challengeStopSlot); });
   OpenChallengeScene(gs, *this, scene);  // the challenge window has closed
 }
+void ScriptedPort::LearnTechnologyWindow(GameState& gs, int staff) {
+  if (!RequestLearning(gs, *this, staff)) return;
+  Window(gs, "learn", staff, 0);
+  const std::vector<int> learnable = LearnableTechnologies(gs, staff);
+  if (!learnable.empty()) InsideWindow(gs, [&] { StartLearning(gs, *this, staff, learnable.front()); });
+}
+void ScriptedPort::UseTechnology(GameState& gs, int staff, int technology) {
+  hk::UseTechnology(gs, *this, staff, technology);
+}
+void ScriptedPort::TechnologyPurchaseWindow(GameState& gs) { Window(gs, "techshop", 0, 0); }
 void ScriptedPort::ContractOfferWindow(GameState& gs, int staff, bool graduate) {
   Window(gs, "offer", staff, graduate ? 1 : 0);
 }
@@ -113,6 +150,7 @@ void ScriptedPort::BetaMeetingWindow(GameState& gs, int room) { DevelopmentWindo
 void ScriptedPort::CompletionWindow(GameState& gs, int room) { DevelopmentWindow(gs, "completion", room); }
 void ScriptedPort::ShippingWindow(GameState& gs, int room) { DevelopmentWindow(gs, "shipping", room); }
 void ScriptedPort::PlanningWindows(GameState& gs, int room) { DevelopmentWindow(gs, "planning", room); }
+void ScriptedPort::OpenDevelopmentStart(GameState& gs, int room) { PlanningWindows(gs, room); }
 void ScriptedPort::AdvertisingWindow(GameState& gs, int room) { DevelopmentWindow(gs, "advertising", room); }
 void ScriptedPort::CrossReviewWindow(GameState& gs, int title) {
   Window(gs, "review", title, 0);

@@ -245,7 +245,7 @@ TEST(Challenge, TheScenesChangeTheRoomAndThePerson) {
     gs->Staff[3].Experience = 90;
     gs->Staff[3].ExperienceNeeded = 100;
     ScriptedPort ui;
-    RunMeetingScene(*gs, ui, c.scene);
+    RunOfficeScene(*gs, ui, c.scene);
     EXPECT_EQ(r.bugs, 5 + c.bugs);
     EXPECT_EQ(r.capacity, 100.5 + c.size);
     EXPECT_EQ(r.fun + r.originality + r.graphics + r.music, 100 + c.gain);

@@ -227,7 +227,10 @@ TEST_F(SaveLoadWindows, ALoadBringsBackTheWindowsAsTheyWereSaved) {
     if (ranking) EXPECT_EQ(ranking->geometry(), rankingAt);
     EXPECT_EQ(gs->WindowPlace[kPlaceOfficeView].State, c.officeMinimised ? kPlaceMinimised : kPlaceNormal);
     EXPECT_EQ(gs->WindowPlace[kPlaceSalesRanking].State, c.rankingOpen ? kPlaceNormal : kPlaceClosed);
-    EXPECT_EQ(main->Mdi()->subWindowList().size(), c.rankingOpen ? 4 : 3);  // with the tool window and the roster
+    // The office view, the own-title list, the tool window and the roster a new game opens, and
+    // the ranking when it was open.
+    EXPECT_NE(FindPlacedWindow(*main, kPlaceOwnTitles), nullptr);
+    EXPECT_EQ(main->Mdi()->subWindowList().size(), c.rankingOpen ? 5 : 4);
     // The one frame driver goes on with the loaded game.
     const int64_t frames = gs->run.FramesRun;
     EXPECT_TRUE(QTest::qWaitFor([&] { return gs->run.FramesRun >= frames + 3; }, 3000));

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "modal_script.h"
 #include "persistence/save_file.h"
@@ -212,8 +213,30 @@ TEST_F(StaffWindows, EveryPageShowsItsValuesWholeAtBothSizes) {
   }
   EXPECT_EQ(Tool()->CompanyText("bestTitle"), "最高売上「ハルカゼ・クエストⅡ完全版ＤＸ」");
   EXPECT_FALSE(Tool()->TenantButton(0)->isEnabled());  // the tenants' windows come later
-  EXPECT_FALSE(Tool()->LearnButton()->isEnabled());
-  EXPECT_FALSE(Tool()->BuyButton()->isEnabled());
+  EXPECT_TRUE(Tool()->LearnButton()->isEnabled());
+  EXPECT_TRUE(Tool()->BuyButton()->isEnabled());
+}
+
+// 習得 and ﾃｸﾉﾛｼﾞｰ購入 go through the purchases' own checks and windows.
+TEST_F(StaffWindows, TheTechnologyButtonsOpenThePurchasesWindows) {
+  gs->ToolPage = 0;
+  Tool()->Refresh();
+  ModalScript shop;
+  shop.OnWindow("fGMTechKau", [](QWidget* w) { QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection); });
+  Tool()->BuyButton()->click();
+  EXPECT_TRUE(shop.Done()) << "stuck before " << shop.Pending();
+  // Away from a workstation the founder cannot learn: the secretary refuses and no window opens.
+  SelectEmployee(*gs, Founder());
+  for (int64_t p = 0; p < gs->CharacterCount; ++p)
+    if (gs->CharacterStaff[p] == Founder()) gs->Character[p].AtDesk = 0;
+  gs->ToolPage = 1;
+  Tool()->Refresh();
+  ModalScript refusal;
+  std::vector<QString> said;
+  refusal.OnConversation(&said);
+  Tool()->LearnButton()->click();
+  EXPECT_TRUE(refusal.Done()) << "stuck before " << refusal.Pending();
+  ASSERT_EQ(said.size(), 1u);
 }
 
 TEST_F(StaffWindows, TheRefreshSetsNothingThatDidNotChange) {

@@ -1,5 +1,6 @@
 #include "ui/windows/new_game_command.h"
 
+#include "development/windows/own_title_windows.h"
 #include "staff/hiring.h"
 #include "staff/windows/staff_commands.h"
 #include "state/game_state.h"
@@ -19,6 +20,7 @@ void StartNewGame(MainWindow& main, const std::string& companyName) {
   BeginNewGame(gs, companyName);
   main.EnterGameScreen();
   OpenOfficeView(main);
+  OpenOwnTitleList(main);
   OpenStaffWindows(main);
   HireFoundingEmployee(gs);
   AdvanceTutorial(gs, 1, 2);  // step 2's text raises the funds to the beginner's amount
