@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "engine/main_loop.h"
+#include "minigames/windows/race_track_window.h"
 #include "persistence/windows/persistence_commands.h"
 #include "staff/windows/recruit_window.h"
 #include "ui/display_clock.h"
@@ -164,6 +165,7 @@ void MainWindow::BuildMenus() {
   SetCommand("quit", [this] { close(); });
   SetCommand("new_game", [this] { NewGameCommand(); });
   SetCommand("recruit", [this] { RunRecruitCommand(gs_, *port_); });
+  SetCommand("keiba", [this] { RunRaceTrackCommand(gs_, *port_, this); });
   InstallPersistenceCommands(*this);
 }
 
@@ -280,6 +282,10 @@ void MainWindow::DisplayTick() {
     statusLabel_->setText(Q(s.text));
   }
   UpdateIcon();
+  if (TakeReturnFromOuting(gs_)) {  // back from a side game: the office comes to the front
+    raise();
+    activateWindow();
+  }
   int flag = static_cast<int>(gs_.ExpansionDoneThisWeek.get());
   if (flag != lastExpansionFlag_) {
     lastExpansionFlag_ = flag;
