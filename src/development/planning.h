@@ -19,8 +19,11 @@ bool ConsoleSelectable(const GameState& gs, int console);  // licensed
 // PlanCost and PlanPoints from the chosen console, user tier and (for a manga game) the manga.
 void KaihatuCostKeisan(GameState& gs);
 
+// The selection window has opened (the beginner's guide moves on to planning).
+void SelectionOpened(GameState& gs);
 // The selection window's "企画会議": true when the meeting may start (the caller closes the
-// window and opens the meeting); otherwise the secretary has said why and nothing changed.
+// window and opens the meeting; the beginner's guide moves on); otherwise the secretary has said
+// why and nothing changed.
 bool RequestPlanningMeeting(GameState& gs, UiPort& ui);
 
 // One of the seven plans the meeting can settle on.

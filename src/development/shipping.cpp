@@ -271,6 +271,7 @@ ShipResult ConfirmShipping(GameState& gs, UiPort& ui, int room, const std::strin
   gs.RankingDirty = 1;
   gs.OwnTitleCount += 1;
   gs.ShippedTitleCount += 1;
+  gs.OwnListRefresh[0] = 1;  // the own-title list takes the new row
   ClearRoomWork(gs, room);
   gs.DevRoom[room].state = 0;
   if (titleOut) *titleOut = n;

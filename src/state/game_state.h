@@ -11,6 +11,7 @@
 #include "persistence/ranking_file.h"
 #include "state/capacities.h"
 #include "state/growable_table.h"
+#include "state/records_casino.h"
 #include "state/records_catalog.h"
 #include "state/records_office.h"
 #include "state/records_people.h"
@@ -159,6 +160,9 @@ struct GameState {
   IntField BackupDeviceOwned, BackupDeviceSprite, BackupDeviceAnimCounter;
   std::array<hk::AdMedium, kAdMediumSize> AdMedium;
   IntField AdMediumCount;
+
+  // The casino's card table (not saved; CasinoCoins above is).
+  CasinoTable Casino;
 
   // Tenants and their windows.
   std::array<hk::Tenant, kTenantSize> Tenant;

@@ -112,6 +112,18 @@ TEST(NewGame, ConsolesOnTheMarketAndLicences) {
   EXPECT_EQ(MakerName(-1), "");
 }
 
+// Every window shows a size through this one rule: MB for catalogue numbers 5, 6, 7 and the own
+// console (11), KB for all others.
+TEST(NewGame, SizesAreInMegabytesOnlyForTheDiscConsolesAndTheOwnConsole) {
+  auto gs = std::make_unique<GameState>();
+  BeginNewGame(*gs, "テスト");
+  for (int64_t id = 0; id <= 11; ++id) {
+    gs->Hardware[16].id = id;
+    const bool mb = id == 5 || id == 6 || id == 7 || id == 11;
+    EXPECT_EQ(CapacityText(*gs, 16, 12.7), mb ? "12MB" : "12KB") << id;
+  }
+}
+
 TEST(NewGame, GenresAvailableAtTheStart) {
   auto gs = NewGame();
   std::set<std::string> available;

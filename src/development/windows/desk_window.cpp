@@ -17,6 +17,7 @@
 #include "development/windows/shipping_windows.h"
 #include "engine/desk_work.h"
 #include "state/game_state.h"
+#include "state/master_data.h"
 #include "ui/port.h"
 #include "ui/windows/display_services.h"
 
@@ -28,12 +29,10 @@ std::array<QPointer<DevDeskWindow>, 2> gDesks;
 
 QMdiSubWindow* Frame(QWidget* w) { return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr; }
 
+// The size in the unit every window uses for the room's console.
 QString CapacityText(const GameState& gs, int room) {
-  // Catalogue numbers 5, 6 and 7 count their sizes in MB, the others in KB.
   const hk::DevRoom& r = gs.DevRoom[room];
-  const int64_t id = gs.Hardware[r.console].id;
-  const bool mb = id >= 5 && id <= 7;
-  return QString::number(Int(r.capacity)) + (mb ? "MB" : "KB");
+  return QString::fromStdString(hk::CapacityText(gs, r.console, r.capacity));
 }
 
 }  // namespace

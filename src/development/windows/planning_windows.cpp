@@ -12,13 +12,16 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "development/advertising.h"
+#include "development/manga_licence.h"
+#include "development/office_scenes.h"
 #include "development/planning.h"
 #include "development/windows/desk_window.h"
 #include "development/windows/milestone_meeting_windows.h"
+#include "development/windows/sequel_manga_windows.h"
 #include "state/game_state.h"
 #include "ui/format_money.h"
 #include "ui/port.h"
-#include "ui/tutorial.h"
 
 namespace hk {
 
@@ -86,7 +89,7 @@ KindWindow::KindWindow(GameState& gs, QWidget* parent) : GameDialog(gs, parent) 
 
 SelectionWindow::SelectionWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(gs, parent), ui_(ui) {
   setWindowTitle("ゲーム開発 資金 " + Money(gs, gs.Money) + "円");
-  AdvanceTutorial(gs, 3, 4);
+  SelectionOpened(gs);
   consoles_ = NewList({"ハード", "開発量", "開発費", "普及台数"});
   tiers_ = NewList({"ユーザー層", "開発量", "開発費"});
   for (int h : PlanConsoles(gs)) {
@@ -181,19 +184,26 @@ const char* MeetingCaption(int scenario) {
   static const char* const captions[] = {
       "企画会議中", "宣伝活動", "社員の応援", "ライセンス取得交渉", "α版完成企画会議", "β版完成企画会議",
       "重大なバグ", "専門誌の取材", "容量増量", "開発器材故障", "高度なプログラム成功！", "消費者団体",
-      "消費者団体", "弁護士と運送会社に交渉", "弁護士と小売店に交渉"};
-  return scenario >= 0 && scenario < 15 ? captions[scenario] : "";
+      "消費者団体", "弁護士と運送会社に交渉", "弁護士と小売店に交渉", "ナゾプンテ！", "出版社と交渉",
+      "高度なプログラム超成功！"};
+  return scenario >= 0 && scenario < 18 ? captions[scenario] : "";
+}
+// The picture of each scenario; the advertising scene shows its medium's.
+int ScenePicture(int scenario, int adMedium) {
+  static const int pictures[] = {0, 0, 10, 2, 0, 0, 11, 12, 27, 11, 16, 15, 15, 12, 12, 17, 2, 16};
+  if (scenario == kAdvertisingScenario) return AdSceneOf(adMedium).picture;
+  return scenario >= 0 && scenario < 18 ? pictures[scenario] : 0;
 }
 }  // namespace
 
-MeetingWindow::MeetingWindow(GameState& gs, UiPort& ui, int scenario, QWidget* parent)
-    : QDialog(parent ? parent : MainWindowWidget()), gs_(gs), ui_(ui) {
+MeetingWindow::MeetingWindow(GameState& gs, UiPort& ui, int scenario, QWidget* parent, int adMedium)
+    : QDialog(parent ? parent : MainWindowWidget()), gs_(gs), ui_(ui), adMedium_(adMedium) {
   gs.MeetingMode = scenario;
   gs.MeetingTick = 0;
   gs.MeetingCaptionTick = 0;
   setWindowTitle(MeetingCaption(scenario));
   auto* picture = new QLabel;
-  picture->setPixmap(MeetingPicture(0));
+  picture->setPixmap(MeetingPicture(ScenePicture(scenario, adMedium)));
   picture->setFixedSize(200, 120);
   auto* box = new QVBoxLayout(this);
   box->addWidget(picture);
@@ -208,12 +218,22 @@ MeetingWindow::MeetingWindow(GameState& gs, UiPort& ui, int scenario, QWidget* p
 
 void MeetingWindow::Tick() {
   timer_->stop();  // before any conversation opens its own event loop
+  if (gs_.MeetingMode == kAdvertisingScenario) {  // the one scene that lasts several ticks
+    std::string caption;
+    const bool ended = AdvertisingSceneTick(gs_, ui_, adMedium_, &caption);
+    if (!caption.empty()) setWindowTitle(Q(caption));
+    if (ended) done(QDialog::Accepted);
+    else timer_->start();
+    return;
+  }
   gs_.MeetingTick += 1;
   ++runs_;
   if (gs_.MeetingMode == 0) RunPlanningMeeting(gs_, ui_);
   // At alpha and beta the meeting opens the choice window at once and closes with it.
   if (gs_.MeetingMode == 4) RunAlphaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
   if (gs_.MeetingMode == 5) RunBetaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
+  if (gs_.MeetingMode == kPublisherScenario) agreed_ = static_cast<bool>(PublisherScene(gs_, ui_));
+  else if (OfficeSceneBuilt(gs_.MeetingMode)) RunOfficeScene(gs_, ui_, gs_.MeetingMode);
   done(QDialog::Accepted);
 }
 
@@ -268,8 +288,10 @@ bool RunPlanningWindows(GameState& gs, UiPort& ui, int room) {
   KindWindow kind(gs);
   kind.exec();
   if (kind.Chosen() == KindWindow::Cancel) return false;
-  // The sequel and manga windows lead here too once they choose the prequel or the manga.
   gs.DevKind = kind.Chosen();
+  // A sequel continues the prequel chosen in the sequel window; a manga game needs the publisher.
+  if (kind.Chosen() == KindWindow::Sequel && !RunSequelWindow(gs, ui)) return false;
+  if (kind.Chosen() == KindWindow::Manga && !RunMangaWindow(gs, ui)) return false;
   {
     SelectionWindow select(gs, ui);
     select.exec();

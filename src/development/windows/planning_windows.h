@@ -77,9 +77,12 @@ class SelectionWindow : public GameDialog {
 // counted before anything modal opens, so a nested event loop never runs it again.
 class MeetingWindow : public QDialog {
  public:
-  MeetingWindow(GameState& gs, UiPort& ui, int scenario, QWidget* parent = nullptr);
+  // `adMedium`: the medium the advertising scene shows and runs.
+  MeetingWindow(GameState& gs, UiPort& ui, int scenario, QWidget* parent = nullptr, int adMedium = 0);
   int Runs() const { return runs_; }
   void Tick();
+  // The publisher scene ended with the licence agreed.
+  bool Agreed() const { return agreed_; }
 
  protected:
   void reject() override {}
@@ -89,6 +92,8 @@ class MeetingWindow : public QDialog {
   UiPort& ui_;
   QTimer* timer_ = nullptr;
   int runs_ = 0;
+  bool agreed_ = false;
+  int adMedium_ = 0;
 };
 
 class ProposalWindow : public GameDialog {

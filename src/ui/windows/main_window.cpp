@@ -11,7 +11,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "company/windows/company_commands.h"
+#include "development/windows/own_title_windows.h"
 #include "engine/main_loop.h"
+#include "minigames/windows/casino_commands.h"
 #include "minigames/windows/race_track_window.h"
 #include "persistence/windows/persistence_commands.h"
 #include "staff/windows/recruit_window.h"
@@ -27,6 +30,7 @@ namespace hk {
 
 namespace {
 MainWindow* g_main = nullptr;
+const char* const kExpansionMenu = "submenu:会社開拓(&J)";
 const char* const kTitleStatus = "ゲームを新しく始めるか、データの読み込みをしてください。";
 
 struct MenuEntry {
@@ -148,7 +152,10 @@ void MainWindow::BuildMenus() {
     QMenu* target = m;
     if (e.submenu) {
       QMenu*& sub = menus[std::string(e.menu) + "/" + e.submenu];
-      if (!sub) sub = m->addMenu(QString::fromUtf8(e.submenu));
+      if (!sub) {
+        sub = m->addMenu(QString::fromUtf8(e.submenu));
+        actions_[std::string("submenu:") + e.submenu] = sub->menuAction();
+      }
       target = sub;
     }
     if (!e.text) {
@@ -167,6 +174,11 @@ void MainWindow::BuildMenus() {
   SetCommand("recruit", [this] { RunRecruitCommand(gs_, *port_); });
   SetCommand("keiba", [this] { RunRaceTrackCommand(gs_, *port_, this); });
   InstallPersistenceCommands(*this);
+  InstallCompanyCommands(*this);
+  InstallOwnTitleCommands(*this);
+  InstallCasinoCommands(*this);
+  // An item whose window is not built yet stays disabled until its command is set.
+  for (auto& [key, action] : actions_) action->setEnabled(commands_.count(key) > 0);
 }
 
 void MainWindow::BuildStatusStrip() {
@@ -197,7 +209,10 @@ QAction* MainWindow::Action(const std::string& key) const {
   return it == actions_.end() ? nullptr : it->second;
 }
 
-void MainWindow::SetCommand(const std::string& key, std::function<void()> fn) { commands_[key] = std::move(fn); }
+void MainWindow::SetCommand(const std::string& key, std::function<void()> fn) {
+  commands_[key] = std::move(fn);
+  if (QAction* a = Action(key)) a->setEnabled(true);
+}
 
 void MainWindow::RunAction(const std::string& key) {
   auto it = commands_.find(key);
@@ -259,6 +274,7 @@ void MainWindow::EnterGameScreen() {
   SetBackground("Graphic/Kabe.bmp");
   ChangeSuzi(static_cast<int>(gs_.NumberStyle.get()));
   lastExpansionFlag_ = static_cast<int>(gs_.ExpansionDoneThisWeek.get());
+  Action(kExpansionMenu)->setEnabled(lastExpansionFlag_ == 0);
   emit unloadGameWindows();
   EnterGameLoop(gs_);
   displayTimer_.start();
@@ -289,6 +305,7 @@ void MainWindow::DisplayTick() {
   int flag = static_cast<int>(gs_.ExpansionDoneThisWeek.get());
   if (flag != lastExpansionFlag_) {
     lastExpansionFlag_ = flag;
+    Action(kExpansionMenu)->setEnabled(flag == 0);  // the submenu 会社開拓 for the rest of the week
     strip_->RefreshExpansionButtons();
     if (flag == 0) emit expansionReset();
   }

@@ -1,5 +1,6 @@
 #include "ui/windows/new_game_command.h"
 
+#include "development/windows/own_title_windows.h"
 #include "staff/hiring.h"
 #include "state/game_state.h"
 #include "state/new_game.h"
@@ -18,6 +19,7 @@ void StartNewGame(MainWindow& main, const std::string& companyName) {
   BeginNewGame(gs, companyName);
   main.EnterGameScreen();
   OpenOfficeView(main);
+  OpenOwnTitleList(main);
   HireFoundingEmployee(gs);
   AdvanceTutorial(gs, 1, 2);  // step 2's text raises the funds to the beginner's amount
 }
