@@ -29,17 +29,17 @@ void KaihatuCostKeisan(GameState& gs) {
   gs.PlanPoints = h.devPoints + t.devPoints;
 }
 
-bool RequestPlanningMeeting(GameState& gs, UiPort& ui) {
+CommandResult RequestPlanningMeeting(GameState& gs, UiPort& ui) {
   AdvanceTutorial(gs, 4, 5);
   const int64_t pcBits = gs.DevMachine[gs.CurrentDevMachine].bits;
   if (pcBits < gs.Hardware[gs.ChosenConsole].bits) {
     ShowConversation(gs, ui, "開発パソコンのビット数が足りません。", "秘書", SpeakerSecretary, "", false);
     SecretarySays(gs, ui, "開発パソコンを買い換えないと開発することが出来ません。");
-    return false;
+    return CommandResult::Refused("開発パソコンのビット数が足りません。");
   }
-  if (gs.Money >= gs.PlanCost) return true;
+  if (gs.Money >= gs.PlanCost) return CommandResult::Done();
   SecretarySays(gs, ui, "お金がたりません！");
-  return false;
+  return CommandResult::Refused("お金がたりません！");
 }
 
 const MeetingChoice& MeetingChoiceOf(int choice) {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "development/development_commands.h"
 #include "development/planning.h"
 #include "development/windows/desk_window.h"
 #include "development/windows/milestone_meeting_windows.h"
@@ -141,9 +142,8 @@ SelectionWindow::SelectionWindow(GameState& gs, UiPort& ui, QWidget* parent) : G
 void SelectionWindow::ClickConsoleRow(int row) {
   if (row < 0 || row >= static_cast<int>(consoleIndex_.size())) return;
   const int h = consoleIndex_[row];
-  if (!ConsoleSelectable(gs_, h)) return;
+  if (!ChoosePlanConsole(gs_, h)) return;
   consoles_->selectRow(row);
-  gs_.ChosenConsole = h;
   picture_->setPixmap(ConsolePicture(gs_, h));
   meeting_->setEnabled(true);
   bits_->setText(QString::number(gs_.Hardware[h].bits.get()) + "bit");
@@ -152,8 +152,8 @@ void SelectionWindow::ClickConsoleRow(int row) {
 
 void SelectionWindow::ClickTierRow(int row) {
   if (row < 0 || row >= tiers_->rowCount()) return;
+  if (!ChoosePlanTier(gs_, row)) return;
   tiers_->selectRow(row);
-  gs_.ChosenTier = row;
   KaihatuCostKeisan();
   description_->setPlainText(Q(gs_.UserTier[row].description));
 }
@@ -269,7 +269,7 @@ bool RunPlanningWindows(GameState& gs, UiPort& ui, int room) {
   kind.exec();
   if (kind.Chosen() == KindWindow::Cancel) return false;
   // The sequel and manga windows lead here too once they choose the prequel or the manga.
-  gs.DevKind = kind.Chosen();
+  if (!BeginPlanning(gs, room, static_cast<PlanKind>(kind.Chosen()))) return false;
   {
     SelectionWindow select(gs, ui);
     select.exec();
@@ -282,10 +282,10 @@ bool RunPlanningWindows(GameState& gs, UiPort& ui, int room) {
     proposal.exec();
     switch (proposal.Chosen()) {
       case ProposalWindow::Accept:
-        AcceptPlan(gs, ui);
+        AnswerProposal(gs, ui, ProposalAnswer::Accept);
         ShowDevelopmentDesk(gs, ui, room);
         return true;
-      case ProposalWindow::Replan: ReplanMessage(gs, ui); break;
+      case ProposalWindow::Replan: AnswerProposal(gs, ui, ProposalAnswer::Replan); break;
       default: return false;
     }
   }
