@@ -101,6 +101,7 @@ MainWindow::MainWindow(GameState& gs, QWidget* parent) : QMainWindow(parent), gs
   auto* row = new QHBoxLayout(top);
   row->setContentsMargins(0, 0, 0, 0);
   strip_ = new ToolbarStrip(gs_, [this](const char* key) { RunAction(key); }, top);
+  strip_->SetBuiltTest([this](const char* key) { return HasCommand(key); });
   row->addWidget(strip_, 1);
   moneyPanel_ = new QWidget(top);
   auto* panel = new QVBoxLayout(moneyPanel_);
@@ -165,6 +166,7 @@ void MainWindow::BuildMenus() {
     QAction* a = target->addAction(QString::fromUtf8(e.text));
     std::string key = e.key;
     actions_[key] = a;
+    a->setEnabled(false);  // until its window is built and its command set
     connect(a, &QAction::triggered, this, [this, key] { RunAction(key); });
   }
   Action("num_man")->setCheckable(true);
@@ -210,13 +212,28 @@ QAction* MainWindow::Action(const std::string& key) const {
 }
 
 void MainWindow::SetCommand(const std::string& key, std::function<void()> fn) {
+  bool onToolbar = false;
+  for (const ToolbarButton& b : ToolbarButtons()) onToolbar = onToolbar || key == b.action;
+  Q_ASSERT_X(Action(key) || onToolbar, "SetCommand", ("no menu item or button has the key " + key).c_str());
   commands_[key] = std::move(fn);
-  if (QAction* a = Action(key)) a->setEnabled(true);
+  if (QAction* a = Action(key)) a->setEnabled(key != "save" || !onTitle_);
+  if (strip_) strip_->update();
+}
+
+bool MainWindow::HasCommand(const std::string& key) const {
+  auto it = commands_.find(key);
+  return it != commands_.end() && it->second;
 }
 
 void MainWindow::RunAction(const std::string& key) {
   auto it = commands_.find(key);
-  if (it != commands_.end() && it->second) it->second();
+  if (it == commands_.end() || !it->second) {
+    // Items without a command are disabled, so reaching here is a programming error.
+    qWarning("no command for the action key %s", key.c_str());
+    Q_ASSERT_X(false, "RunAction", ("unknown command key " + key).c_str());
+    return;
+  }
+  it->second();
 }
 
 void MainWindow::ChangeSuzi(int style) {
@@ -232,7 +249,7 @@ void MainWindow::SetGraphicEnlarged(int on) {
 
 void MainWindow::SetGameMenusEnabled(bool on) {
   for (QMenu* m : gameMenus_) m->menuAction()->setEnabled(on);
-  Action("save")->setEnabled(on);
+  Action("save")->setEnabled(on && HasCommand("save"));
   centralWidget()->findChild<QWidget*>("Picture1")->setVisible(on);
 }
 
