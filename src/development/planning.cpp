@@ -31,20 +31,20 @@ void KaihatuCostKeisan(GameState& gs) {
 
 void SelectionOpened(GameState& gs) { AdvanceTutorial(gs, 3, 4); }
 
-bool RequestPlanningMeeting(GameState& gs, UiPort& ui) {
+CommandResult RequestPlanningMeeting(GameState& gs, UiPort& ui) {
   const int64_t pcBits = gs.DevMachine[gs.CurrentDevMachine].bits;
   if (pcBits < gs.Hardware[gs.ChosenConsole].bits) {
     ShowConversation(gs, ui, "開発パソコンのビット数が足りません。", "秘書", SpeakerSecretary, "", false);
     SecretarySays(gs, ui, "開発パソコンを買い換えないと開発することが出来ません。");
-    return false;
+    return CommandResult::Refused("開発パソコンのビット数が足りません。");
   }
   if (gs.Money < gs.PlanCost) {
     SecretarySays(gs, ui, "お金がたりません！");
-    return false;
+    return CommandResult::Refused("お金がたりません！");
   }
   // The guide's next text describes the meeting, so it moves on only once the meeting starts.
   AdvanceTutorial(gs, 4, 5);
-  return true;
+  return CommandResult::Done();
 }
 
 const MeetingChoice& MeetingChoiceOf(int choice) {

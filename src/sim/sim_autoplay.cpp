@@ -126,6 +126,10 @@ void AnswerBeta(GameState& gs, UiPort& ui, int room) {
 void Autoplay::Start(GameState& gs, ScriptedPort& ui) {
   HireFoundingEmployee(gs);
   ui.renewalPlayer = PlayRenewal;
+  AnswerMeetings(ui);
+}
+
+void Autoplay::AnswerMeetings(ScriptedPort& ui) {
   ui.developmentPlayer = [this](GameState& g, UiPort& port, const std::string& window, int room) {
     if (window == "alpha") AnswerAlpha(g, port, room);
     if (window == "beta") AnswerBeta(g, port, room);

@@ -21,6 +21,8 @@ class Autoplay {
  public:
   // Right after the new game, before the first frame.
   void Start(GameState& gs, ScriptedPort& ui);
+  // Only the alpha and beta meetings answered by the fixed policy (for a run driven by a script).
+  void AnswerMeetings(ScriptedPort& ui);
   // Runs between two frames, like a command of the player.
   void BetweenFrames(GameState& gs, ScriptedPort& ui);
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "common/seeded_game.h"
 #include "engine/desk_work.h"
 #include "staff/hiring.h"
 #include "state/new_game.h"
@@ -16,10 +17,7 @@ namespace hk {
 namespace {
 
 std::unique_ptr<GameState> Game(uint64_t seed = 5) {
-  auto gs = std::make_unique<GameState>();
-  gs->run.rng.Seed(seed);
-  BeginNewGame(*gs, "テスト");
-  return gs;
+  return test::SeededNewGame(seed);
 }
 
 // Hires a pool member and sits the person straight down at the place.

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "common/seeded_game.h"
 #include "state/catalog.h"
 #include "state/date_text.h"
 #include "state/master_data.h"
@@ -15,10 +16,7 @@ namespace hk {
 namespace {
 
 std::unique_ptr<GameState> NewGame(uint64_t seed = 7, const std::string& name = "テスト") {
-  auto gs = std::make_unique<GameState>();
-  gs->run.rng.Seed(seed);
-  BeginNewGame(*gs, name);
-  return gs;
+  return test::SeededNewGame(seed, name);
 }
 
 TEST(NewGame, ScalarValues) {

@@ -15,6 +15,7 @@
 #include "development/advertising.h"
 #include "development/manga_licence.h"
 #include "development/office_scenes.h"
+#include "development/development_commands.h"
 #include "development/planning.h"
 #include "development/windows/desk_window.h"
 #include "development/windows/milestone_meeting_windows.h"
@@ -144,9 +145,8 @@ SelectionWindow::SelectionWindow(GameState& gs, UiPort& ui, QWidget* parent) : G
 void SelectionWindow::ClickConsoleRow(int row) {
   if (row < 0 || row >= static_cast<int>(consoleIndex_.size())) return;
   const int h = consoleIndex_[row];
-  if (!ConsoleSelectable(gs_, h)) return;
+  if (!ChoosePlanConsole(gs_, h)) return;
   consoles_->selectRow(row);
-  gs_.ChosenConsole = h;
   picture_->setPixmap(ConsolePicture(gs_, h));
   meeting_->setEnabled(true);
   bits_->setText(QString::number(gs_.Hardware[h].bits.get()) + "bit");
@@ -155,8 +155,8 @@ void SelectionWindow::ClickConsoleRow(int row) {
 
 void SelectionWindow::ClickTierRow(int row) {
   if (row < 0 || row >= tiers_->rowCount()) return;
+  if (!ChoosePlanTier(gs_, row)) return;
   tiers_->selectRow(row);
-  gs_.ChosenTier = row;
   KaihatuCostKeisan();
   description_->setPlainText(Q(gs_.UserTier[row].description));
 }
@@ -288,7 +288,7 @@ bool RunPlanningWindows(GameState& gs, UiPort& ui, int room) {
   KindWindow kind(gs);
   kind.exec();
   if (kind.Chosen() == KindWindow::Cancel) return false;
-  gs.DevKind = kind.Chosen();
+  if (!BeginPlanning(gs, room, static_cast<PlanKind>(kind.Chosen()))) return false;
   // A sequel continues the prequel chosen in the sequel window; a manga game needs the publisher.
   if (kind.Chosen() == KindWindow::Sequel && !RunSequelWindow(gs, ui)) return false;
   if (kind.Chosen() == KindWindow::Manga && !RunMangaWindow(gs, ui)) return false;
@@ -304,10 +304,10 @@ bool RunPlanningWindows(GameState& gs, UiPort& ui, int room) {
     proposal.exec();
     switch (proposal.Chosen()) {
       case ProposalWindow::Accept:
-        AcceptPlan(gs, ui);
+        AnswerProposal(gs, ui, ProposalAnswer::Accept);
         ShowDevelopmentDesk(gs, ui, room);
         return true;
-      case ProposalWindow::Replan: ReplanMessage(gs, ui); break;
+      case ProposalWindow::Replan: AnswerProposal(gs, ui, ProposalAnswer::Replan); break;
       default: return false;
     }
   }

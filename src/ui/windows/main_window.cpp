@@ -15,6 +15,7 @@
 #include "development/windows/own_title_windows.h"
 #include "engine/main_loop.h"
 #include "minigames/windows/casino_commands.h"
+#include "minigames/windows/race_track_window.h"
 #include "persistence/windows/persistence_commands.h"
 #include "staff/windows/recruit_window.h"
 #include "staff/windows/staff_commands.h"
@@ -62,6 +63,8 @@ const MenuEntry kMenus[] = {
     {"行動(&K)", "遊びにいく(&A)", "競馬へ行く(&K)", "keiba"},
     {"行動(&K)", "遊びにいく(&A)", "ポーカーをやる(&P)", "poker"},
     {"行動(&K)", "遊びにいく(&A)", "ﾌﾞﾗｯｸｼﾞｬｯｸをやる(&B)", "blackjack"},
+    // Card change has no casino yet to open it from, so the menu reaches it as it does the others.
+    {"行動(&K)", "遊びにいく(&A)", "ｶｰﾄﾞﾁｪﾝｼﾞをやる(&C)", "cardchange"},
     {"情報(&I)", nullptr, "全スタッフ情報(&S)", "toggle_staff"},
     {"情報(&I)", nullptr, "自社で発売のゲーム(&Z)", "toggle_own_titles"},
     {"情報(&I)", nullptr, "通算ランキング100(&T)", "toggle_rank100"},
@@ -101,6 +104,7 @@ MainWindow::MainWindow(GameState& gs, QWidget* parent) : QMainWindow(parent), gs
   auto* row = new QHBoxLayout(top);
   row->setContentsMargins(0, 0, 0, 0);
   strip_ = new ToolbarStrip(gs_, [this](const char* key) { RunAction(key); }, top);
+  strip_->SetBuiltTest([this](const char* key) { return HasCommand(key); });
   row->addWidget(strip_, 1);
   moneyPanel_ = new QWidget(top);
   auto* panel = new QVBoxLayout(moneyPanel_);
@@ -165,6 +169,7 @@ void MainWindow::BuildMenus() {
     QAction* a = target->addAction(QString::fromUtf8(e.text));
     std::string key = e.key;
     actions_[key] = a;
+    a->setEnabled(false);  // until its window is built and its command set
     connect(a, &QAction::triggered, this, [this, key] { RunAction(key); });
   }
   Action("num_man")->setCheckable(true);
@@ -172,6 +177,7 @@ void MainWindow::BuildMenus() {
   SetCommand("quit", [this] { close(); });
   SetCommand("new_game", [this] { NewGameCommand(); });
   SetCommand("recruit", [this] { RunRecruitCommand(gs_, *port_); });
+  SetCommand("keiba", [this] { RunRaceTrackCommand(gs_, *port_, this); });
   InstallPersistenceCommands(*this);
   InstallStaffWindows(*this);
   InstallCompanyCommands(*this);
@@ -210,13 +216,28 @@ QAction* MainWindow::Action(const std::string& key) const {
 }
 
 void MainWindow::SetCommand(const std::string& key, std::function<void()> fn) {
+  bool onToolbar = false;
+  for (const ToolbarButton& b : ToolbarButtons()) onToolbar = onToolbar || key == b.action;
+  Q_ASSERT_X(Action(key) || onToolbar, "SetCommand", ("no menu item or button has the key " + key).c_str());
   commands_[key] = std::move(fn);
-  if (QAction* a = Action(key)) a->setEnabled(true);
+  if (QAction* a = Action(key)) a->setEnabled(key != "save" || !onTitle_);
+  if (strip_) strip_->update();
+}
+
+bool MainWindow::HasCommand(const std::string& key) const {
+  auto it = commands_.find(key);
+  return it != commands_.end() && it->second;
 }
 
 void MainWindow::RunAction(const std::string& key) {
   auto it = commands_.find(key);
-  if (it != commands_.end() && it->second) it->second();
+  if (it == commands_.end() || !it->second) {
+    // Items without a command are disabled, so reaching here is a programming error.
+    qWarning("no command for the action key %s", key.c_str());
+    Q_ASSERT_X(false, "RunAction", ("unknown command key " + key).c_str());
+    return;
+  }
+  it->second();
 }
 
 void MainWindow::ChangeSuzi(int style) {
@@ -232,7 +253,7 @@ void MainWindow::SetGraphicEnlarged(int on) {
 
 void MainWindow::SetGameMenusEnabled(bool on) {
   for (QMenu* m : gameMenus_) m->menuAction()->setEnabled(on);
-  Action("save")->setEnabled(on);
+  Action("save")->setEnabled(on && HasCommand("save"));
   centralWidget()->findChild<QWidget*>("Picture1")->setVisible(on);
 }
 
@@ -298,6 +319,10 @@ void MainWindow::DisplayTick() {
     statusLabel_->setText(Q(s.text));
   }
   UpdateIcon();
+  if (TakeReturnFromOuting(gs_)) {  // back from a side game: the office comes to the front
+    raise();
+    activateWindow();
+  }
   int flag = static_cast<int>(gs_.ExpansionDoneThisWeek.get());
   if (flag != lastExpansionFlag_) {
     lastExpansionFlag_ = flag;
