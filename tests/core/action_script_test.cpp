@@ -32,7 +32,7 @@ TEST(ActionScript, LinesAreCheckedBeforeTheRun) {
       {"# only a comment", true, 0, ""},
       {"", true, 0, ""},
       {"2 ship 1 \"星の 勇者\" 5800 100", true, 1, ""},
-      {"0 fire 3", false, 0, "unknown verb \"fire\""},
+      {"0 dance 3", false, 0, "unknown verb \"dance\""},
       {"hire 3", false, 0, "WEEK VERB"},
       {"-1 hire 3", false, 0, "WEEK VERB"},
       {"0", false, 0, "WEEK VERB"},

@@ -223,8 +223,12 @@ TEST_F(SaveLoadWindows, ALoadBringsBackTheWindowsAsTheyWereSaved) {
     ASSERT_NE(office, nullptr);
     EXPECT_EQ(office->isMinimized(), c.officeMinimised);
     EXPECT_EQ(ranking != nullptr, c.rankingOpen);
-    if (!c.officeMinimised) EXPECT_EQ(office->pos(), officeAt.topLeft());
-    if (ranking) EXPECT_EQ(ranking->geometry(), rankingAt);
+    if (!c.officeMinimised) {
+      EXPECT_EQ(office->pos(), officeAt.topLeft());
+    }
+    if (ranking) {
+      EXPECT_EQ(ranking->geometry(), rankingAt);
+    }
     EXPECT_EQ(gs->WindowPlace[kPlaceOfficeView].State, c.officeMinimised ? kPlaceMinimised : kPlaceNormal);
     EXPECT_EQ(gs->WindowPlace[kPlaceSalesRanking].State, c.rankingOpen ? kPlaceNormal : kPlaceClosed);
     // The office view, the own-title list, the tool window and the roster a new game opens, and

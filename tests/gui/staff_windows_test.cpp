@@ -58,10 +58,11 @@ void ExpectNothingCutOff(QWidget* root, const char* where) {
       continue;
     }
     EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), r.width()) << where << ": " << l->text().toStdString();
-    for (QLabel* other : lines)
-      if (other->parentWidget() == l->parentWidget())
-        EXPECT_FALSE(InkOf(other).intersects(InkOf(l)))
-            << where << ": " << other->text().toStdString() << " / " << l->text().toStdString();
+    for (QLabel* other : lines) {
+      if (other->parentWidget() != l->parentWidget()) continue;
+      EXPECT_FALSE(InkOf(other).intersects(InkOf(l)))
+          << where << ": " << other->text().toStdString() << " / " << l->text().toStdString();
+    }
     lines.push_back(l);
   }
 }
