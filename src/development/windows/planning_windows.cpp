@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "development/meeting_scenes.h"
 #include "development/planning.h"
 #include "development/windows/desk_window.h"
 #include "development/windows/milestone_meeting_windows.h"
@@ -19,40 +20,13 @@
 #include "ui/format_money.h"
 #include "ui/port.h"
 #include "ui/tutorial.h"
+#include "ui/windows/column_list.h"
 
 namespace hk {
 
 namespace {
 
 QString Money(const GameState& gs, int64_t v) { return Q(FormatMoney(v, static_cast<int>(gs.NumberStyle.get()))); }
-
-constexpr int kRowHeight = 15;
-
-QTableWidget* NewList(const QStringList& headers) {
-  auto* t = new QTableWidget(0, headers.size());
-  t->setHorizontalHeaderLabels(headers);
-  t->verticalHeader()->hide();
-  t->verticalHeader()->setDefaultSectionSize(kRowHeight);
-  t->setShowGrid(false);
-  t->setSelectionBehavior(QAbstractItemView::SelectRows);
-  t->setSelectionMode(QAbstractItemView::SingleSelection);
-  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  t->horizontalHeader()->setStretchLastSection(true);
-  return t;
-}
-
-void AddRow(QTableWidget* t, const QStringList& cells, bool enabled) {
-  const int row = t->rowCount();
-  t->insertRow(row);
-  for (int c = 0; c < cells.size(); ++c) {
-    auto* item = new QTableWidgetItem(cells[c]);
-    if (!enabled) {
-      item->setForeground(QColor(0xC0, 0xC0, 0xC0));
-      item->setFlags(Qt::ItemIsEnabled);  // shown, never selected
-    }
-    t->setItem(row, c, item);
-  }
-}
 
 }  // namespace
 
@@ -87,22 +61,22 @@ KindWindow::KindWindow(GameState& gs, QWidget* parent) : GameDialog(gs, parent) 
 SelectionWindow::SelectionWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(gs, parent), ui_(ui) {
   setWindowTitle("ゲーム開発 資金 " + Money(gs, gs.Money) + "円");
   AdvanceTutorial(gs, 3, 4);
-  consoles_ = NewList({"ハード", "開発量", "開発費", "普及台数"});
-  tiers_ = NewList({"ユーザー層", "開発量", "開発費"});
+  consoles_ = NewColumnList({"ハード", "開発量", "開発費", "普及台数"});
+  tiers_ = NewColumnList({"ユーザー層", "開発量", "開発費"});
   for (int h : PlanConsoles(gs)) {
     consoleIndex_.push_back(h);
     const hk::Hardware& hw = gs.Hardware[h];
-    AddRow(consoles_,
+    AddColumnRow(consoles_,
            {Q(hw.name), QString::number(hw.devPoints.get()), Money(gs, hw.devCost) + "円",
             QString::number(Int(hw.installedBase)) + "万台"},
            ConsoleSelectable(gs, h));
   }
   for (int t = 0; t < gs.UserTierCount; ++t) {
     const hk::UserTier& u = gs.UserTier[t];
-    AddRow(tiers_, {Q(u.name), QString::number(u.devPoints.get()), Money(gs, u.devCost) + "円"}, true);
+    AddColumnRow(tiers_, {Q(u.name), QString::number(u.devPoints.get()), Money(gs, u.devCost) + "円"}, true);
   }
-  consoles_->setFixedHeight(kRowHeight * 8 + 30);
-  tiers_->setFixedHeight(kRowHeight * 8 + 30);
+  FitColumns(consoles_, 8);
+  FitColumns(tiers_, 8);
   picture_ = new QLabel;
   picture_->setFixedSize(96, 64);
   bits_ = new QLabel;
@@ -175,25 +149,17 @@ void SelectionWindow::RequestMeeting() {
 
 // ---- Meeting window -----------------------------------------------------------------------
 
-namespace {
-// The captions of the meeting window's scenarios.
-const char* MeetingCaption(int scenario) {
-  static const char* const captions[] = {
-      "企画会議中", "宣伝活動", "社員の応援", "ライセンス取得交渉", "α版完成企画会議", "β版完成企画会議",
-      "重大なバグ", "専門誌の取材", "容量増量", "開発器材故障", "高度なプログラム成功！", "消費者団体",
-      "消費者団体", "弁護士と運送会社に交渉", "弁護士と小売店に交渉"};
-  return scenario >= 0 && scenario < 15 ? captions[scenario] : "";
-}
-}  // namespace
 
-MeetingWindow::MeetingWindow(GameState& gs, UiPort& ui, int scenario, QWidget* parent)
+MeetingWindow::MeetingWindow(GameState& gs, UiPort& ui, int scenario, int adMedium, QWidget* parent)
     : QDialog(parent ? parent : MainWindowWidget()), gs_(gs), ui_(ui) {
+  setObjectName("fGMKikakuKaigi");
   gs.MeetingMode = scenario;
   gs.MeetingTick = 0;
   gs.MeetingCaptionTick = 0;
   setWindowTitle(MeetingCaption(scenario));
   auto* picture = new QLabel;
-  picture->setPixmap(MeetingPicture(0));
+  picture->setObjectName("picture");
+  picture->setPixmap(MeetingPicture(MeetingPictureOf(scenario, adMedium)));
   picture->setFixedSize(200, 120);
   auto* box = new QVBoxLayout(this);
   box->addWidget(picture);
@@ -210,10 +176,11 @@ void MeetingWindow::Tick() {
   timer_->stop();  // before any conversation opens its own event loop
   gs_.MeetingTick += 1;
   ++runs_;
-  if (gs_.MeetingMode == 0) RunPlanningMeeting(gs_, ui_);
+  const auto scene = static_cast<MeetingScenario>(gs_.MeetingMode);
+  if (scene == MeetingScenario::Planning) RunPlanningMeeting(gs_, ui_);
   // At alpha and beta the meeting opens the choice window at once and closes with it.
-  if (gs_.MeetingMode == 4) RunAlphaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
-  if (gs_.MeetingMode == 5) RunBetaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
+  if (scene == MeetingScenario::AlphaMeeting) RunAlphaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
+  if (scene == MeetingScenario::BetaMeeting) RunBetaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
   done(QDialog::Accepted);
 }
 
@@ -276,7 +243,7 @@ bool RunPlanningWindows(GameState& gs, UiPort& ui, int room) {
     if (!select.MeetingRequested()) return false;
   }
   for (;;) {
-    MeetingWindow meeting(gs, ui, 0);
+    MeetingWindow meeting(gs, ui, static_cast<int>(MeetingScenario::Planning));
     meeting.exec();
     ProposalWindow proposal(gs);
     proposal.exec();

@@ -77,7 +77,8 @@ class SelectionWindow : public GameDialog {
 // counted before anything modal opens, so a nested event loop never runs it again.
 class MeetingWindow : public QDialog {
  public:
-  MeetingWindow(GameState& gs, UiPort& ui, int scenario, QWidget* parent = nullptr);
+  // `adMedium`: the medium of an advertising scene (0..5), which chooses its picture.
+  MeetingWindow(GameState& gs, UiPort& ui, int scenario, int adMedium = -1, QWidget* parent = nullptr);
   int Runs() const { return runs_; }
   void Tick();
 

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "development/meeting_scenes.h"
 #include "development/windows/desk_window.h"
 #include "development/windows/planning_windows.h"
 #include "development/windows/milestone_meeting_windows.h"
@@ -62,12 +63,12 @@ void QtPort::MilestoneWindow(GameState& gs, int title, int level) {
 
 void QtPort::AlphaMeetingWindow(GameState& gs, int room) {
   Modal m(*this);
-  MilestoneMeeting(gs, 4);  // the rule has set CurrentRoom to `room`
+  MilestoneMeeting(gs, static_cast<int>(MeetingScenario::AlphaMeeting));  // the rule has set CurrentRoom to `room`
 }
 
 void QtPort::BetaMeetingWindow(GameState& gs, int room) {
   Modal m(*this);
-  MilestoneMeeting(gs, 5);
+  MilestoneMeeting(gs, static_cast<int>(MeetingScenario::BetaMeeting));
 }
 
 void QtPort::MilestoneMeeting(GameState& gs, int scenario) {
