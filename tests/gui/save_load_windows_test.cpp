@@ -312,11 +312,11 @@ TEST_F(SaveLoadWindows, ALoadWithUnusablePlacesShowsTheOfficeViewWhereANewGameHa
   StartGame("春風ソフト");
   const QRect fresh = FindPlacedWindow(*main, kPlaceOfficeView)->geometry();
   const UnusablePlaceCase cases[] = {
-      {"nothing saved", [](hk::WindowPlace& w) { w = hk::WindowPlace{}; }},
-      {"zero-sized", [](hk::WindowPlace& w) { w = {kPlaceNormal, 0.0, 0.0, 0.0, 0.0}; }},
+      {"nothing saved", [](hk::WindowPlace& w) { w = hk::WindowPlace{}; }, QSize()},
+      {"zero-sized", [](hk::WindowPlace& w) { w = {kPlaceNormal, 0.0, 0.0, 0.0, 0.0}; }, QSize()},
       {"off the main window", [](hk::WindowPlace& w) { w = {kPlaceNormal, 0.0, 4000.0 * 15, 466.0 * 15, 300.0 * 15}; },
        QSize(466, 300)},
-      {"title bar above the area", [](hk::WindowPlace& w) { w = {kPlaceNormal, -200.0 * 15, 0.0, 0.0, 0.0}; }},
+      {"title bar above the area", [](hk::WindowPlace& w) { w = {kPlaceNormal, -200.0 * 15, 0.0, 0.0, 0.0}; }, QSize()},
   };
   int slot = 0;
   for (const UnusablePlaceCase& c : cases) {
