@@ -18,6 +18,7 @@ QTableWidget* NewColumnList(const QStringList& headers, QWidget* parent) {
   t->setHorizontalHeaderLabels(headers);
   t->verticalHeader()->hide();
   t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  t->verticalHeader()->setMinimumSectionSize(kRowHeight);
   t->verticalHeader()->setDefaultSectionSize(kRowHeight);
   t->horizontalHeader()->setSectionsClickable(false);
   t->horizontalHeader()->setHighlightSections(false);
@@ -58,7 +59,9 @@ void FitColumns(QTableWidget* t, int visibleRows) {
   const bool scrolls = t->rowCount() > visibleRows;
   t->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   if (scrolls) width += t->verticalScrollBar()->sizeHint().width();
-  const int height = 2 * t->frameWidth() + header->sizeHint().height() + visibleRows * kRowHeight;
+  // Rows as tall as the font makes them, every visible row whole.
+  const int rowHeight = t->rowCount() > 0 ? t->rowHeight(0) : t->verticalHeader()->defaultSectionSize();
+  const int height = 2 * t->frameWidth() + header->sizeHint().height() + visibleRows * rowHeight;
   t->setFixedSize(width, height);
 }
 
