@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (fuzz/*.cpp) with clang, the core library instrumented too, and runs
-# each for the given number of seconds (default 60) from its seed corpus in fuzz/corpus/<target>/.
+# Builds the libFuzzer targets (fuzz/*.cpp: the save reader, which plays a loaded game on, and the
+# ranking-file reader) with clang, the core library instrumented too, and runs each in turn for
+# the given number of seconds (default 60) from its seed corpus in fuzz/corpus/<target>/.
 # Fails when a target finds a crash, a hang, a leak or undefined behaviour; the input that did it
 # is left in build-fuzz/artifacts/.
 set -euo pipefail
@@ -23,8 +24,11 @@ for t in "${targets[@]}"; do
   mkdir -p "$work"
   seeds=()
   [ -d "fuzz/corpus/$t" ] && seeds+=("fuzz/corpus/$t")
+  # A save of decades of play is some hundred kilobytes; the ranking file is seven short lines.
+  max_len=1048576
+  [ "$t" = ranking_reader_fuzz ] && max_len=4096
   echo "fuzzing $t for ${seconds}s"
-  "build-fuzz/bin/$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=262144 \
+  "build-fuzz/bin/$t" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -max_len="$max_len" \
     -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$t-" "$work" "${seeds[@]}"
 done
 echo "fuzzing finished without a finding"

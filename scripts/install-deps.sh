@@ -3,7 +3,7 @@
 set -euo pipefail
 PKGS=(build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
       qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libgl1-mesa-dev
-      libgtest-dev googletest libbenchmark-dev
+      libgtest-dev googletest libbenchmark-dev libcli11-dev
       fonts-ipafont-gothic fontconfig xvfb xauth)
 missing=()
 for p in "${PKGS[@]}"; do

@@ -45,15 +45,16 @@ std::string DeskContentText(const GameState& gs, int room) {
   return c < 0 || c >= kContentSize ? "-未定-" : gs.Content[c].name.str();
 }
 
-bool RequestShipping(GameState& gs, UiPort& ui, int room) {
+CommandResult RequestShipping(GameState& gs, UiPort& ui, int room) {
   if (gs.DevRoom[room].phase <= 2) {
-    SecretarySays(gs, ui, "まだ完成していないので出荷することは出来ません。");
-    return false;
+    static constexpr const char* kNotComplete = "まだ完成していないので出荷することは出来ません。";
+    SecretarySays(gs, ui, kNotComplete);
+    return CommandResult::Refused(kNotComplete);
   }
   gs.CurrentRoom = room;
   if (room == 0) AdvanceTutorial(gs, 13, 14);
   gs.MediaFromShipping = 1;
-  return true;
+  return CommandResult::Done();
 }
 
 bool RequestAdvertising(GameState& gs, UiPort& ui, int room) {

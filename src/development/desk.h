@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/command.h"
+
 namespace hk {
 
 struct GameState;
@@ -21,7 +23,7 @@ std::string DeskContentText(const GameState& gs, int room);
 
 // The ship button: true when the shipping window may open (CurrentRoom set); else the
 // secretary refuses. The advertise button likewise.
-bool RequestShipping(GameState& gs, UiPort& ui, int room);
+CommandResult RequestShipping(GameState& gs, UiPort& ui, int room);
 bool RequestAdvertising(GameState& gs, UiPort& ui, int room);
 // The stop button, with both confirmations; true when the room was freed.
 bool StopDevelopment(GameState& gs, UiPort& ui, int room);

@@ -12,13 +12,13 @@ namespace hk {
 
 std::vector<int> PlanConsoles(const GameState& gs) {
   std::vector<int> out;
-  for (int i = 0; i < gs.HardwareCount && i < kHardwareSize; ++i)
+  for (int i = 0; i < gs.HardwareCount && i < static_cast<int>(kHardwareSize); ++i)
     if (gs.Hardware[i].onMarket == 1) out.push_back(i);
   return out;
 }
 
 bool ConsoleSelectable(const GameState& gs, int console) {
-  return console >= 0 && console < kHardwareSize && gs.Hardware[console].licensed == 1;
+  return console >= 0 && console < static_cast<int>(kHardwareSize) && gs.Hardware[console].licensed == 1;
 }
 
 void KaihatuCostKeisan(GameState& gs) {
@@ -29,17 +29,22 @@ void KaihatuCostKeisan(GameState& gs) {
   gs.PlanPoints = h.devPoints + t.devPoints;
 }
 
-bool RequestPlanningMeeting(GameState& gs, UiPort& ui) {
-  AdvanceTutorial(gs, 4, 5);
+void SelectionOpened(GameState& gs) { AdvanceTutorial(gs, 3, 4); }
+
+CommandResult RequestPlanningMeeting(GameState& gs, UiPort& ui) {
   const int64_t pcBits = gs.DevMachine[gs.CurrentDevMachine].bits;
   if (pcBits < gs.Hardware[gs.ChosenConsole].bits) {
     ShowConversation(gs, ui, "開発パソコンのビット数が足りません。", "秘書", SpeakerSecretary, "", false);
     SecretarySays(gs, ui, "開発パソコンを買い換えないと開発することが出来ません。");
-    return false;
+    return CommandResult::Refused("開発パソコンのビット数が足りません。");
   }
-  if (gs.Money >= gs.PlanCost) return true;
-  SecretarySays(gs, ui, "お金がたりません！");
-  return false;
+  if (gs.Money < gs.PlanCost) {
+    SecretarySays(gs, ui, "お金がたりません！");
+    return CommandResult::Refused("お金がたりません！");
+  }
+  // The guide's next text describes the meeting, so it moves on only once the meeting starts.
+  AdvanceTutorial(gs, 4, 5);
+  return CommandResult::Done();
 }
 
 const MeetingChoice& MeetingChoiceOf(int choice) {
@@ -140,7 +145,7 @@ void AcceptPlan(GameState& gs, UiPort& ui) {
   r.state = 1;
   if (gs.RoomMarkers[room].markerFigure.isSet()) {
     const int64_t marker = gs.RoomMarkers[room].markerFigure;
-    if (marker >= 0 && marker < kSpriteSize) gs.Sprite[marker].X = room == 0 ? 162 : 258;
+    if (marker >= 0 && marker < static_cast<int64_t>(kSpriteSize)) gs.Sprite[marker].X = room == 0 ? 162 : 258;
   }
   r.requiredPoints = gs.PlanPoints;
   r.progressPoints = 0.0;

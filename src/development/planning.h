@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/command.h"
+
 namespace hk {
 
 struct GameState;
@@ -19,9 +21,12 @@ bool ConsoleSelectable(const GameState& gs, int console);  // licensed
 // PlanCost and PlanPoints from the chosen console, user tier and (for a manga game) the manga.
 void KaihatuCostKeisan(GameState& gs);
 
-// The selection window's "企画会議": true when the meeting may start (the caller closes the
-// window and opens the meeting); otherwise the secretary has said why and nothing changed.
-bool RequestPlanningMeeting(GameState& gs, UiPort& ui);
+// The selection window has opened (the beginner's guide moves on to planning).
+void SelectionOpened(GameState& gs);
+// The selection window's "企画会議": done when the meeting may start (the caller closes the
+// window and opens the meeting; the beginner's guide moves on); otherwise the secretary has said
+// why and nothing changed.
+CommandResult RequestPlanningMeeting(GameState& gs, UiPort& ui);
 
 // One of the seven plans the meeting can settle on.
 struct MeetingChoice {

@@ -271,6 +271,7 @@ ShipResult ConfirmShipping(GameState& gs, UiPort& ui, int room, const std::strin
   gs.RankingDirty = 1;
   gs.OwnTitleCount += 1;
   gs.ShippedTitleCount += 1;
+  gs.OwnListRefresh[0] = 1;  // the own-title list takes the new row
   ClearRoomWork(gs, room);
   gs.DevRoom[room].state = 0;
   if (titleOut) *titleOut = n;
@@ -294,16 +295,15 @@ int64_t TitleMediumPrice(const GameState& gs, int title) {
 
 std::string MediaCapacityLine(double size) { return "現在の容量は" + std::to_string(Int(size)) + "KBです。"; }
 
-bool CanOpenReshipping(GameState& gs, UiPort& ui, int title) {
-  if (gs.OwnTitle[title].recall == 2) {
-    SecretarySays(gs, ui, "消費者団体のバグ回収対象になってしまったので再出荷はできません・・・");
-    return false;
-  }
-  if (gs.ShippedThisWeek == 1) {
-    SecretarySays(gs, ui, "今週はもう生産してしまいました。一週間待たなくては再出荷できません。");
-    return false;
-  }
-  return true;
+CommandResult CanOpenReshipping(GameState& gs, UiPort& ui, int title) {
+  const char* refusal = nullptr;
+  if (gs.OwnTitle[title].recall == 2)
+    refusal = "消費者団体のバグ回収対象になってしまったので再出荷はできません・・・";
+  else if (gs.ShippedThisWeek == 1)
+    refusal = "今週はもう生産してしまいました。一週間待たなくては再出荷できません。";
+  if (!refusal) return CommandResult::Done();
+  SecretarySays(gs, ui, refusal);
+  return CommandResult::Refused(refusal);
 }
 
 void OpenReshipping(GameState& gs, int title) {

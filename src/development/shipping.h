@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/command.h"
+
 namespace hk {
 
 struct GameState;
@@ -65,9 +67,9 @@ double RollHitFactor(GameState& gs, UiPort& ui, int title);
 const char* PriceRemark(int64_t price);
 const char* MarketRemark(double hitFactor);
 
-// Reshipping: whether the window may open (the secretary says why not), its opening values and
-// its confirm button (false when the money is short).
-bool CanOpenReshipping(GameState& gs, UiPort& ui, int title);
+// Reshipping: whether the window may open (refused with the secretary's line, which she says), its
+// opening values and its confirm button (false when the money is short).
+CommandResult CanOpenReshipping(GameState& gs, UiPort& ui, int title);
 void OpenReshipping(GameState& gs, int title);
 bool ConfirmReshipping(GameState& gs, UiPort& ui, int title);
 int64_t TitleMediumPrice(const GameState& gs, int title);

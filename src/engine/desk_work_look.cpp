@@ -29,7 +29,8 @@ void ShowLearning(GameState& gs, int64_t person, int64_t place) {
   }
   const int64_t tech = c.LearningTech, staff = gs.CharacterStaff[person];
   int64_t percent = 0;
-  if (tech >= 0 && tech < kTechnologySize && staff >= 0 && staff < kStaffSize) {
+  if (tech >= 0 && tech < static_cast<int64_t>(kTechnologySize) && staff >= 0 &&
+      staff < static_cast<int64_t>(kStaffSize)) {
     const int64_t level = std::clamp<int64_t>(gs.TechLevel[tech][staff] + 1, 1, 3);
     const int64_t need = gs.Technology[tech].learnTime[level];
     if (need > 0) percent = std::clamp<int64_t>(Int(100.0 * c.LearnProgress / need), 0, 100);
@@ -37,6 +38,30 @@ void ShowLearning(GameState& gs, int64_t person, int64_t place) {
   const PlanPoint b = BarCell(percent);
   ShowCell(gs, seat.LearnBarSprite, at.x + 6, at.y - 14, b.x, b.y, 15, 13);
   gs.Sprite[seat.LearnBarSprite].Depth = at.y + kBarDepth;
+}
+
+// The technology gauge over a desk: its icon and, below it, the activation countdown in the bar
+// cells, while a technology other than speed counts down.
+void ShowTechGauge(GameState& gs, int64_t person, int64_t place) {
+  const hk::Character& c = gs.Character[person];
+  const hk::Seat& seat = gs.Seat[place];
+  if (!seat.GaugeSprite.isSet() || !seat.GaugeCountSprite.isSet() || !ValidSprite(gs, seat.GaugeSprite) ||
+      !ValidSprite(gs, seat.GaugeCountSprite))
+    return;
+  const bool counting = c.TechActive == 1 && c.Grade == 4 && c.UnitFrame > 0;
+  if (!counting) {
+    if (gs.Sprite[seat.GaugeSprite].X >= 0) HideSprite(gs, seat.GaugeSprite);
+    if (gs.Sprite[seat.GaugeCountSprite].X >= 0) HideSprite(gs, seat.GaugeCountSprite);
+    return;
+  }
+  // Beside the head, where the speech balloons leave room, and over the furniture.
+  const hk::Sprite& body = gs.Sprite[person];
+  const int64_t x = body.X + 14, y = body.Y - 12;
+  MoveSprite(gs, seat.GaugeSprite, x, y);
+  const PlanPoint b = BarCell(std::clamp<int64_t>(c.GreatPoints, 0, 100));
+  ShowCell(gs, seat.GaugeCountSprite, x, y + 16, b.x, b.y, 15, 13);
+  gs.Sprite[seat.GaugeSprite].Depth = 500 + body.Y;
+  gs.Sprite[seat.GaugeCountSprite].Depth = 500 + body.Y;
 }
 
 }  // namespace
@@ -56,6 +81,7 @@ void ShowDeskWork(GameState& gs, int64_t person) {
     ShowLearning(gs, person, place);
     return;
   }
+  ShowTechGauge(gs, person, place);
   const IntField& mark = gs.Seat[place].MarkSprite;
   if (!mark.isSet() || !ValidSprite(gs, mark)) return;
   const bool great = c.UnitFrame > 0 && c.Grade == 3;

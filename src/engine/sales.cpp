@@ -28,6 +28,8 @@ const auto& Row(const Table& t, int64_t i) {
   return i >= 0 && i < static_cast<int64_t>(t.size()) ? t[i] : unset;
 }
 
+constexpr double kMaxWeeklyCopies = 1e12;
+
 struct MilestoneStep {
   int64_t copies;
   int level;
@@ -74,7 +76,7 @@ void RivalMomentumSales(GameState& gs) {
     if (m <= 0) continue;
     int64_t n = Int(static_cast<double>(m * m) / 700.0 * static_cast<double>(row.strength) / 2.0) +
                 gs.run.rng.Draw(20);
-    n = Int(static_cast<double>(n) * InstalledBaseFactor(gs, row.console));
+    n = Int(std::min(static_cast<double>(n) * InstalledBaseFactor(gs, row.console), kMaxWeeklyCopies));
     row.momentum = std::max<int64_t>(m - 2, 0);
     row.sales += n;
   }
@@ -90,8 +92,9 @@ int64_t OwnTitleDemandSales(GameState& gs, int64_t j) {
   sold *= UserTierFactor(Row(gs.UserTier, t.userTier).id);
   sold *= Row(gs.Content, t.content).appeal / 10.0 + 0.7;
   sold *= PriceFactor(t.price);
-  // A title whose bugs outweigh its qualities sells nothing rather than a negative amount.
-  return std::max<int64_t>(Int(sold), 0);
+  // A title whose bugs outweigh its qualities sells nothing rather than a negative amount; no
+  // week sells more than any stock can hold.
+  return Int(std::clamp(sold, 0.0, kMaxWeeklyCopies));
 }
 
 void MilestoneReached(GameState& gs, UiPort& ui, int64_t j) {

@@ -26,8 +26,9 @@ bool BeginnerModeEnds(const GameState& gs) {
   return gs.TutorialStep >= 0 && gs.Year == 2 && gs.Month == 12 && gs.Week == 5;
 }
 
+// Rooms 1 and 2 are entries 0 and 1.
 void RepairEquipment(GameState& gs) {
-  for (size_t r = 1; r <= 2; ++r) {
+  for (size_t r = 0; r < 2; ++r) {
     auto& room = gs.DevRoom[r];
     if (room.repairCountdown <= 0) continue;
     room.repairCountdown -= 1;

@@ -1,6 +1,7 @@
 // The ranking file: seven lines of six items, item j of every line belonging to record j.
 #include "persistence/ranking_file.h"
 
+#include <array>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <iterator>
 #include <vector>
 
+#include "persistence/folder_sync.h"
 #include "persistence/save_items.h"
 #include "persistence/sjis.h"
 #include "state/game_state.h"
@@ -37,26 +39,27 @@ bool TakeText(const SaveItem& it, TextField& out) {
   return true;
 }
 
-// Line `line` (0-based) of the file into the records.
-bool TakeLine(int line, const std::vector<SaveItem>& items, ArrivalRecords& r) {
-  if (items.size() != kArrivalRecordCount) return false;
-  for (size_t j = 0; j < kArrivalRecordCount; ++j) {
-    bool ok = true;
-    switch (line) {
-      case 0:
-        ok = items[j].kind == SaveItem::Kind::Whole && (items[j].whole == -1 || items[j].whole == 1);
-        if (ok) r[j].flag = items[j].whole;
-        break;
-      case 1: ok = TakeText(items[j], r[j].company); break;
-      case 2: ok = TakeText(items[j], r[j].dateText); break;
-      case 3: ok = TakeText(items[j], r[j].realDate); break;
-      case 4: ok = TakeWhole(items[j], r[j].year); break;
-      case 5: ok = TakeWhole(items[j], r[j].month); break;
-      case 6: ok = TakeWhole(items[j], r[j].week); break;
-    }
-    if (!ok) return false;
+// Item `line` (0-based) of one record.
+bool TakeItem(int line, const SaveItem& item, ArrivalRecord& r) {
+  switch (line) {
+    case 0:
+      if (item.kind != SaveItem::Kind::Whole || (item.whole != -1 && item.whole != 1)) return false;
+      r.flag = item.whole;
+      return true;
+    case 1: return TakeText(item, r.company);
+    case 2: return TakeText(item, r.dateText);
+    case 3: return TakeText(item, r.realDate);
+    case 4: return TakeWhole(item, r.year);
+    case 5: return TakeWhole(item, r.month);
+    default: return TakeWhole(item, r.week);
   }
-  return true;
+}
+
+// A set record carries the game date it is compared by; without one nobody could ever beat it.
+bool Plausible(const ArrivalRecord& r) {
+  if (r.flag != 1) return true;
+  return r.year.isSet() && r.month.isSet() && r.week.isSet() && r.year >= 1 && r.year <= 9999 && r.month >= 1 &&
+         r.month <= 12 && r.week >= 1 && r.week <= 5;
 }
 
 std::string WholeOrEmpty(const IntField& v) { return v.isSet() ? FormatWholeItem(v) : std::string(); }
@@ -91,24 +94,47 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes) {
     std::filesystem::remove(tmp, ec);
     return false;
   }
+  SyncFolderOf(path);
   return true;
 }
 
 }  // namespace
 
 RankingReadResult ParseRankingBytes(std::string_view bytes, ArrivalRecords& records) {
+  // Items come line by line, record by record within a line; `taken[j]` counts the items of
+  // record j read before the first damage, so a record is whole when it reached all seven.
   ArrivalRecords scratch{};
+  std::array<int, kArrivalRecordCount> taken{};
+  std::string cut;
+  if (!bytes.empty() && bytes.back() != '\n') {
+    cut = std::string(bytes) + "\r\n";  // a cut last line still gives the items it holds
+    bytes = cut;
+  }
+  bool damaged = !cut.empty();
   SaveLineSource src(bytes);
   std::string line, error;
   std::vector<SaveItem> items;
   for (int i = 0; i < kRankingLines; ++i) {
-    if (src.Next(line, error) != SaveLineSource::Status::Line) return RankingReadResult::Damaged;
-    if (!SplitSaveLine(line, items, error) || !TakeLine(i, items, scratch)) return RankingReadResult::Damaged;
+    if (src.Next(line, error) != SaveLineSource::Status::Line) {
+      damaged = true;
+      break;
+    }
+    // A malformed item ends the line's good items.
+    const bool split = SplitSaveLine(line, items, error);
+    const size_t good = split ? items.size() : items.size() - 1;
+    size_t j = 0;
+    while (j < kArrivalRecordCount && j < good && TakeItem(i, items[j], scratch[j])) ++taken[j++];
+    if (!split || j < kArrivalRecordCount || items.size() != kArrivalRecordCount) {
+      damaged = true;
+      break;
+    }
   }
-  // A record is taken only when all seven lines were read: a set flag without its date would
-  // be a record nobody could ever beat.
-  records = scratch;
-  return RankingReadResult::Read;
+  for (size_t j = 0; j < kArrivalRecordCount; ++j) {
+    const bool whole = taken[j] == kRankingLines && Plausible(scratch[j]);
+    damaged = damaged || !whole;
+    records[j] = whole ? scratch[j] : ArrivalRecord{};
+  }
+  return damaged ? RankingReadResult::Damaged : RankingReadResult::Read;
 }
 
 std::string RankingFileBytes(const ArrivalRecords& records) {
@@ -141,14 +167,14 @@ RankingReadResult ReadRankingFile(GameState& gs, UiPort& ui, const std::string& 
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (!in.bad()) r = ParseRankingBytes(bytes, gs.run.Arrivals);
   }
-  if (r != RankingReadResult::Read) ui.MessageBox(gs, kRankingReadError, MessageIcon::Warning);
+  if (r != RankingReadResult::Read) ui.MessageBox(gs, kRankingReadError, MessageIcon::Warning, kRankingReadErrorTitle);
   return r;
 }
 
 bool WriteRankingFile(GameState& gs, UiPort& ui) {
   if (gs.run.RankingFilePath.empty()) return true;  // a run without a ranking file (the simulator)
   if (WriteWholeFile(gs.run.RankingFilePath, RankingFileBytes(gs.run.Arrivals))) return true;
-  ui.MessageBox(gs, kRankingWriteError, MessageIcon::Warning);
+  ui.MessageBox(gs, kRankingWriteError, MessageIcon::Warning, "");  // no caption of the game's own
   return false;
 }
 

@@ -35,8 +35,9 @@ inline constexpr const char* kRankingWriteError =
 
 enum class RankingReadResult { Read, Missing, Damaged };
 
-// Fills `records` from the file's bytes, line by line; records a bad line did not reach keep
-// their flag -1. Damaged when anything is wrong with the bytes.
+// Fills `records` from the file's bytes. Damaged when anything is wrong with the bytes; then
+// the records whose seven items all came before the damage are kept and the others are empty
+// (flag -1), so the next write keeps what could be read.
 RankingReadResult ParseRankingBytes(std::string_view bytes, ArrivalRecords& records);
 std::string RankingFileBytes(const ArrivalRecords& records);
 
@@ -44,7 +45,8 @@ std::string RankingFileBytes(const ArrivalRecords& records);
 // start: no message, and the file is created when the first record is set. A damaged file gives
 // the read-error message box and the game goes on with what was read.
 RankingReadResult ReadRankingFile(GameState& gs, UiPort& ui, const std::string& path);
-// Replaces the file only once the new one is complete. False (and the message box) on error;
+// Replaces the file only once the new one is complete, and syncs the folder so that the rename
+// lasts too. False (and the message box) on error;
 // the records in memory keep their values either way. Without a path (the simulator, which
 // never read a file) the records live in memory only.
 bool WriteRankingFile(GameState& gs, UiPort& ui);

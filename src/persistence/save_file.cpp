@@ -1,12 +1,12 @@
 #include "persistence/save_file.h"
 
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
 #include <vector>
 
+#include "persistence/folder_sync.h"
 #include "persistence/save_checks.h"
 #include "persistence/save_items.h"
 #include "persistence/save_layout.h"
@@ -183,14 +183,6 @@ bool WriteDurably(const std::string& path, const std::string& bytes) {
   return std::fclose(f) == 0 && ok;
 }
 
-void SyncFolder(const std::filesystem::path& file) {
-  const auto dir = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
 std::string SlotFilePath(const std::string& dir, int n) { return dir + "/GameSave" + std::to_string(n) + ".PK2"; }
@@ -220,7 +212,7 @@ SaveResult WriteSaveFile(const GameState& gs, const std::string& path) {
     std::remove(temp.c_str());
     return Fail("cannot replace " + path + ": " + ec.message());
   }
-  SyncFolder(path);
+  SyncFolderOf(path);
   return SaveResult{true, {}};
 }
 

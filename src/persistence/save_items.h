@@ -35,7 +35,8 @@ struct SaveItem {
 bool ParseNumberItem(std::string_view s, SaveItem& out);
 
 // Splits one decoded line (UTF-8, without its line end) into items; a line always holds at least
-// one item. False with a reason on a malformed item.
+// one item. False with a reason on a malformed item, which is then the last of `items`, after the
+// good items before it.
 bool SplitSaveLine(std::string_view line, std::vector<SaveItem>& items, std::string& error);
 
 // Hands out the lines of a file held in memory (code page 932 bytes), decoded to UTF-8.

@@ -28,6 +28,10 @@ long long VerbInt(const std::vector<std::string>& args, size_t i);
 
 // The verbs of each area.
 std::vector<ScriptVerb> FirstRoadVerbs();  // hire, seat, plan, ship, reship, stop
+std::vector<ScriptVerb> CompanyVerbs();  // buy-pc, buy-backup, licence, buy-tech, learn, use-tech, borrow, expand
+std::vector<ScriptVerb> TitleVerbs();      // sequel, manga, advertise
+std::vector<ScriptVerb> RacingVerbs();     // race-win, race-exacta
+std::vector<ScriptVerb> CasinoVerbs();     // poker, blackjack, cardchange
 
 // Every verb, in a fixed order; the name is unique.
 const std::vector<ScriptVerb>& AllScriptVerbs();

@@ -3,10 +3,16 @@
 
 #include <vector>
 
+#include "company/bank.h"
+#include "company/expansion.h"
+#include "company/purchases.h"
+#include "development/advertising.h"
 #include "development/alpha_beta.h"
+#include "development/own_titles.h"
 #include "development/planning.h"
+#include "development/shipping.h"
+#include "engine/calendar_events.h"
 #include "engine/desk_work.h"
-#include "engine/money.h"
 #include "state/master_data.h"
 #include "ui/office_walk.h"
 #include "staff/hiring.h"
@@ -47,26 +53,47 @@ int BestConsole(const GameState& gs) {
   return best;
 }
 
-// Until the purchase windows exist the player buys as they would: the licence of the console with
-// the most units sold that the development PC can handle, and a stronger PC when none can.
-void BuyForDevelopment(GameState& gs) {
+// What the company needs to develop: the licence of the console with the most units sold that
+// the development PC can handle, or a stronger PC when there is none; bought through the windows'
+// commands (the scripted port sits through the negotiation and says yes).
+void BuyForDevelopment(GameState& gs, ScriptedPort& ui) {
   if (BestConsole(gs) >= 0) return;
   const int64_t pcBits = gs.DevMachine[gs.CurrentDevMachine].bits;
   int best = -1;
-  for (int h : PlanConsoles(gs))
+  for (int h : LicenceConsoles(gs))
     if (gs.Hardware[h].bits <= pcBits && (best < 0 || gs.Hardware[h].installedBase > gs.Hardware[best].installedBase))
       best = h;
   if (best >= 0) {
-    const int64_t fee = gs.Hardware[best].licenceFee;
-    if (gs.Money < fee + Autoplay::kPlanReserve) return;
-    AddMoney(gs, -fee);
-    gs.Hardware[best].licensed = 1;
+    if (gs.Money >= gs.Hardware[best].licenceFee + Autoplay::kPlanReserve) NegotiateLicence(gs, ui, best);
     return;
   }
-  const int64_t next = gs.CurrentDevMachine + 1;
-  if (next >= gs.DevMachineCount || gs.Money < gs.DevMachine[next].price + Autoplay::kPlanReserve) return;
-  AddMoney(gs, -gs.DevMachine[next].price);
-  gs.CurrentDevMachine = next;
+  const int next = static_cast<int>(gs.CurrentDevMachine) + 1;
+  if (next < gs.DevMachineCount && gs.Money >= gs.DevMachine[next].price + Autoplay::kPlanReserve)
+    BuyDevMachine(gs, ui, next);
+}
+
+// The week's expansion goes to production when a finished title waits and the funds would press
+// more copies than the production power allows.
+void ExpandProductionWhenShort(GameState& gs, ScriptedPort& ui) {
+  if (gs.ExpansionDoneThisWeek != 0 || gs.UnitCost <= 0) return;
+  if (gs.Money < gs.CompanyDevCost + Autoplay::kPlanReserve) return;
+  bool waiting = false;
+  for (int room = 0; room < 2; ++room) waiting |= gs.DevRoom[room].state == 1 && gs.DevRoom[room].phase >= 2;
+  if (!waiting || (gs.Money - gs.CompanyDevCost) / gs.UnitCost <= MaxShipQuantity(gs)) return;
+  if (OpenExpansion(gs, ui)) Expand(gs, ui, kExpandProduction);
+}
+
+// Before the month's payroll (paid when week 4 ends) the company borrows only what keeps it
+// from bankruptcy, the smallest amount that covers the salaries.
+void BorrowBeforePayroll(GameState& gs, ScriptedPort& ui) {
+  if (gs.Week != 4) return;
+  const int64_t short_ = Payroll(gs) - gs.Money;
+  if (short_ <= 0) return;
+  for (int code = kFirstLoanOption; code <= kLastLoanOption; ++code)
+    if (LoanAmount(code) >= short_ || code == kLastLoanOption) {
+      Borrow(gs, ui, code);
+      return;
+    }
 }
 
 // The meetings at alpha and beta, through the windows' own rules: the cheapest offered content
@@ -96,6 +123,10 @@ void AnswerBeta(GameState& gs, UiPort& ui, int room) {
 void Autoplay::Start(GameState& gs, ScriptedPort& ui) {
   HireFoundingEmployee(gs);
   ui.renewalPlayer = PlayRenewal;
+  AnswerMeetings(ui);
+}
+
+void Autoplay::AnswerMeetings(ScriptedPort& ui) {
   ui.developmentPlayer = [this](GameState& g, UiPort& port, const std::string& window, int room) {
     if (window == "alpha") AnswerAlpha(g, port, room);
     if (window == "beta") AnswerBeta(g, port, room);
@@ -114,6 +145,12 @@ void Autoplay::PlanTitles(GameState& gs, ScriptedPort& ui) {
     gs.ChosenTier = 0;
     KaihatuCostKeisan(gs);
     if (gs.Money < gs.PlanCost + kPlanReserve || !RequestPlanningMeeting(gs, ui)) return;
+    // A hall-of-fame title whose sequel is not under way is continued, through the sequel window's rule.
+    for (int prequel : SequelCandidates(gs)) {
+      const bool underWay = (gs.DevRoom[0].state == 1 && gs.DevRoom[0].kind == 1 && gs.DevRoom[0].source == prequel) ||
+                            (gs.DevRoom[1].state == 1 && gs.DevRoom[1].kind == 1 && gs.DevRoom[1].source == prequel);
+      if (!underWay && ChoosePrequel(gs, ui, prequel)) break;
+    }
     RunPlanningMeeting(gs, ui);
     AcceptPlan(gs, ui);
   }
@@ -122,9 +159,12 @@ void Autoplay::PlanTitles(GameState& gs, ScriptedPort& ui) {
 // Everyone who stands idle (not resting, not at a desk of a busy room) goes to a free desk of a
 // room in development; rested people come back the same way.
 void Autoplay::SeatStaff(GameState& gs) {
+  auto employee = [&gs](int64_t p) {
+    return gs.CharacterStaff[p] >= 0 && gs.CharacterStaff[p] < static_cast<int64_t>(kStaffSize);
+  };
   for (int64_t p = 0; p < gs.CharacterCount; ++p) {
     const hk::Character& c = gs.Character[p];
-    if (c.State != kPersonSeated || c.SentToRest == 1) continue;
+    if (c.State != kPersonSeated || c.SentToRest == 1 || !employee(p)) continue;
     const int room = RoomOfSeat(c.Seat);
     if (room >= 0 && gs.DevRoom[room].state != 0) continue;
     if (gs.Staff[gs.CharacterStaff[p]].Stress >= 80) {
@@ -140,7 +180,7 @@ void Autoplay::SeatStaff(GameState& gs) {
   // Rested people come back to work.
   for (int64_t p = 0; p < gs.CharacterCount; ++p) {
     const hk::Character& c = gs.Character[p];
-    if (c.State == kPersonResting && c.SentToRest != 1 && gs.Staff[gs.CharacterStaff[p]].Stress <= 10)
+    if (c.State == kPersonResting && c.SentToRest != 1 && employee(p) && gs.Staff[gs.CharacterStaff[p]].Stress <= 10)
       for (int place = 6; place <= 17; ++place) {
         if (gs.DevRoom[RoomOfSeat(place)].state == 0 || gs.Seat[place].Character != -1) continue;
         SendTo(gs, p, place);
@@ -149,8 +189,24 @@ void Autoplay::SeatStaff(GameState& gs) {
   }
 }
 
+// Once a title is past alpha, a campaign in the cheapest medium while the funds keep twice the
+// planning reserve; two campaigns a title, after which the gains shrink to little.
+void Autoplay::AdvertiseTitles(GameState& gs, ScriptedPort& ui) {
+  for (int room = 0; room < 2; ++room) {
+    const hk::DevRoom& r = gs.DevRoom[room];
+    if (r.state != 1 || r.phase == 0 || r.adCount >= kCampaignsPerTitle || r.popularity >= 99) continue;
+    if (gs.Money < gs.AdMedium[0].price + 2 * kPlanReserve) return;
+    if (Advertise(gs, ui, room, 0)) ++campaigns;
+  }
+}
+
 void Autoplay::BetweenFrames(GameState& gs, ScriptedPort& ui) {
-  if (gs.WeekFrame == 0) BuyForDevelopment(gs);
+  if (gs.WeekFrame == 0) {
+    BuyForDevelopment(gs, ui);
+    ExpandProductionWhenShort(gs, ui);
+    BorrowBeforePayroll(gs, ui);
+  }
+  if (gs.WeekFrame == 100) AdvertiseTitles(gs, ui);
   PlanTitles(gs, ui);
   if (gs.WeekFrame % 20 == 0) SeatStaff(gs);
   // Once a year, in the first week of April, the company takes on someone new.

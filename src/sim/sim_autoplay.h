@@ -1,7 +1,10 @@
 // The simulator's scripted player: what a player does between frames, kept simple enough to
 // let the economy run for decades: the founding employee, a hire each April while the company
 // can afford it, the yearly renewal keeping whom the funds cover, and titles planned in both
-// rooms with the staff seated at their desks and the meetings answered by a fixed policy.
+// rooms with the staff seated at their desks and the meetings answered by a fixed policy; sequels
+// of hall-of-fame titles, and advertising for titles past alpha while the funds allow; the
+// licences and PCs those titles need, the production power they need, and a loan when a payroll
+// would otherwise ruin the company, all through the windows' commands.
 // Other windows are answered by the ScriptedPort.
 #pragma once
 
@@ -16,6 +19,8 @@ class Autoplay {
  public:
   // Right after the new game, before the first frame.
   void Start(GameState& gs, ScriptedPort& ui);
+  // Only the alpha and beta meetings answered by the fixed policy (for a run driven by a script).
+  void AnswerMeetings(ScriptedPort& ui);
   // Runs between two frames, like a command of the player.
   void BetweenFrames(GameState& gs, ScriptedPort& ui);
 
@@ -25,11 +30,15 @@ class Autoplay {
   // A title is planned only when the funds keep this much beyond its cost.
   static constexpr int64_t kPlanReserve = 20000000;
 
-  // Titles that reached completion so far (the report counts them per year).
+  static constexpr int64_t kCampaignsPerTitle = 2;
+
+  // Titles that reached completion so far (the report counts them per year), campaigns run.
   int64_t titlesCompleted = 0;
+  int64_t campaigns = 0;
 
  private:
   void PlanTitles(GameState& gs, ScriptedPort& ui);
+  void AdvertiseTitles(GameState& gs, ScriptedPort& ui);
   void SeatStaff(GameState& gs);
   int64_t lastHireYear_ = 0;
 };

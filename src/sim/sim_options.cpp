@@ -1,67 +1,39 @@
+// The simulator's command line, parsed with CLI11.
 #include "sim/sim_options.h"
 
-#include <cstdlib>
-#include <cstring>
+#include <CLI/CLI.hpp>
 
 namespace hk {
 
-namespace {
-bool ParseCount(const char* s, int64_t& out) {
-  char* end = nullptr;
-  long long v = std::strtoll(s, &end, 10);
-  if (end == s || *end != '\0' || v < 0) return false;
-  out = v;
-  return true;
-}
-}  // namespace
-
-const char* SimUsage() {
-  return "usage: harukaze-sim [--seed N] [--weeks N | --years N | --frames N] [--new-game NAME]\n"
-         "                    [--autoplay] [--report] [--load PATH] [--save PATH]\n";
-}
-
-bool ParseSimOptions(int argc, char** argv, SimOptions& opt, std::string& error) {
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto next = [&](int64_t& out) {
-      if (i + 1 >= argc || !ParseCount(argv[++i], out)) {
-        error = "bad value for " + a;
-        return false;
-      }
-      return true;
-    };
-    int64_t v = 0;
-    if (a == "--seed") {
-      if (!next(v)) return false;
-      opt.seed = static_cast<uint64_t>(v);
-    } else if (a == "--weeks") {
-      if (!next(opt.weeks)) return false;
-    } else if (a == "--frames") {
-      if (!next(opt.frames)) return false;
-    } else if (a == "--autoplay") {
-      opt.autoplay = true;
-    } else if (a == "--report") {
-      opt.report = true;
-    } else if (a == "--years") {
-      if (!next(v)) return false;
-      opt.weeks = v * 48;
-    } else if (a == "--new-game") {
-      if (i + 1 >= argc || argv[i + 1][0] == '\0') {
-        error = "--new-game needs a company name";
-        return false;
-      }
-      opt.newGameName = argv[++i];
-    } else if (a == "--load" || a == "--save") {
-      if (i + 1 >= argc || argv[i + 1][0] == '\0') {
-        error = a + " needs a file path";
-        return false;
-      }
-      (a == "--load" ? opt.loadPath : opt.savePath) = argv[++i];
-    } else {
-      error = "unknown option " + a;
-      return false;
-    }
+bool ParseSimOptions(int argc, char** argv, SimOptions& opt, std::string& error, int& exitCode) {
+  CLI::App app{"Runs the game's frames without any window, as fast as the machine allows.",
+               "harukaze-sim"};
+  int64_t years = -1;
+  app.add_option("--seed", opt.seed, "seed of the game's generator")->check(CLI::NonNegativeNumber);
+  auto* weeks = app.add_option("--weeks", opt.weeks, "game weeks to run (default 36)")->check(CLI::NonNegativeNumber);
+  auto* yearsOpt = app.add_option("--years", years, "game years (48 weeks each) to run")->check(CLI::NonNegativeNumber);
+  auto* frames = app.add_option("--frames", opt.frames, "unpaused frames to run")->check(CLI::NonNegativeNumber);
+  weeks->excludes(yearsOpt)->excludes(frames);
+  yearsOpt->excludes(frames);
+  app.add_option("--new-game", opt.newGameName, "company name of the new game")
+      ->check([](const std::string& s) { return s.empty() ? std::string("needs a company name") : std::string(); });
+  auto nonEmptyPath = [](const std::string& s) { return s.empty() ? std::string("needs a file path") : std::string(); };
+  app.add_option("--load", opt.loadPath, "start from this save file")->check(nonEmptyPath);
+  app.add_option("--save", opt.savePath, "save the game here after the run")->check(nonEmptyPath);
+  app.add_flag("--autoplay", opt.autoplay, "a scripted player runs the company");
+  app.add_flag("--report", opt.report, "one line per game year");
+  app.add_option("--script", opt.scriptPath, "action script: a `WEEK VERB ARG...` line each")->check(CLI::ExistingFile);
+  app.add_option("--do", opt.doLines, "one action script line (repeatable; after the file's)")
+      ->allow_extra_args(false)
+      ->take_all();
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    exitCode = e.get_exit_code() == 0 ? 0 : 2;
+    error = e.get_exit_code() == 0 ? app.help() : e.what() + std::string("\n") + app.help();
+    return false;
   }
+  if (years >= 0) opt.weeks = years * 48;
   if (opt.weeks < 0 && opt.frames < 0) opt.weeks = 36;
   return true;
 }

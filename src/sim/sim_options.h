@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace hk {
 
@@ -15,9 +16,12 @@ struct SimOptions {
   bool report = false;    // one line per game year
   std::string loadPath;   // start from this save file instead of a new game
   std::string savePath;   // save the game here after the run
+  std::string scriptPath;              // action script file (`WEEK VERB ARG...` a line)
+  std::vector<std::string> doLines;    // lines given with --do, run after the file's
 };
 
-bool ParseSimOptions(int argc, char** argv, SimOptions& opt, std::string& error);
-const char* SimUsage();
+// False with a message for the user when the command line is wrong. `exitCode` is 0 when the
+// program should stop at once without an error (--help printed into `error`).
+bool ParseSimOptions(int argc, char** argv, SimOptions& opt, std::string& error, int& exitCode);
 
 }  // namespace hk

@@ -1,30 +1,17 @@
 #include "sim/sim_run.h"
 
 #include "engine/main_loop.h"
+#include "engine/session_commands.h"
 #include "persistence/save_file.h"
 #include "sim/sim_autoplay.h"
 #include "sim/sim_report.h"
 #include "sim/sim_shipping.h"
-#include "staff/hiring.h"
 #include "state/game_state.h"
-#include "state/new_game.h"
 #include "ui/scripted_port.h"
 
 namespace hk {
 
 namespace {
-// A load as the load window does it: the file replaces the game, which is then a normal game
-// whose ranking is sorted again at the next frame.
-bool LoadForSimulation(GameState& gs, const std::string& path, std::FILE* out) {
-  const SaveResult r = ReadSaveFile(gs, path);
-  if (!r) {
-    std::fprintf(out, "%s (%s: %s)\n", kReadErrorMessage, path.c_str(), r.detail.c_str());
-    return false;
-  }
-  gs.RankingDirty = 1;
-  gs.TutorialStep = -1;
-  return true;
-}
 
 bool SaveForSimulation(const GameState& gs, const std::string& path, std::FILE* out) {
   const SaveResult r = WriteSaveFile(gs, path);
@@ -33,21 +20,25 @@ bool SaveForSimulation(const GameState& gs, const std::string& path, std::FILE* 
 }
 }  // namespace
 
-int RunSimulation(GameState& gs, ScriptedPort& port, const SimOptions& opt, std::FILE* out) {
+int RunSimulation(GameState& gs, ScriptedPort& port, const SimOptions& opt, std::FILE* out,
+                  std::vector<ScriptLine> scriptLines, std::FILE* err) {
   gs.run.rng.Seed(opt.seed);
-  if (!opt.loadPath.empty()) {
-    if (!LoadForSimulation(gs, opt.loadPath, out)) return 1;
-  } else {
-    BeginNewGame(gs, opt.newGameName);
-    HireFoundingEmployee(gs);
+  // A load or a new game as the windows start them.
+  const CommandResult started =
+      opt.loadPath.empty() ? StartNewGame(gs, opt.newGameName) : LoadSavedGame(gs, opt.loadPath);
+  if (!started) {
+    std::fprintf(out, "%s\n", started.reason.c_str());
+    return 1;
   }
+  ActionScript script(std::move(scriptLines));
   Autoplay player;
   if (opt.autoplay) player.Start(gs, port);
+  else if (!script.Empty()) player.AnswerMeetings(port);  // the windows its commands lead to
   ShippingPolicy shipping;  // completed titles are shipped, sold-out ones reshipped
   YearReport report;
-  EnterGameLoop(gs);
   const int64_t frameLimit = opt.frames >= 0 ? opt.frames : opt.weeks * 100 * gs.TimeScale;
   while (gs.run.FramesRun < frameLimit && gs.run.LoopActive) {
+    script.BetweenFrames(gs, port, err);
     if (opt.autoplay) player.BetweenFrames(gs, port);
     if (opt.autoplay) shipping.BetweenFrames(gs, port);
     TickOutcome t = DriveTick(gs, port, port.openWindows > 0);
@@ -57,6 +48,7 @@ int RunSimulation(GameState& gs, ScriptedPort& port, const SimOptions& opt, std:
       break;
     }
   }
+  script.ReportNotRun(err);
   return opt.savePath.empty() || SaveForSimulation(gs, opt.savePath, out) ? 0 : 1;
 }
 

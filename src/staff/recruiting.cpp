@@ -67,6 +67,21 @@ std::string RecruitCaption(const GameState& gs) {
   return "社員雇用 資金 " + FormatMoney(gs.Money.get(), static_cast<int>(gs.NumberStyle.get())) + "円";
 }
 
+CommandResult HireFromPool(GameState& gs, UiPort& ui, int64_t staff) {
+  if (!RecruitingMayOpen(gs, ui))
+    return CommandResult::Refused(FreeOfficePerson(gs) < 0 ? kOfficeFullText : kNobodyToRecruitText);
+  RecruitingOpened(gs);
+  const std::vector<int64_t> pool = FreePoolMembers(gs);
+  if (std::find(pool.begin(), pool.end(), staff) == pool.end())
+    return CommandResult::Refused("staff record " + std::to_string(staff) + " is not free in the recruiting pool");
+  switch (ConfirmHire(gs, ui, staff)) {
+    case HireResult::Hired: return CommandResult::Done();
+    case HireResult::NotEnoughMoney: return CommandResult::Refused(kRecruitNoMoneyText);
+    case HireResult::OfficeFull: break;
+  }
+  return CommandResult::Refused(kOfficeFullText);
+}
+
 std::string GreetingText(const GameState& gs, int64_t index) {
   if (index >= 0 && index < static_cast<int64_t>(kGreetings.size())) return kGreetings[static_cast<size_t>(index)];
   return "やったー！是非" + gs.CompanyName + "に入ってみたかったんですよ。よろしく！";

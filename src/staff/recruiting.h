@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/command.h"
+
 namespace hk {
 
 struct GameState;
@@ -33,6 +35,10 @@ enum class HireResult { Hired, NotEnoughMoney, OfficeFull };
 // "雇用決定" for one candidate: checks the funds (exactly enough is enough), hires, and lets the
 // new employee greet the player. On refusal the secretary says why and nothing changes.
 HireResult ConfirmHire(GameState& gs, UiPort& ui, int64_t staff);
+
+// The whole recruiting window for one pool member: the checks before it opens, then "雇用決定"
+// for the record (which must be a free pool member). Refusals carry the secretary's line.
+CommandResult HireFromPool(GameState& gs, UiPort& ui, int64_t staff);
 
 // The ten greetings of a new employee (the last one names the company).
 std::string GreetingText(const GameState& gs, int64_t index);

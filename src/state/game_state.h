@@ -11,9 +11,11 @@
 #include "persistence/ranking_file.h"
 #include "state/capacities.h"
 #include "state/growable_table.h"
+#include "state/records_casino.h"
 #include "state/records_catalog.h"
 #include "state/records_office.h"
 #include "state/records_people.h"
+#include "state/records_racing.h"
 #include "state/records_titles.h"
 #include "state/value.h"
 #include "ui/port.h"
@@ -159,6 +161,9 @@ struct GameState {
   std::array<hk::AdMedium, kAdMediumSize> AdMedium;
   IntField AdMediumCount;
 
+  // The casino's card table (not saved; CasinoCoins above is).
+  CasinoTable Casino;
+
   // Tenants and their windows.
   std::array<hk::Tenant, kTenantSize> Tenant;
   IntField TenantTypeCount;
@@ -200,6 +205,7 @@ struct GameState {
   IntField HorseCount;
   std::array<hk::Jockey, kJockeySize> Jockey;
   IntField JockeyCount, RaceNumber;
+  RaceTrack Race;  // race card, stakes and the race run
 
   // Window placements: kept by the windows and saved with the game, but not cleared by a new game.
   std::array<hk::WindowPlace, kWindowPlaceSize> WindowPlace;

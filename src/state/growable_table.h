@@ -10,7 +10,16 @@ namespace hk {
 template <class T>
 class GrowableTable {
  public:
+  // Far more rows than decades of play fill; an index from here on (a negative index taken as
+  // unsigned among them) is refused.
+  static constexpr size_t kMaxRows = size_t{1} << 16;
+
+  // A refused index gets a scratch row: what is written there is dropped and the rows stay.
   T& operator[](size_t i) {
+    if (i >= kMaxRows) {
+      scratch_ = T{};
+      return scratch_;
+    }
     if (i >= rows_.size()) rows_.resize(i + 1);
     return rows_[i];
   }
@@ -31,6 +40,7 @@ class GrowableTable {
 
  private:
   std::vector<T> rows_;
+  T scratch_{};
 };
 
 }  // namespace hk

@@ -26,4 +26,10 @@ StatusStrip StatusTick(GameState& gs, bool& changed) {
   return {true, gs.StatusText.str()};
 }
 
+bool TakeReturnFromOuting(GameState& gs) {
+  if (gs.ReturnedFromOuting != 1) return false;
+  gs.ReturnedFromOuting = 0;
+  return true;
+}
+
 }  // namespace hk

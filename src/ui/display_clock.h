@@ -18,4 +18,8 @@ struct StatusStrip {
 // Returns the strip's new look, or nothing new when `changed` is false.
 StatusStrip StatusTick(GameState& gs, bool& changed);
 
+// A side game has closed and asked for the main window to come to the front: true once, and the
+// request is taken.
+bool TakeReturnFromOuting(GameState& gs);
+
 }  // namespace hk

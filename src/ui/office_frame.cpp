@@ -51,12 +51,17 @@ void RoomSign(GameState& gs, int room) {
   }
 }
 
-// The room marker flickers between its two cells while the room works.
+// The room marker flickers between its two cells while the room works; a free room hides it
+// (a shipped or stopped development leaves it where it stood).
 void AnimateRoomMarker(GameState& gs, int room) {
   hk::RoomMarker& m = gs.RoomMarkers[room];
   if (!Handle(m.markerFigure) || !ValidSprite(gs, m.markerFigure)) return;
   hk::Sprite& s = gs.Sprite[m.markerFigure];
-  if (gs.DevRoom[room].state == 0 || gs.DevRoom[room].broken == 1 || s.X < 0) return;
+  if (gs.DevRoom[room].state == 0) {
+    if (s.X >= 0) HideSprite(gs, m.markerFigure);
+    return;
+  }
+  if (gs.DevRoom[room].broken == 1 || s.X < 0) return;
   m.markerTick += 1;
   if (m.markerTick == 6) s.SrcX = kRoomMarkerCellX[1];
   if (m.markerTick >= 12) {

@@ -168,16 +168,32 @@ void OfficeRightClick(GameState& gs, UiPort& ui, double x, double y) {
   if (InArea(OfficeArea::DevFloor, 0, x, y)) return;
   const int place = PlaceAt(x, y);
   if (place == 0) return;  // outside every place: ignored
+  SendPersonToPlace(gs, p, place);
+}
+
+CommandResult SendPersonToPlace(GameState& gs, int64_t p, int place) {
+  if (p < 0 || p >= gs.CharacterCount || gs.Character[p].State == kPersonAbsent)
+    return CommandResult::Refused("nobody is in the office as that person");
+  if (place < 1 || place > 20) return CommandResult::Refused("places are 1 to 20");
   hk::Character& c = gs.Character[p];
   const int64_t staff = p < static_cast<int64_t>(gs.CharacterStaff.size()) ? gs.CharacterStaff[p].get() : -1;
   const double stress = staff >= 0 && staff < static_cast<int64_t>(gs.Staff.size()) ? gs.Staff[staff].Stress.get() : 0;
+  CommandResult result = CommandResult::Done();
   if (place >= 18 || gs.AutoRestMode == 0 || stress <= RestThreshold(gs.AutoRestMode)) {
     c.SentToRest = 0;
-    SendTo(gs, p, place);
+    if (!SendTo(gs, p, place)) result = CommandResult::Refused("the place is taken, or the person cannot leave now");
   } else {
     c.Balloon = kBalloonRefuse;
+    result = CommandResult::Refused("too stressed to work: the person asks for rest");
   }
   AdvanceTutorial(gs, 6, 7);
+  return result;
+}
+
+CommandResult SendEmployeeToPlace(GameState& gs, int64_t staff, int place) {
+  for (int64_t p = 0; p < gs.CharacterCount && p < static_cast<int64_t>(gs.CharacterStaff.size()); ++p)
+    if (gs.CharacterStaff[p] == staff && gs.Character[p].State != kPersonAbsent) return SendPersonToPlace(gs, p, place);
+  return CommandResult::Refused("staff record " + std::to_string(staff) + " is not an employee in the office");
 }
 
 }  // namespace hk

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/command.h"
 #include "state/game_state.h"
 
 namespace hk {
@@ -42,5 +43,10 @@ void HideCursorLabel(GameState& gs);
 
 void OfficeLeftClick(GameState& gs, UiPort& ui, double x, double y);
 void OfficeRightClick(GameState& gs, UiPort& ui, double x, double y);
+// The right click's order for one person: go to place 1..20 (a tired person refuses to go to work
+// while the automatic rest is on).
+CommandResult SendPersonToPlace(GameState& gs, int64_t person, int place);
+// The same order for an employee, by staff record.
+CommandResult SendEmployeeToPlace(GameState& gs, int64_t staff, int place);
 
 }  // namespace hk

@@ -55,7 +55,7 @@ void ReleasePlace(GameState& gs, int64_t person) {
   if (IsDeskPlace(old) && gs.Seat[old].Character == person) {
     ShowEmptyChair(gs, old);
     for (const IntField* s : {&gs.Seat[old].MarkSprite, &gs.Seat[old].ScreenSprite, &gs.Seat[old].LearnBarSprite,
-                              &gs.Seat[old].ComputerSprite})
+                              &gs.Seat[old].ComputerSprite, &gs.Seat[old].GaugeSprite, &gs.Seat[old].GaugeCountSprite})
       if (s->isSet()) HideSprite(gs, *s);
     gs.Seat[old].Character = -1;
   }

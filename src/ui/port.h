@@ -31,6 +31,10 @@ class UiPort {
   virtual bool AskYesNo(GameState& gs, const std::string& question) = 0;
   // A message box with the game title as caption.
   virtual void MessageBox(GameState& gs, const std::string& text, MessageIcon icon) = 0;
+  // A message box under its own caption; an empty caption is none of the game's own.
+  virtual void MessageBox(GameState& gs, const std::string& text, MessageIcon icon, const std::string& caption) {
+    MessageBox(gs, text, icon);
+  }
 
   // The game has ended (bankruptcy, end of the beginner mode): the shell shows the title screen.
   virtual void ReturnToTitleScreen(GameState& gs) {}

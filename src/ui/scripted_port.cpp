@@ -3,10 +3,27 @@
 #include "ui/scripted_port.h"
 
 #include "development/cross_review.h"
+#include "development/office_scenes.h"
 #include "engine/clock.h"
 #include "state/game_state.h"
 
 namespace hk {
+
+namespace {
+// Inside a window a rule may ask again until the player declines (the licence fee with short
+// funds): a question already asked twice in a row there, with only conversation between, gets no
+// for an answer, so the run goes on.
+bool AskedTwiceInARow(const std::vector<ScriptedPort::Event>& events, int openWindows, const std::string& q) {
+  if (openWindows <= 0) return false;
+  int asked = 0;
+  for (auto e = events.rbegin(); e != events.rend() && asked < 2; ++e) {
+    if (e->kind == "conversation") continue;
+    if (e->kind != "yesno" || e->text != q) break;
+    ++asked;
+  }
+  return asked >= 2;
+}
+}  // namespace
 
 void ScriptedPort::Opened(GameState& gs) {
   ++openWindows;
@@ -24,9 +41,10 @@ void ScriptedPort::ShowConversationLines(GameState& gs, const std::vector<Conver
 
 bool ScriptedPort::AskYesNo(GameState& gs, const std::string& question) {
   StopClock(gs);
+  const bool repeated = AskedTwiceInARow(events, openWindows, question);
   events.push_back({"yesno", question, "答え", "", 0, 0});
   Opened(gs);
-  bool yes = true;
+  bool yes = !repeated;
   if (!yesNoAnswers.empty()) {
     yes = yesNoAnswers.front();
     yesNoAnswers.pop_front();
@@ -35,8 +53,12 @@ bool ScriptedPort::AskYesNo(GameState& gs, const std::string& question) {
   return yes;
 }
 
-void ScriptedPort::MessageBox(GameState& gs, const std::string& text, MessageIcon) {
-  events.push_back({"message", text, gs.run.GameTitleText, "", 0, 0});
+void ScriptedPort::MessageBox(GameState& gs, const std::string& text, MessageIcon icon) {
+  MessageBox(gs, text, icon, gs.run.GameTitleText);
+}
+
+void ScriptedPort::MessageBox(GameState& gs, const std::string& text, MessageIcon, const std::string& caption) {
+  events.push_back({"message", text, caption, "", 0, 0});
   Opened(gs);
 }
 
@@ -68,7 +90,15 @@ void ScriptedPort::ContestWindow(GameState& gs) { Window(gs, "contest", 0, 0); }
 void ScriptedPort::TradeShowWindow(GameState& gs, bool autumn) { Window(gs, "tradeshow", autumn ? 1 : 0, 0); }
 void ScriptedPort::ConsoleReleaseWindow(GameState& gs, int hardware) { Window(gs, "console", hardware, 0); }
 void ScriptedPort::MilestoneWindow(GameState& gs, int title, int level) { Window(gs, "milestone", title, level); }
-void ScriptedPort::MeetingScene(GameState& gs, int scenario, int title) { Window(gs, "meeting", title, scenario); }
+void ScriptedPort::MeetingScene(GameState& gs, int scenario, int title) {
+  Window(gs, "meeting", title, scenario);
+  const bool wasRunning = gs.run.MainClock;
+  StopClock(gs);
+  ++openWindows;
+  RunOfficeScene(gs, *this, scenario);
+  --openWindows;
+  if (wasRunning) StartClock(gs);
+}
 void ScriptedPort::ContractOfferWindow(GameState& gs, int staff, bool graduate) {
   Window(gs, "offer", staff, graduate ? 1 : 0);
 }
@@ -88,6 +118,7 @@ void ScriptedPort::BetaMeetingWindow(GameState& gs, int room) { DevelopmentWindo
 void ScriptedPort::CompletionWindow(GameState& gs, int room) { DevelopmentWindow(gs, "completion", room); }
 void ScriptedPort::ShippingWindow(GameState& gs, int room) { DevelopmentWindow(gs, "shipping", room); }
 void ScriptedPort::PlanningWindows(GameState& gs, int room) { DevelopmentWindow(gs, "planning", room); }
+void ScriptedPort::OpenDevelopmentStart(GameState& gs, int room) { PlanningWindows(gs, room); }
 void ScriptedPort::AdvertisingWindow(GameState& gs, int room) { DevelopmentWindow(gs, "advertising", room); }
 void ScriptedPort::CrossReviewWindow(GameState& gs, int title) {
   Window(gs, "review", title, 0);

@@ -26,6 +26,8 @@ class ScriptedPort : public UiPort {
   void ShowConversationLines(GameState& gs, const std::vector<ConversationLine>& lines) override;
   bool AskYesNo(GameState& gs, const std::string& question) override;
   void MessageBox(GameState& gs, const std::string& text, MessageIcon icon) override;
+  // Recorded as kind "message" with the caption given.
+  void MessageBox(GameState& gs, const std::string& text, MessageIcon icon, const std::string& caption) override;
   void ReturnToTitleScreen(GameState& gs) override;
   void PlaySoundCode(GameState& gs, int code) override;
   // The calendar and market windows are recorded as kind "window", text = the window's name,
@@ -44,6 +46,8 @@ class ScriptedPort : public UiPort {
   void CompletionWindow(GameState& gs, int room) override;
   void ShippingWindow(GameState& gs, int room) override;
   void PlanningWindows(GameState& gs, int room) override;
+  // A click on a free room opens the planning windows, as in the application.
+  void OpenDevelopmentStart(GameState& gs, int room) override;
   void AdvertisingWindow(GameState& gs, int room) override;
   // The review runs to its end as a player who only watches (kind "window", text "review", code =
   // the title); "halloffame" is recorded; "reshipping" (code = the title) goes to developmentPlayer.

@@ -5,9 +5,11 @@
 
 #include <memory>
 
+#include "common/seeded_game.h"
 #include "engine/desk_work.h"
 #include "staff/hiring.h"
 #include "state/new_game.h"
+#include "ui/office_plan.h"
 #include "ui/office_walk.h"
 #include "ui/scripted_port.h"
 
@@ -15,10 +17,7 @@ namespace hk {
 namespace {
 
 std::unique_ptr<GameState> Game(uint64_t seed = 5) {
-  auto gs = std::make_unique<GameState>();
-  gs->run.rng.Seed(seed);
-  BeginNewGame(*gs, "テスト");
-  return gs;
+  return test::SeededNewGame(seed);
 }
 
 // Hires a pool member and sits the person straight down at the place.
@@ -189,6 +188,35 @@ TEST(DeskWork, TechnologyUsesCountInTheKindsEntry) {
   ApplyTechnology(*gs, ui, 0, p);
   EXPECT_EQ(gs->DevRoom[0].techUsed[4], 3);
   for (int e : {0, 1, 2, 3, 5}) EXPECT_EQ(gs->DevRoom[0].techUsed[e], 0);
+}
+
+TEST(DeskWork, ATechnologyCountdownShowsItsGaugeOverTheDeskUntilItTakesEffect) {
+  auto gs = Game();
+  ScriptedPort ui;
+  StartGameRoom(*gs, 0, 1000);
+  const int64_t p = Seated(*gs, 6);
+  gs->TechLevel[6][gs->CharacterStaff[p]] = 1;
+  hk::Character& c = gs->Character[p];
+  c.Facing = kPlaceSpots[6].facing;
+  c.TechActive = 1;
+  c.ActiveTech = 6;  // fun
+  c.GreatPoints = 3;
+  const auto& icon = gs->Sprite[gs->Seat[6].GaugeSprite];
+  const auto& count = gs->Sprite[gs->Seat[6].GaugeCountSprite];
+  ASSERT_LT(icon.X, 0);
+  StaffWork(*gs, ui, p);
+  EXPECT_GE(icon.X, 0);
+  EXPECT_EQ(count.X, icon.X);
+  EXPECT_EQ(count.SrcX, BarCell(3).x);
+  EXPECT_EQ(count.SrcY, BarCell(3).y);
+  for (int f = 0; f < 19; ++f) StaffWork(*gs, ui, p);
+  EXPECT_EQ(c.GreatPoints, 2);
+  EXPECT_EQ(count.SrcY, BarCell(2).y) << "the gauge follows the count";
+  for (int f = 0; f < 40 && c.TechActive == 1; ++f) StaffWork(*gs, ui, p);
+  EXPECT_EQ(c.TechActive, 0);
+  EXPECT_EQ(ui.EventsOfKind("conversation").front().text.find(gs->Staff[gs->CharacterStaff[p]].Name), 0u);
+  EXPECT_LT(icon.X, 0) << "hidden once the technology took effect";
+  EXPECT_LT(count.X, 0);
 }
 
 TEST(DeskWork, AUnitStartedAtStress100EndsWithNothing) {

@@ -4,16 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "common/seeded_game.h"
 #include "state/game_state.h"
 #include "state/new_game.h"
 
 namespace hk::test {
 
 inline std::unique_ptr<GameState> NewGame(uint64_t seed = 7) {
-  auto gs = std::make_unique<GameState>();
-  gs->run.rng.Seed(seed);
-  BeginNewGame(*gs, "テスト工房");
-  return gs;
+  return SeededNewGame(seed, "テスト工房");
 }
 
 struct TitleSpec {

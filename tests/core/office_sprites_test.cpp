@@ -4,9 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include "development/desk.h"
+#include "development/planning.h"
+#include "development/shipping.h"
 #include "engine/frame_steps.h"
 #include "state/new_game.h"
 #include "ui/office_plan.h"
+#include "ui/scripted_port.h"
 #include "ui/sprites.h"
 
 namespace hk {
@@ -124,6 +128,40 @@ TEST(OfficePictures, PlatesFloorsAndBackupDevice) {
   EXPECT_EQ(cells[9], 379);
   EXPECT_EQ(cells[17], 403);
   EXPECT_EQ(cells[27], 379);
+}
+
+// Shipping and stopping both free the room: the next frame hides its marker, which the accepted
+// plan had shown over the room's table.
+TEST(OfficePictures, TheRoomMarkerShowsWhileARoomWorksAndHidesOnceItIsFree) {
+  enum class FreeBy { Shipping, Stopping };
+  for (FreeBy way : {FreeBy::Shipping, FreeBy::Stopping}) {
+    for (int room = 0; room < 2; ++room) {
+      SCOPED_TRACE(testing::Message() << (way == FreeBy::Shipping ? "shipping" : "stopping") << ", room " << room);
+      auto gs = std::make_unique<GameState>();
+      BeginNewGame(*gs, "テスト");
+      ScriptedPort ui;
+      gs->PlannedRoom = room;
+      gs->DevKind = 0;
+      gs->ChosenConsole = 0;
+      gs->ChosenTier = 0;
+      KaihatuCostKeisan(*gs);
+      AcceptPlan(*gs, ui);
+      const auto& marker = gs->Sprite[gs->RoomMarkers[room].markerFigure];
+      DevRoomSigns(*gs);
+      EXPECT_EQ(marker.X, room == 0 ? 162 : 258);
+      if (way == FreeBy::Shipping) {
+        gs->DevRoom[room].phase = 3;
+        gs->DevRoom[room].capacity = 20.0;
+        OpenShipping(*gs, ui, room);
+        ASSERT_EQ(ConfirmShipping(*gs, ui, room, "ゲーム"), ShipResult::Shipped);
+      } else {
+        ASSERT_TRUE(StopDevelopment(*gs, ui, room));
+      }
+      ASSERT_EQ(gs->DevRoom[room].state, 0);
+      DevRoomSigns(*gs);
+      EXPECT_LT(marker.X, 0);
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 
+#include "common/seeded_game.h"
 #include "engine/frame_steps.h"
 #include "state/new_game.h"
 #include "ui/office_plan.h"
@@ -16,10 +17,7 @@ namespace hk {
 namespace {
 
 std::unique_ptr<GameState> Office(uint64_t seed = 3) {
-  auto gs = std::make_unique<GameState>();
-  gs->run.rng.Seed(seed);
-  BeginNewGame(*gs, "テスト");
-  return gs;
+  return test::SeededNewGame(seed);
 }
 
 // Runs the office pass until the person sits (or rests) or the frame budget is spent.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <numeric>
 
+#include "common/seeded_game.h"
 #include "development/desk.h"
 #include "development/planning.h"
 #include "staff/hiring.h"
@@ -16,9 +17,7 @@ namespace hk {
 namespace {
 
 std::unique_ptr<GameState> Game(uint64_t seed = 9) {
-  auto gs = std::make_unique<GameState>();
-  gs->run.rng.Seed(seed);
-  BeginNewGame(*gs, "テスト");
+  auto gs = test::SeededNewGame(seed);
   gs->ChosenConsole = 0;
   gs->ChosenTier = 0;
   KaihatuCostKeisan(*gs);

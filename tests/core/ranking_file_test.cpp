@@ -82,41 +82,92 @@ TEST_F(RankingFile, TheFileIsSevenLinesOfSixItemsInCodePage932) {
   EXPECT_EQ(back[5].company, "A＂B");
 }
 
-TEST_F(RankingFile, ADamagedFileGivesTheMessageAndNoHalfReadRecords) {
+ArrivalRecords SixRecords() {
   ArrivalRecords good{};
-  for (auto& r : good) {
+  for (size_t j = 0; j < good.size(); ++j) {
+    auto& r = good[j];
     r.flag = 1;
-    r.company = "社";
+    r.company = "社" + std::to_string(j);
     r.dateText = "1年4月1週";
     r.realDate = "2026/1/1";
     r.year = 1;
     r.month = 4;
     r.week = 1;
   }
+  return good;
+}
+
+// Items run line by line, so a record is read whole only once the last line holds its item.
+TEST_F(RankingFile, ADamagedFileGivesTheTitledMessageAndKeepsTheRecordsReadWholeBeforeIt) {
+  const ArrivalRecords good = SixRecords();
   const std::string full = RankingFileBytes(good);
-  const std::string cases[] = {
-      "",
-      full.substr(0, full.size() / 2),                         // cut short
-      "1,1,1,1,1\r\n" + full.substr(full.find("\r\n") + 2),    // five items
-      "2,1,1,1,1,1\r\n" + full.substr(full.find("\r\n") + 2),  // flag outside -1/1
-      "\"x\",1,1,1,1,1\r\n" + full.substr(full.find("\r\n") + 2),
-      std::string("\x81\xff\x00\x85,,,\r\n", 8),
-      std::string(100'000, 'A'),
+  const std::string rest = full.substr(full.find("\r\n") + 2);
+  const size_t lastLine = full.rfind("\r\n", full.size() - 3) + 2;
+  struct Case {
+    std::string bytes;
+    size_t kept;  // records 0..kept-1 survive
   };
-  for (const auto& bytes : cases) {
-    WriteBytes(bytes);
+  const Case cases[] = {
+      {"", 0},
+      {full.substr(0, full.size() / 2), 0},                // cut in the middle
+      {"1,1,1,1,1\r\n" + rest, 0},                       // five items
+      {"2,1,1,1,1,1\r\n" + rest, 0},                     // flag outside -1/1
+      {"\"x\",1,1,1,1,1\r\n" + rest, 0},
+      {std::string("\x81\xff\x00\x85,,,\r\n", 8), 0},
+      {std::string(100'000, 'A'), 0},
+      {full.substr(0, lastLine + 5), 3},                   // cut after the third record: "1,1,1"
+      {full.substr(0, lastLine + 6), 3},                   // ... and its comma
+      {full.substr(0, full.size() - 2), 6},                // only the last line end is missing
+      {full.substr(0, lastLine) + "1,1,1,1,x,1\r\n", 4},  // a bad fifth item
+  };
+  for (const auto& c : cases) {
+    WriteBytes(c.bytes);
     ScriptedPort port;
-    EXPECT_EQ(ReadRankingFile(gs, port, path), RankingReadResult::Damaged) << bytes.size();
+    EXPECT_EQ(ReadRankingFile(gs, port, path), RankingReadResult::Damaged) << c.bytes.size();
     ASSERT_EQ(port.EventsOfKind("message").size(), 1u);
     EXPECT_EQ(port.events[0].text, "ファイルの読み込みエラーが発生しました。");
-    for (const auto& r : gs.run.Arrivals) EXPECT_EQ(r.flag, -1);
+    EXPECT_EQ(port.events[0].caption, "ファイル読み込みエラー");
+    for (size_t j = 0; j < good.size(); ++j)
+      EXPECT_EQ(gs.run.Arrivals[j], j < c.kept ? good[j] : ArrivalRecord{}) << c.bytes.size() << " record " << j;
   }
   WriteBytes(full);
   EXPECT_EQ(ReadRankingFile(gs, ui, path), RankingReadResult::Read);
   EXPECT_EQ(gs.run.Arrivals, good);
+  EXPECT_TRUE(ui.events.empty());
 }
 
-TEST(RankingBytes, EveryCutAndEveryChangedByteIsReadWholeOrNotAtAll) {
+TEST_F(RankingFile, ASetRecordWithoutItsDateIsNotKept) {
+  ArrivalRecords recs = SixRecords();
+  recs[1].week.unset();
+  recs[4].month = 13;
+  WriteBytes(RankingFileBytes(recs));
+  EXPECT_EQ(ReadRankingFile(gs, ui, path), RankingReadResult::Damaged);
+  for (size_t j = 0; j < recs.size(); ++j)
+    EXPECT_EQ(gs.run.Arrivals[j], j == 1 || j == 4 ? ArrivalRecord{} : recs[j]) << j;
+}
+
+TEST_F(RankingFile, ARecordSetAfterADamagedReadKeepsTheRecordsThatWereRead) {
+  const ArrivalRecords good = SixRecords();
+  const std::string full = RankingFileBytes(good);
+  const size_t lastLine = full.rfind("\r\n", full.size() - 3) + 2;
+  WriteBytes(full.substr(0, lastLine + 5));  // cut after the third record
+  ASSERT_EQ(ReadRankingFile(gs, ui, path), RankingReadResult::Damaged);
+  gs.CompanyName = "新社";
+  gs.Year = 1;
+  gs.Month = 3;
+  gs.Week = 2;
+  ASSERT_TRUE(RecordArrival(gs, ui, Arrival::GrandPrix, "2026/2/2"));
+
+  GameState later;
+  ScriptedPort port;
+  ASSERT_EQ(ReadRankingFile(later, port, path), RankingReadResult::Read);
+  for (size_t j = 0; j < 3; ++j) EXPECT_EQ(later.run.Arrivals[j], good[j]) << j;
+  EXPECT_EQ(later.run.Arrivals[3], ArrivalRecord{});
+  EXPECT_EQ(later.run.Arrivals[4].company, "新社");
+  EXPECT_EQ(later.run.Arrivals[5], ArrivalRecord{});
+}
+
+TEST(RankingBytes, EveryCutAndEveryChangedByteKeepsARecordWholeOrNotAtAll) {
   ArrivalRecords recs{};
   recs[2].flag = 1;
   recs[2].company = "ハルカゼ";
@@ -126,10 +177,11 @@ TEST(RankingBytes, EveryCutAndEveryChangedByteIsReadWholeOrNotAtAll) {
   recs[2].month = 12;
   recs[2].week = 4;
   const std::string good = RankingFileBytes(recs);
-  auto check = [](const std::string& bytes) {
+  // A damaged file keeps only records as they were written, never one changed by the damage.
+  auto check = [&recs](const std::string& bytes) {
     ArrivalRecords out{};
     if (ParseRankingBytes(bytes, out) == RankingReadResult::Damaged)
-      for (const auto& r : out) ASSERT_EQ(r.flag, -1);
+      for (size_t j = 0; j < out.size(); ++j) ASSERT_TRUE(out[j] == recs[j] || out[j] == ArrivalRecord{}) << j;
   };
   for (size_t n = 0; n < good.size(); ++n) {
     ArrivalRecords out{};
@@ -154,6 +206,7 @@ TEST_F(RankingFile, AFailedWriteKeepsTheRecordsInMemoryAndSaysSo) {
   EXPECT_EQ(gs.run.Arrivals[4].flag, 1);
   ASSERT_EQ(ui.EventsOfKind("message").size(), 1u);
   EXPECT_EQ(ui.events[0].text, "ファイルを閉じるときにエラーが発生しました。もう一度実行してください。");
+  EXPECT_EQ(ui.events[0].caption, "") << "no caption of the game's own";
 }
 
 TEST(ArrivalDates, OnlyAStrictlyEarlierGameDateBeatsARecord) {

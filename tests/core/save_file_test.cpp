@@ -1,6 +1,7 @@
 // The save file: its line structure, the round trip, and what damaged files and failed writes do.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -68,7 +69,7 @@ std::unique_ptr<GameState> SmallGame() {
   gs->AdMediumCount = 0;
   gs->HardwareCount = 1;
   gs->Hardware[0].name = "ファミコン";
-  gs->Hardware[0].installedBase = 1.5e16;
+  gs->Hardware[0].installedBase = 1234.5;
   gs->Hardware[0].media[2].name = "ROM";
   gs->SpareTable[32][16] = 7;
   gs->EraWeek[16] = 3;
@@ -322,6 +323,60 @@ TEST(SaveFile, IndexesOutsideTheirTablesAreRefused) {
   bad->DevRoom[0].console = 17;
   EXPECT_FALSE(ReadSaveBytes(*gs, SaveFileBytes(*bad)).ok);
   EXPECT_TRUE(*gs == *SmallGame());
+}
+
+// Files in the right grammar whose values the rules would follow out of their tables or carry
+// past 64 bits: each is refused as a damaged file, and the running game stays as it was.
+TEST(SaveFile, ValuesTheRulesCannotUseAreRefused) {
+  struct Fixture {
+    const char* what;
+    void (*change)(GameState&);
+  };
+  const Fixture fixtures[] = {
+      {"an own title's ranking row of -1", [](GameState& g) { g.OwnTitle[0].rankIndex = -1; }},
+      {"an own title's ranking row past the rows", [](GameState& g) { g.OwnTitle[0].rankIndex = 2; }},
+      {"a rank naming no row", [](GameState& g) { g.RankingOrder[0] = -1; }},
+      {"no development PC", [](GameState& g) { g.CurrentDevMachine = -1; }},
+      {"a development PC past the machines", [](GameState& g) { g.CurrentDevMachine = g.DevMachineCount.get(); }},
+      {"a working room without console", [](GameState& g) { g.DevRoom[0].state = 1, g.DevRoom[0].console = -1; }},
+      {"a working room without user tier", [](GameState& g) { g.DevRoom[1].state = 1, g.DevRoom[1].userTier = -1; }},
+      {"a sequel without prequel", [](GameState& g) { g.DevRoom[0].state = 1, g.DevRoom[0].kind = 1, g.DevRoom[0].source = -1; }},
+      {"a room in an unknown phase", [](GameState& g) { g.DevRoom[0].state = 1, g.DevRoom[0].phase = 7; }},
+      {"money at the 64-bit limit", [](GameState& g) { g.Money = INT64_MAX; }},
+      {"a price whose takings overflow", [](GameState& g) { g.OwnTitle[0].price = int64_t{4'000'000'000'000'000'000}; }},
+      {"a stock at the 64-bit limit", [](GameState& g) { g.OwnTitle[0].stock = INT64_MAX; }},
+      {"a negative stock", [](GameState& g) { g.OwnTitle[0].stock = -5; }},
+      {"a rival's momentum whose square overflows", [](GameState& g) { g.RankingEntry[1].momentum = int64_t{4'000'000'000}; }},
+      {"a real far beyond play", [](GameState& g) { g.Hardware[0].installedBase = 1e300; }},
+      {"a 16-bit extreme as a walking direction", [](GameState& g) { g.Character[0].Direction = 32767; }},
+      {"a 16-bit extreme as a pose", [](GameState& g) { g.Character[0].Pose = -32768; }},
+      {"a balloon past its cells", [](GameState& g) { g.Character[0].BalloonShown = 32767; }},
+      {"a milestone past the last", [](GameState& g) { g.OwnTitle[0].milestone = 9; }},
+  };
+  auto gs = SmallGame();
+  gs->Year = 9;  // the running game, different from the files
+  const auto before = std::make_unique<GameState>(*gs);
+  for (const Fixture& f : fixtures) {
+    auto bad = SmallGame();
+    f.change(*bad);
+    const SaveResult r = ReadSaveBytes(*gs, SaveFileBytes(*bad));
+    EXPECT_FALSE(r.ok) << f.what;
+    EXPECT_FALSE(r.detail.empty()) << f.what;
+    EXPECT_TRUE(*gs == *before) << f.what;
+  }
+  ASSERT_TRUE(ReadSaveBytes(*gs, SaveFileBytes(*SmallGame()))) << "the unchanged game loads";
+}
+
+// A negative index taken as unsigned is refused: the rows stay and nothing is read from outside.
+TEST(SaveFile, GrowableTablesRefuseANegativeIndex) {
+  GrowableTable<IntField> t;
+  t[3] = 5;
+  t[static_cast<size_t>(-1)] = 7;
+  EXPECT_EQ(t.size(), 4u);
+  EXPECT_EQ(t[3], 5);
+  const auto& read = t;
+  EXPECT_FALSE(read[static_cast<size_t>(-1)].isSet());
+  EXPECT_FALSE(t[static_cast<size_t>(-1)].isSet()) << "what was written there was dropped";
 }
 
 class SaveFolder : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/seeded_game.h"
 #include "engine/main_loop.h"
 #include "sim/sim_autoplay.h"
 #include "staff/hiring.h"
@@ -17,10 +18,8 @@ namespace hk {
 namespace {
 
 TEST(SimDevelopment, ATitleGoesFromPlanToCompletionWithItsMilestonesInOrder) {
-  auto gs = std::make_unique<GameState>();
+  auto gs = test::SeededNewGame(21, "春風ソフト");
   ScriptedPort ui;
-  gs->run.rng.Seed(21);
-  BeginNewGame(*gs, "春風ソフト");
   HireFoundingEmployee(*gs);
   Autoplay player;
   player.Start(*gs, ui);

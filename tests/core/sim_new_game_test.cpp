@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "common/seeded_game.h"
 #include "engine/weekly_tick.h"
 #include "sim_process.h"
 #include "state/new_game.h"
@@ -14,9 +15,7 @@ namespace hk {
 namespace {
 
 TEST(NewGameCalendar, ThirtySixWeeksLaterItIsJanuaryOfYearTwo) {
-  auto gs = std::make_unique<GameState>();
-  gs->run.rng.Seed(5);
-  BeginNewGame(*gs, "暦");
+  auto gs = test::SeededNewGame(5, "暦");
   ScriptedPort port;
   for (int i = 0; i < 36; ++i) WeeklyTick(*gs, port);
   EXPECT_EQ(gs->Year.get(), 2);

@@ -40,7 +40,7 @@ class SimSave : public ::testing::Test {
 TEST_F(SimSave, SaveLoadSaveGivesTheSameFile) {
   struct Case {
     const char* run;  // how the first game is played before it is saved
-  } cases[] = {{"--seed 3 --weeks 0"}, {"--seed 5 --years 3 --autoplay"}};
+  } cases[] = {{"--seed 3 --weeks 0"}, {"--seed 5 --years 3 --autoplay"}, {"--seed 8 --years 8 --autoplay"}};
   for (const auto& c : cases) {
     std::string out;
     ASSERT_EQ(RunSim(std::string(c.run) + " --save " + P("a.PK2"), out), 0) << out;

@@ -3,15 +3,13 @@
 
 #include <memory>
 
+#include "common/seeded_game.h"
 #include "state/new_game.h"
 
 namespace hk::staff_test {
 
 inline std::unique_ptr<GameState> FreshGame(uint64_t seed = 11) {
-  auto gs = std::make_unique<GameState>();
-  gs->run.rng.Seed(seed);
-  BeginNewGame(*gs, "春風ソフト");
-  return gs;
+  return test::SeededNewGame(seed, "春風ソフト");
 }
 
 }  // namespace hk::staff_test

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "common/seeded_game.h"
 #include "state/catalog.h"
 #include "state/date_text.h"
 #include "state/master_data.h"
@@ -15,10 +16,7 @@ namespace hk {
 namespace {
 
 std::unique_ptr<GameState> NewGame(uint64_t seed = 7, const std::string& name = "テスト") {
-  auto gs = std::make_unique<GameState>();
-  gs->run.rng.Seed(seed);
-  BeginNewGame(*gs, name);
-  return gs;
+  return test::SeededNewGame(seed, name);
 }
 
 TEST(NewGame, ScalarValues) {
@@ -110,6 +108,18 @@ TEST(NewGame, ConsolesOnTheMarketAndLicences) {
   EXPECT_EQ(MakerName(3), "セダガ");
   EXPECT_EQ(MakerName(10), "");
   EXPECT_EQ(MakerName(-1), "");
+}
+
+// Every window shows a size through this one rule: MB for catalogue numbers 5, 6, 7 and the own
+// console (11), KB for all others.
+TEST(NewGame, SizesAreInMegabytesOnlyForTheDiscConsolesAndTheOwnConsole) {
+  auto gs = std::make_unique<GameState>();
+  BeginNewGame(*gs, "テスト");
+  for (int64_t id = 0; id <= 11; ++id) {
+    gs->Hardware[16].id = id;
+    const bool mb = id == 5 || id == 6 || id == 7 || id == 11;
+    EXPECT_EQ(CapacityText(*gs, 16, 12.7), mb ? "12MB" : "12KB") << id;
+  }
 }
 
 TEST(NewGame, GenresAvailableAtTheStart) {

@@ -150,17 +150,24 @@ TEST(WeeklyTick, TheBeginnerGameEndsAtTheCloseOfYearTwoBeforeTheRollOver) {
   EXPECT_EQ(normal->Year, 3);  // without the tutorial the game goes on
 }
 
-TEST(WeeklyTick, ARoomWhoseRepairCountdownIsOneWorksAgainInTheSameTick) {
+TEST(WeeklyTick, TheEquipmentOfRoomsOneAndTwoIsRepairedWhenItsCountdownEnds) {
   auto gs = NewGame();
-  gs->DevRoom[1].broken = 1;
-  gs->DevRoom[1].repairCountdown = 1;
-  gs->DevRoom[2].broken = 1;
-  gs->DevRoom[2].repairCountdown = 2;
+  gs->DevRoom[0].broken = 1;  // room 1
+  gs->DevRoom[0].repairCountdown = 1;
+  gs->DevRoom[1].broken = 1;  // room 2
+  gs->DevRoom[1].repairCountdown = 2;
+  gs->DevRoom[2].broken = 1;  // the unused third entry is no room
+  gs->DevRoom[2].repairCountdown = 1;
   ScriptedPort ui;
   WeeklyTick(*gs, ui);
-  EXPECT_EQ(gs->DevRoom[1].broken, 0);
-  EXPECT_EQ(gs->DevRoom[2].broken, 1);
+  EXPECT_EQ(gs->DevRoom[0].broken, 0) << "a countdown of 1 works again in the same tick";
+  EXPECT_EQ(gs->DevRoom[0].repairCountdown, 0);
+  EXPECT_EQ(gs->DevRoom[1].broken, 1);
+  EXPECT_EQ(gs->DevRoom[1].repairCountdown, 1);
   EXPECT_EQ(gs->DevRoom[2].repairCountdown, 1);
+  WeeklyTick(*gs, ui);
+  EXPECT_EQ(gs->DevRoom[1].broken, 0);
+  EXPECT_EQ(gs->DevRoom[0].broken, 0) << "a repaired room stays repaired";
 }
 
 TEST(WeeklyTick, TheSalesHistoryRollsOneWeek) {

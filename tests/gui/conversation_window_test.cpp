@@ -30,6 +30,7 @@ class WindowPort : public UiPort {
     RunConversationWindow(gs, lines);
   }
   bool AskYesNo(GameState& gs, const std::string& question) override { return RunAnswerWindow(gs, question); }
+  using UiPort::MessageBox;
   void MessageBox(GameState&, const std::string& text, MessageIcon) override { ADD_FAILURE() << text; }
 };
 

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "common/seeded_game.h"
 #include "development/planning.h"
 #include "development/windows/desk_window.h"
 #include "development/windows/planning_windows.h"
@@ -19,10 +20,7 @@ namespace hk {
 namespace {
 
 std::unique_ptr<GameState> Game() {
-  auto gs = std::make_unique<GameState>();
-  gs->run.rng.Seed(17);
-  BeginNewGame(*gs, "テスト");
-  return gs;
+  return test::SeededNewGame(17);
 }
 
 TEST(PlanningWindows, SelectionShowsUnlicensedConsolesGreyAndComputesThePlan) {

@@ -234,7 +234,9 @@ TEST_F(SaveLoadWindows, ALoadBringsBackTheWindowsAsTheyWereSaved) {
     if (ranking) EXPECT_EQ(ranking->geometry(), rankingAt);
     EXPECT_EQ(gs->WindowPlace[kPlaceOfficeView].State, c.officeMinimised ? kPlaceMinimised : kPlaceNormal);
     EXPECT_EQ(gs->WindowPlace[kPlaceSalesRanking].State, c.rankingOpen ? kPlaceNormal : kPlaceClosed);
-    EXPECT_EQ(main->Mdi()->subWindowList().size(), c.rankingOpen ? 2 : 1);
+    // The office view, the own-title list a new game opens, and the ranking when it was open.
+    EXPECT_NE(FindPlacedWindow(*main, kPlaceOwnTitles), nullptr);
+    EXPECT_EQ(main->Mdi()->subWindowList().size(), c.rankingOpen ? 3 : 2);
     // The one frame driver goes on with the loaded game.
     const int64_t frames = gs->run.FramesRun;
     EXPECT_TRUE(QTest::qWaitFor([&] { return gs->run.FramesRun >= frames + 3; }, 3000));

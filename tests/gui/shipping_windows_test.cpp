@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "common/seeded_game.h"
 #include "development/windows/milestone_meeting_windows.h"
 #include "development/windows/review_windows.h"
 #include "development/windows/shipping_windows.h"
@@ -27,10 +28,7 @@ QString Yen(const GameState& gs, int64_t v) {
 }
 
 std::unique_ptr<GameState> Game() {
-  auto gs = std::make_unique<GameState>();
-  gs->run.rng.Seed(4);
-  BeginNewGame(*gs, "窓テスト");
-  return gs;
+  return test::SeededNewGame(4, "窓テスト");
 }
 
 void Complete(GameState& gs, int room) {

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "cut_off_check.h"
-#include "development/meeting_scenes.h"
+#include "development/office_scenes.h"
 #include "development/planning.h"
 #include "development/shipping.h"
 #include "development/windows/desk_window.h"
@@ -184,8 +184,8 @@ TEST_F(WindowShots, PlanningWindows) {
     SelectionWindow w(*gs, ui);
     w.exec();
   });
-  for (int s = 0; s < kMeetingScenarios; ++s) {
-    MeetingWindow w(*gs, ui, s, 2);
+  for (int s = kScenePlanning; s <= kSceneProgramTriumph; ++s) {
+    MeetingWindow w(*gs, ui, s, nullptr, 2);
     w.show();  // taken before its first tick runs the scene
     Take(&w, QString("meeting_%1").arg(s, 2, 10, QChar('0')));
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8(MeetingCaption(s)));

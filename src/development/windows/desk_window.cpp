@@ -19,6 +19,7 @@
 #include "persistence/windows/window_place_keeper.h"
 #include "state/game_state.h"
 #include "state/window_index.h"
+#include "state/master_data.h"
 #include "ui/port.h"
 #include "ui/windows/display_services.h"
 #include "ui/windows/main_window.h"

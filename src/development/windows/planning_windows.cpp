@@ -12,14 +12,17 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "development/meeting_scenes.h"
+#include "development/advertising.h"
+#include "development/manga_licence.h"
+#include "development/office_scenes.h"
+#include "development/development_commands.h"
 #include "development/planning.h"
 #include "development/windows/desk_window.h"
 #include "development/windows/milestone_meeting_windows.h"
+#include "development/windows/sequel_manga_windows.h"
 #include "state/game_state.h"
 #include "ui/format_money.h"
 #include "ui/port.h"
-#include "ui/tutorial.h"
 #include "ui/windows/column_list.h"
 
 namespace hk {
@@ -60,7 +63,7 @@ KindWindow::KindWindow(GameState& gs, QWidget* parent) : GameDialog(gs, parent) 
 
 SelectionWindow::SelectionWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(gs, parent), ui_(ui) {
   setWindowTitle("ゲーム開発 資金 " + Money(gs, gs.Money) + "円");
-  AdvanceTutorial(gs, 3, 4);
+  SelectionOpened(gs);
   consoles_ = NewColumnList({"ハード", "開発量", "開発費", "普及台数"});
   tiers_ = NewColumnList({"ユーザー層", "開発量", "開発費"});
   for (int h : PlanConsoles(gs)) {
@@ -115,9 +118,8 @@ SelectionWindow::SelectionWindow(GameState& gs, UiPort& ui, QWidget* parent) : G
 void SelectionWindow::ClickConsoleRow(int row) {
   if (row < 0 || row >= static_cast<int>(consoleIndex_.size())) return;
   const int h = consoleIndex_[row];
-  if (!ConsoleSelectable(gs_, h)) return;
+  if (!ChoosePlanConsole(gs_, h)) return;
   consoles_->selectRow(row);
-  gs_.ChosenConsole = h;
   picture_->setPixmap(ConsolePicture(gs_, h));
   meeting_->setEnabled(true);
   bits_->setText(QString::number(gs_.Hardware[h].bits.get()) + "bit");
@@ -126,8 +128,8 @@ void SelectionWindow::ClickConsoleRow(int row) {
 
 void SelectionWindow::ClickTierRow(int row) {
   if (row < 0 || row >= tiers_->rowCount()) return;
+  if (!ChoosePlanTier(gs_, row)) return;
   tiers_->selectRow(row);
-  gs_.ChosenTier = row;
   KaihatuCostKeisan();
   description_->setPlainText(Q(gs_.UserTier[row].description));
 }
@@ -149,9 +151,26 @@ void SelectionWindow::RequestMeeting() {
 
 // ---- Meeting window -----------------------------------------------------------------------
 
+const char* MeetingCaption(int scenario) {
+  static const char* const captions[] = {
+      "企画会議中", "宣伝活動", "社員の応援", "ライセンス取得交渉", "α版完成企画会議", "β版完成企画会議",
+      "重大なバグ", "専門誌の取材", "容量増量", "開発器材故障", "高度なプログラム成功！", "消費者団体",
+      "消費者団体", "弁護士と運送会社に交渉", "弁護士と小売店に交渉", "ナゾプンテ！", "出版社と交渉",
+      "高度なプログラム超成功！"};
+  return scenario >= 0 && scenario < 18 ? captions[scenario] : "";
+}
 
-MeetingWindow::MeetingWindow(GameState& gs, UiPort& ui, int scenario, int adMedium, QWidget* parent)
-    : QDialog(parent ? parent : MainWindowWidget()), gs_(gs), ui_(ui) {
+namespace {
+// The picture of each scenario; the advertising scene shows its medium's.
+int ScenePicture(int scenario, int adMedium) {
+  static const int pictures[] = {0, 0, 10, 2, 0, 0, 11, 12, 27, 11, 16, 15, 15, 12, 12, 17, 2, 16};
+  if (scenario == kAdvertisingScenario) return AdSceneOf(adMedium).picture;
+  return scenario >= 0 && scenario < 18 ? pictures[scenario] : 0;
+}
+}  // namespace
+
+MeetingWindow::MeetingWindow(GameState& gs, UiPort& ui, int scenario, QWidget* parent, int adMedium)
+    : QDialog(parent ? parent : MainWindowWidget()), gs_(gs), ui_(ui), adMedium_(adMedium) {
   setObjectName("fGMKikakuKaigi");
   gs.MeetingMode = scenario;
   gs.MeetingTick = 0;
@@ -159,7 +178,7 @@ MeetingWindow::MeetingWindow(GameState& gs, UiPort& ui, int scenario, int adMedi
   setWindowTitle(MeetingCaption(scenario));
   auto* picture = new QLabel;
   picture->setObjectName("picture");
-  picture->setPixmap(MeetingPicture(MeetingPictureOf(scenario, adMedium)));
+  picture->setPixmap(MeetingPicture(ScenePicture(scenario, adMedium)));
   picture->setFixedSize(200, 120);
   auto* box = new QVBoxLayout(this);
   box->addWidget(picture);
@@ -174,13 +193,23 @@ MeetingWindow::MeetingWindow(GameState& gs, UiPort& ui, int scenario, int adMedi
 
 void MeetingWindow::Tick() {
   timer_->stop();  // before any conversation opens its own event loop
+  if (gs_.MeetingMode == kAdvertisingScenario) {  // the one scene that lasts several ticks
+    std::string caption;
+    const bool ended = AdvertisingSceneTick(gs_, ui_, adMedium_, &caption);
+    if (!caption.empty()) setWindowTitle(Q(caption));
+    if (ended) done(QDialog::Accepted);
+    else timer_->start();
+    return;
+  }
   gs_.MeetingTick += 1;
   ++runs_;
-  const auto scene = static_cast<MeetingScenario>(gs_.MeetingMode);
-  if (scene == MeetingScenario::Planning) RunPlanningMeeting(gs_, ui_);
+  const int scene = gs_.MeetingMode;
+  if (scene == kScenePlanning) RunPlanningMeeting(gs_, ui_);
   // At alpha and beta the meeting opens the choice window at once and closes with it.
-  if (scene == MeetingScenario::AlphaMeeting) RunAlphaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
-  if (scene == MeetingScenario::BetaMeeting) RunBetaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
+  if (scene == kSceneAlpha) RunAlphaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
+  if (scene == kSceneBeta) RunBetaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
+  if (scene == kPublisherScenario) agreed_ = static_cast<bool>(PublisherScene(gs_, ui_));
+  else if (OfficeSceneBuilt(scene)) RunOfficeScene(gs_, ui_, scene);
   done(QDialog::Accepted);
 }
 
@@ -235,24 +264,26 @@ bool RunPlanningWindows(GameState& gs, UiPort& ui, int room) {
   KindWindow kind(gs);
   kind.exec();
   if (kind.Chosen() == KindWindow::Cancel) return false;
-  // The sequel and manga windows lead here too once they choose the prequel or the manga.
-  gs.DevKind = kind.Chosen();
+  if (!BeginPlanning(gs, room, static_cast<PlanKind>(kind.Chosen()))) return false;
+  // A sequel continues the prequel chosen in the sequel window; a manga game needs the publisher.
+  if (kind.Chosen() == KindWindow::Sequel && !RunSequelWindow(gs, ui)) return false;
+  if (kind.Chosen() == KindWindow::Manga && !RunMangaWindow(gs, ui)) return false;
   {
     SelectionWindow select(gs, ui);
     select.exec();
     if (!select.MeetingRequested()) return false;
   }
   for (;;) {
-    MeetingWindow meeting(gs, ui, static_cast<int>(MeetingScenario::Planning));
+    MeetingWindow meeting(gs, ui, kScenePlanning);
     meeting.exec();
     ProposalWindow proposal(gs);
     proposal.exec();
     switch (proposal.Chosen()) {
       case ProposalWindow::Accept:
-        AcceptPlan(gs, ui);
+        AnswerProposal(gs, ui, ProposalAnswer::Accept);
         ShowDevelopmentDesk(gs, ui, room);
         return true;
-      case ProposalWindow::Replan: ReplanMessage(gs, ui); break;
+      case ProposalWindow::Replan: AnswerProposal(gs, ui, ProposalAnswer::Replan); break;
       default: return false;
     }
   }

@@ -22,6 +22,8 @@ class UiPort;
 QPixmap ConsolePicture(const GameState& gs, int64_t console);
 // Meeting and scene picture 0..27.
 QPixmap MeetingPicture(int n);
+// The meeting window's caption for a scenario ("" outside the scenarios).
+const char* MeetingCaption(int scenario);
 
 class KindWindow : public GameDialog {
  public:
@@ -77,10 +79,12 @@ class SelectionWindow : public GameDialog {
 // counted before anything modal opens, so a nested event loop never runs it again.
 class MeetingWindow : public QDialog {
  public:
-  // `adMedium`: the medium of an advertising scene (0..5), which chooses its picture.
-  MeetingWindow(GameState& gs, UiPort& ui, int scenario, int adMedium = -1, QWidget* parent = nullptr);
+  // `adMedium`: the medium the advertising scene shows and runs.
+  MeetingWindow(GameState& gs, UiPort& ui, int scenario, QWidget* parent = nullptr, int adMedium = 0);
   int Runs() const { return runs_; }
   void Tick();
+  // The publisher scene ended with the licence agreed.
+  bool Agreed() const { return agreed_; }
 
  protected:
   void reject() override {}
@@ -90,6 +94,8 @@ class MeetingWindow : public QDialog {
   UiPort& ui_;
   QTimer* timer_ = nullptr;
   int runs_ = 0;
+  bool agreed_ = false;
+  int adMedium_ = 0;
 };
 
 class ProposalWindow : public GameDialog {

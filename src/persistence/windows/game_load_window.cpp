@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "engine/session_commands.h"
 #include "persistence/windows/window_place_keeper.h"
 #include "state/game_state.h"
 #include "ui/windows/main_window.h"
@@ -46,13 +47,11 @@ void GameLoadWindow::Load() {
 
 bool LoadGameFile(MainWindow& main, const std::string& path) {
   GameState& gs = main.State();
-  LoadedGame loaded = ReadGameForLoad(gs, path);
-  if (!loaded.result) {
+  // The old game's windows close on the game they belong to, before it is replaced.
+  if (!LoadSavedGame(gs, path, [&main] { emit main.unloadGameWindows(); })) {
     ShowReadError(&main);
     return false;
   }
-  emit main.unloadGameWindows();  // they close on the game they belong to
-  TakeLoadedGame(gs, std::move(*loaded.state));
   const auto places = gs.WindowPlace;
   main.EnterGameScreen();  // the frame driver runs the loaded game from its next tick
   RestoreWindowPlaces(main, places);

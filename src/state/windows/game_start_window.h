@@ -1,13 +1,12 @@
 // The game-start window fGMGameKaishi (ゲーム開始): normal mode, beginner mode or cancel.
 #pragma once
 
+#include "engine/session_commands.h"
 #include "ui/windows/display_services.h"
 
 class QPushButton;
 
 namespace hk {
-
-enum class GameStartChoice { Cancel, Normal, Beginner };
 
 class GameStartWindow : public GameDialog {
  public:

@@ -11,7 +11,11 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "company/windows/company_commands.h"
+#include "development/windows/own_title_windows.h"
 #include "engine/main_loop.h"
+#include "minigames/windows/casino_commands.h"
+#include "minigames/windows/race_track_window.h"
 #include "persistence/windows/persistence_commands.h"
 #include "staff/windows/recruit_window.h"
 #include "ui/display_clock.h"
@@ -27,6 +31,7 @@ namespace hk {
 
 namespace {
 MainWindow* g_main = nullptr;
+const char* const kExpansionMenu = "submenu:会社開拓(&J)";
 const char* const kTitleStatus = "ゲームを新しく始めるか、データの読み込みをしてください。";
 
 struct MenuEntry {
@@ -100,6 +105,7 @@ MainWindow::MainWindow(GameState& gs, QWidget* parent) : QMainWindow(parent), gs
   auto* row = new QHBoxLayout(top);
   row->setContentsMargins(0, 0, 0, 0);
   strip_ = new ToolbarStrip(gs_, [this](const char* key) { RunAction(key); }, top);
+  strip_->SetBuiltTest([this](const char* key) { return HasCommand(key); });
   row->addWidget(strip_, 1);
   moneyPanel_ = new QWidget(top);
   auto* panel = new QVBoxLayout(moneyPanel_);
@@ -151,7 +157,10 @@ void MainWindow::BuildMenus() {
     QMenu* target = m;
     if (e.submenu) {
       QMenu*& sub = menus[std::string(e.menu) + "/" + e.submenu];
-      if (!sub) sub = m->addMenu(QString::fromUtf8(e.submenu));
+      if (!sub) {
+        sub = m->addMenu(QString::fromUtf8(e.submenu));
+        actions_[std::string("submenu:") + e.submenu] = sub->menuAction();
+      }
       target = sub;
     }
     if (!e.text) {
@@ -161,6 +170,7 @@ void MainWindow::BuildMenus() {
     QAction* a = target->addAction(QString::fromUtf8(e.text));
     std::string key = e.key;
     actions_[key] = a;
+    a->setEnabled(false);  // until its window is built and its command set
     connect(a, &QAction::triggered, this, [this, key] { RunAction(key); });
   }
   Action("num_man")->setCheckable(true);
@@ -169,7 +179,13 @@ void MainWindow::BuildMenus() {
   SetCommand("new_game", [this] { NewGameCommand(); });
   SetCommand("recruit", [this] { RunRecruitCommand(gs_, *port_); });
   SetCommand("win_visual", [this] { ShowOfficeView(*this); });
+  SetCommand("keiba", [this] { RunRaceTrackCommand(gs_, *port_, this); });
   InstallPersistenceCommands(*this);
+  InstallCompanyCommands(*this);
+  InstallOwnTitleCommands(*this);
+  InstallCasinoCommands(*this);
+  // An item whose window is not built yet stays disabled until its command is set.
+  for (auto& [key, action] : actions_) action->setEnabled(commands_.count(key) > 0);
 }
 
 void MainWindow::BuildStatusStrip() {
@@ -200,11 +216,29 @@ QAction* MainWindow::Action(const std::string& key) const {
   return it == actions_.end() ? nullptr : it->second;
 }
 
-void MainWindow::SetCommand(const std::string& key, std::function<void()> fn) { commands_[key] = std::move(fn); }
+void MainWindow::SetCommand(const std::string& key, std::function<void()> fn) {
+  bool onToolbar = false;
+  for (const ToolbarButton& b : ToolbarButtons()) onToolbar = onToolbar || key == b.action;
+  Q_ASSERT_X(Action(key) || onToolbar, "SetCommand", ("no menu item or button has the key " + key).c_str());
+  commands_[key] = std::move(fn);
+  if (QAction* a = Action(key)) a->setEnabled(key != "save" || !onTitle_);
+  if (strip_) strip_->update();
+}
+
+bool MainWindow::HasCommand(const std::string& key) const {
+  auto it = commands_.find(key);
+  return it != commands_.end() && it->second;
+}
 
 void MainWindow::RunAction(const std::string& key) {
   auto it = commands_.find(key);
-  if (it != commands_.end() && it->second) it->second();
+  if (it == commands_.end() || !it->second) {
+    // Items without a command are disabled, so reaching here is a programming error.
+    qWarning("no command for the action key %s", key.c_str());
+    Q_ASSERT_X(false, "RunAction", ("unknown command key " + key).c_str());
+    return;
+  }
+  it->second();
 }
 
 void MainWindow::ChangeSuzi(int style) {
@@ -220,7 +254,7 @@ void MainWindow::SetGraphicEnlarged(int on) {
 
 void MainWindow::SetGameMenusEnabled(bool on) {
   for (QMenu* m : gameMenus_) m->menuAction()->setEnabled(on);
-  Action("save")->setEnabled(on);
+  Action("save")->setEnabled(on && HasCommand("save"));
   centralWidget()->findChild<QWidget*>("Picture1")->setVisible(on);
 }
 
@@ -262,6 +296,7 @@ void MainWindow::EnterGameScreen() {
   SetBackground("Graphic/Kabe.bmp");
   ChangeSuzi(static_cast<int>(gs_.NumberStyle.get()));
   lastExpansionFlag_ = static_cast<int>(gs_.ExpansionDoneThisWeek.get());
+  Action(kExpansionMenu)->setEnabled(lastExpansionFlag_ == 0);
   emit unloadGameWindows();
   EnterGameLoop(gs_);
   displayTimer_.start();
@@ -285,9 +320,14 @@ void MainWindow::DisplayTick() {
     statusLabel_->setText(Q(s.text));
   }
   UpdateIcon();
+  if (TakeReturnFromOuting(gs_)) {  // back from a side game: the office comes to the front
+    raise();
+    activateWindow();
+  }
   int flag = static_cast<int>(gs_.ExpansionDoneThisWeek.get());
   if (flag != lastExpansionFlag_) {
     lastExpansionFlag_ = flag;
+    Action(kExpansionMenu)->setEnabled(flag == 0);  // the submenu 会社開拓 for the rest of the week
     strip_->RefreshExpansionButtons();
     if (flag == 0) emit expansionReset();
   }

@@ -33,7 +33,9 @@ class MainWindow : public QMainWindow {
   // connect their commands to these keys.
   QAction* Action(const std::string& key) const;
   void RunAction(const std::string& key);
+  // The command of a menu item or tool-bar button (its key); the item is enabled from then on.
   void SetCommand(const std::string& key, std::function<void()> fn);
+  bool HasCommand(const std::string& key) const;
 
   // The title screen (program start and the end of a game).
   void ShowTitleScreen();

@@ -1,5 +1,6 @@
 #include "ui/windows/new_game_command.h"
 
+#include "development/windows/own_title_windows.h"
 #include "staff/hiring.h"
 #include "state/game_state.h"
 #include "state/new_game.h"
@@ -14,41 +15,28 @@
 namespace hk {
 
 void StartNewGame(MainWindow& main, const std::string& companyName) {
-  GameState& gs = main.State();
-  BeginNewGame(gs, companyName);
+  if (!StartNewGame(main.State(), companyName)) return;
   main.EnterGameScreen();
   OpenOfficeView(main);
-  HireFoundingEmployee(gs);
-  AdvanceTutorial(gs, 1, 2);  // step 2's text raises the funds to the beginner's amount
+  OpenOwnTitleList(main);
 }
 
 void RunNewGameCommand(MainWindow& main) {
   GameState& gs = main.State();
   UiPort& ui = main.Port();
-  const int stepBefore = gs.TutorialStep;
   GameStartWindow start(gs);
   start.exec();
-  const GameStartChoice choice = start.Choice();
-  if (choice == GameStartChoice::Cancel) return;
-  if (choice == GameStartChoice::Normal) gs.TutorialStep = -1;
-  if (choice == GameStartChoice::Beginner) {
-    BeginBeginnerMode(gs, ui);
-    ShowTutorialWindow(gs);
-  }
+  NewGameRoad road;
+  if (!ChooseGameStart(gs, ui, start.Choice(), road)) return;
+  if (road.choice == GameStartChoice::Beginner) ShowTutorialWindow(gs);
 
   NewGameWindow window(gs, ui);
   if (window.exec() == QDialog::Accepted) {
     StartNewGame(main, window.CompanyName());
     return;
   }
-  // Cancelled: the running game (or the title screen) goes on as it was, funds untouched.
-  gs.TutorialStep = stepBefore;
-  if (choice != GameStartChoice::Beginner) return;
-  if (stepBefore < 1) {
+  if (CancelNewGame(gs, road) == TutorialWindowAfterCancel::Hide)
     if (TutorialWindow* t = OpenTutorialWindow()) t->hide();
-  } else if (stepBefore != 2) {
-    RestartTutorialText(gs);  // step 2's text would pay the beginner's funds a second time
-  }
 }
 
 }  // namespace hk

@@ -2,8 +2,10 @@
 
 #include <QMessageBox>
 
-#include "development/meeting_scenes.h"
+#include "development/office_scenes.h"
+#include "development/windows/advertising_window.h"
 #include "development/windows/desk_window.h"
+#include "development/windows/own_title_windows.h"
 #include "development/windows/planning_windows.h"
 #include "development/windows/milestone_meeting_windows.h"
 #include "development/windows/review_windows.h"
@@ -31,9 +33,13 @@ bool QtPort::AskYesNo(GameState& gs, const std::string& question) {
 }
 
 void QtPort::MessageBox(GameState& gs, const std::string& text, MessageIcon icon) {
+  MessageBox(gs, text, icon, gs.run.GameTitleText);
+}
+
+void QtPort::MessageBox(GameState& gs, const std::string& text, MessageIcon icon, const std::string& caption) {
   Modal m(*this);
   QMessageBox box(&main_);
-  box.setWindowTitle(Q(gs.run.GameTitleText));
+  box.setWindowTitle(Q(caption));
   box.setText(Q(text));
   switch (icon) {
     case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
@@ -63,12 +69,12 @@ void QtPort::MilestoneWindow(GameState& gs, int title, int level) {
 
 void QtPort::AlphaMeetingWindow(GameState& gs, int room) {
   Modal m(*this);
-  MilestoneMeeting(gs, static_cast<int>(MeetingScenario::AlphaMeeting));  // the rule has set CurrentRoom to `room`
+  MilestoneMeeting(gs, kSceneAlpha);  // the rule has set CurrentRoom to `room`
 }
 
 void QtPort::BetaMeetingWindow(GameState& gs, int room) {
   Modal m(*this);
-  MilestoneMeeting(gs, static_cast<int>(MeetingScenario::BetaMeeting));
+  MilestoneMeeting(gs, kSceneBeta);
 }
 
 void QtPort::MilestoneMeeting(GameState& gs, int scenario) {
@@ -87,8 +93,12 @@ void QtPort::CompletionWindow(GameState& gs, int room) {
 
 void QtPort::ShippingWindow(GameState& gs, int room) {
   if (gs.DevRoom[room].state != 1) return;  // the own console ships through its own window
-  Modal m(*this);
-  RunShippingWindow(gs, *this, room);
+  const int64_t titlesBefore = gs.OwnTitleCount;
+  {
+    Modal m(*this);
+    RunShippingWindow(gs, *this, room);
+  }
+  if (gs.OwnTitleCount > titlesBefore) ShowTitleDetails(main_);  // the new title, selected by the shipping
 }
 
 void QtPort::CrossReviewWindow(GameState& gs, int title) {
@@ -106,6 +116,11 @@ void QtPort::ReshippingWindow(GameState& gs, int title) {
   RunReshippingWindow(gs, *this, title);
 }
 
+void QtPort::AdvertisingWindow(GameState& gs, int room) {
+  Modal m(*this);
+  RunAdvertisingWindow(gs, *this, room);
+}
+
 void QtPort::OpenDevelopmentStart(GameState& gs, int room) { PlanningWindows(gs, room); }
 
 void QtPort::PlanningWindows(GameState& gs, int room) {
@@ -114,5 +129,11 @@ void QtPort::PlanningWindows(GameState& gs, int room) {
 }
 
 void QtPort::ToggleDevelopmentDesk(GameState& gs, int room) { hk::ToggleDevelopmentDesk(gs, *this, room); }
+
+void QtPort::MeetingScene(GameState& gs, int scenario, int) {
+  if (!OfficeSceneBuilt(scenario)) return;  // a scene without its rules shows nothing yet
+  Modal m(*this);
+  MilestoneMeeting(gs, scenario);  // the scene runs in the window's first tick
+}
 
 }  // namespace hk

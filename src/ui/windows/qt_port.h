@@ -15,6 +15,7 @@ class QtPort : public UiPort {
   void ShowConversationLines(GameState& gs, const std::vector<ConversationLine>& lines) override;
   bool AskYesNo(GameState& gs, const std::string& question) override;
   void MessageBox(GameState& gs, const std::string& text, MessageIcon icon) override;
+  void MessageBox(GameState& gs, const std::string& text, MessageIcon icon, const std::string& caption) override;
   void ReturnToTitleScreen(GameState& gs) override;
   void PlaySoundCode(GameState& gs, int code) override;
   void ContractRenewalWindow(GameState& gs) override;
@@ -26,10 +27,13 @@ class QtPort : public UiPort {
   void CrossReviewWindow(GameState& gs, int title) override;
   void HallOfFameWindow(GameState& gs, int title) override;
   void ReshippingWindow(GameState& gs, int title) override;
+  void AdvertisingWindow(GameState& gs, int room) override;
   // A free room starts the planning windows; a developing room toggles its desk.
   void OpenDevelopmentStart(GameState& gs, int room) override;
   void PlanningWindows(GameState& gs, int room) override;
   void ToggleDevelopmentDesk(GameState& gs, int room) override;
+  // The meeting window in an office scene whose rules are built.
+  void MeetingScene(GameState& gs, int scenario, int subject) override;
 
   // Windows opened through the port and still open (their frames are suspended).
   int ModalDepth() const { return depth_; }

@@ -10,6 +10,22 @@
 
 namespace hk {
 
+namespace {
+// A button whose window is not built yet: its picture faded to grey, as a disabled button looks.
+QPixmap Greyed(const QPixmap& picture) {
+  if (picture.isNull()) return picture;
+  QImage img = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < img.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+    for (int x = 0; x < img.width(); ++x) {
+      const int g = 128 + qGray(row[x]) / 3;
+      row[x] = qRgba(g, g, g, qAlpha(row[x]));
+    }
+  }
+  return QPixmap::fromImage(img);
+}
+}  // namespace
+
 const std::array<ToolbarButton, 16>& ToolbarButtons() {
   static const std::array<ToolbarButton, 16> buttons = {{
       {0, "ゲームの保存を行います。", "ゲームの保存", 0, "save"},
@@ -52,8 +68,19 @@ int ToolbarStrip::ButtonAt(QPoint p) const {
 
 bool ToolbarStrip::ExpansionUsed() const { return gs_.ExpansionDoneThisWeek != 0; }
 
+void ToolbarStrip::SetBuiltTest(std::function<bool(const char*)> isBuilt) {
+  isBuilt_ = std::move(isBuilt);
+  update();
+}
+
+bool ToolbarStrip::Unbuilt(int i) const {
+  const char* action = ToolbarButtons()[i].action;
+  return isBuilt_ && action && *action && !isBuilt_(action);
+}
+
 ToolbarStrip::Look ToolbarStrip::LookOf(int i) const {
   int b = ToolbarButtons()[i].b;
+  if (Unbuilt(i)) return Look::Unbuilt;
   if (IsExpansionButton(b) && ExpansionUsed()) return Look::Grey;
   if (b == kPauseButton && gs_.Paused) return Look::Pressed;  // stays pressed while paused
   if (i == pressed_) return Look::Pressed;
@@ -67,6 +94,7 @@ QPixmap ToolbarStrip::Picture(int i, Look look) const {
     case Look::Pressed: return QPixmap(":/art/toolbar/b" + nn + "_pressed.png");
     case Look::Hover: return QPixmap(":/art/toolbar/b" + nn + "_hover.png");
     case Look::Grey: return QPixmap(QString(":/art/toolbar/g%1_grey.png").arg(ToolbarButtons()[i].b / 3 - 12));
+    case Look::Unbuilt: return Greyed(QPixmap(":/art/toolbar/b" + nn + "_normal.png"));
     default: return QPixmap(":/art/toolbar/b" + nn + "_normal.png");
   }
 }
@@ -105,7 +133,7 @@ void ToolbarStrip::leaveEvent(QEvent*) {
 void ToolbarStrip::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;
   int i = ButtonAt(e->position().toPoint());
-  if (i < 0) return;
+  if (i < 0 || Unbuilt(i)) return;
   int b = ToolbarButtons()[i].b;
   if (IsExpansionButton(b) && ExpansionUsed()) return;
   if (b == kPauseButton) {

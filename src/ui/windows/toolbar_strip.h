@@ -28,6 +28,9 @@ class ToolbarStrip : public QWidget {
   ToolbarStrip(GameState& gs, std::function<void(const char*)> runAction, QWidget* parent = nullptr);
   // The weekly tick gives the expansion buttons their normal pictures back.
   void RefreshExpansionButtons();
+  // Which action keys have a command; a button whose window is not built yet is greyed and
+  // does nothing. Every key counts as built until this is set.
+  void SetBuiltTest(std::function<bool(const char*)> isBuilt);
   static constexpr int kButtonSize = 27;
   static constexpr int kHeight = 27;  // 405 twips
 
@@ -40,16 +43,18 @@ class ToolbarStrip : public QWidget {
   bool event(QEvent*) override;
 
  private:
-  enum class Look { Normal, Pressed, Hover, Grey };
+  enum class Look { Normal, Pressed, Hover, Grey, Unbuilt };
   int ButtonAt(QPoint p) const;
   QRect ButtonRect(int i) const;
   bool ExpansionUsed() const;
+  bool Unbuilt(int i) const;
   Look LookOf(int i) const;
   QPixmap Picture(int i, Look look) const;
   void Hover(int i);
 
   GameState& gs_;
   std::function<void(const char*)> runAction_;
+  std::function<bool(const char*)> isBuilt_;
   int hovered_ = -1;
   int pressed_ = -1;
 };

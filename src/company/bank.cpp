@@ -1,0 +1,45 @@
+// The bank window's rules: the table of loans and borrowing.
+#include "company/bank.h"
+
+#include "engine/calendar_events.h"
+#include "engine/money.h"
+#include "state/game_state.h"
+#include "ui/conversation.h"
+#include "ui/format_money.h"
+
+namespace hk {
+
+namespace {
+std::string Yen(const GameState& gs, int64_t v) { return FormatMoney(v, static_cast<int>(gs.NumberStyle.get())) + "円"; }
+}  // namespace
+
+int64_t LoanRepayment(int64_t code) { return LoanAmount(code) / 10 * 13; }  // exact for every amount
+
+LoanRow LoanRowOf(const GameState& gs, int slot) {
+  if (slot < 0 || slot >= static_cast<int>(gs.Loans.size())) return {};
+  const Loan& l = gs.Loans[slot];
+  if (l.amount < 1) return {false, "--/--/--", "----円", "----円"};
+  return {true,
+          std::to_string(l.year + 1) + "年/" + std::to_string(l.month.get()) + "月/" + std::to_string(l.week.get()) + "週",
+          Yen(gs, LoanAmount(l.amount)), Yen(gs, LoanRepayment(l.amount))};
+}
+
+CommandResult Borrow(GameState& gs, UiPort& ui, int code) {
+  if (code < kFirstLoanOption || code > kLastLoanOption) return CommandResult::Refused("その金額は借りられません。");
+  for (Loan& l : gs.Loans) {
+    if (l.amount >= 1) continue;
+    l.amount = code;
+    l.year = gs.Year.get();
+    l.month = gs.Month.get();
+    l.week = gs.Week.get();
+    const int64_t amount = LoanAmount(code);
+    AddMoney(gs, amount);
+    SecretarySays(gs, ui, "銀行から" + Yen(gs, amount) + "借りました。返済は１年後ですので、気をつけてください。");
+    return CommandResult::Done();
+  }
+  const std::string line = "すべて借りてしまっています。";
+  SecretarySays(gs, ui, line);
+  return CommandResult::Refused(line);
+}
+
+}  // namespace hk

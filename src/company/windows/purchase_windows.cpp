@@ -1,0 +1,299 @@
+#include "company/windows/purchase_windows.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "company/purchases.h"
+#include "company/staff_technology.h"
+#include "company/windows/company_widgets.h"
+#include "development/windows/planning_windows.h"
+#include "state/game_state.h"
+#include "state/master_data.h"
+#include "ui/format_money.h"
+
+namespace hk {
+
+namespace {
+
+const QColor kPinkBar(0xFF, 0xC0, 0xFF);
+const QColor kGreenBar(0xC0, 0xFF, 0xC0);
+
+QString Yen(const GameState& gs, int64_t v) { return Q(FormatMoney(v, static_cast<int>(gs.NumberStyle.get()))) + "円"; }
+
+QHBoxLayout* ButtonRow(QPushButton* main, QPushButton* cancel) {
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  row->addWidget(main);
+  row->addWidget(cancel);
+  return row;
+}
+
+QTextEdit* DescriptionBox(QWidget* parent, int width) {
+  auto* d = new QTextEdit(parent);
+  d->setReadOnly(true);
+  d->setFixedSize(width, 64);
+  return d;
+}
+
+}  // namespace
+
+QPixmap DevMachinePicture(int machine) { return QPixmap(QString(":/art/company/pc%1.png").arg(machine)); }
+
+// ---- Development PC ----------------------------------------------------------------------
+
+PcWindow::PcWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(gs, parent), ui_(ui) {
+  setObjectName("fGMComK");
+  setWindowTitle("パソコン購入　資金" + Yen(gs, gs.Money));
+  list_ = new CompanyList({"名前", "処理能力", "価格"}, kGreenBar, this);
+  for (int m = 0; m < gs.DevMachineCount && m < static_cast<int>(kDevMachineSize); ++m) {
+    const hk::DevMachine& d = gs.DevMachine[m];
+    list_->AddRow({Q(d.name), Q(d.bitText), Yen(gs, d.price)});
+  }
+  list_->FitTo(4);
+  picture_ = new QLabel(this);
+  picture_->setFixedSize(120, 90);
+  picture_->setAlignment(Qt::AlignCenter);
+  picture_->setStyleSheet("background: #283040;");
+  name_ = HeadingStrip("", this);
+  name_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  description_ = new ShadowText(this);
+  description_->setFixedHeight(48);
+  buy_ = new QPushButton("購入", this);
+  cancel_ = new QPushButton("キャンセル", this);
+
+  auto* col = new QVBoxLayout(this);
+  col->addWidget(HeadingStrip("== 開発機材パソコンを購入します  ==", this));
+  col->addWidget(list_);
+  auto* below = new QHBoxLayout;
+  below->addWidget(picture_);
+  auto* text = new QVBoxLayout;
+  text->addWidget(name_);
+  text->addWidget(description_, 1);
+  below->addLayout(text, 1);
+  col->addLayout(below);
+  col->addLayout(ButtonRow(buy_, cancel_));
+
+  connect(list_, &QTableWidget::cellClicked, this, [this](int row, int) { ClickRow(row); });
+  connect(list_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+    ClickRow(row);
+    Buy();
+  });
+  connect(buy_, &QPushButton::clicked, this, [this] { Buy(); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+  if (list_->rowCount() > 0) ClickRow(0);
+}
+
+void PcWindow::ClickRow(int row) {
+  if (row < 0 || row >= list_->rowCount()) return;
+  selected_ = row;
+  list_->selectRow(row);
+  picture_->setPixmap(DevMachinePicture(row));
+  name_->setText(Q(gs_.DevMachine[row].name));
+  description_->SetText(Q(gs_.DevMachine[row].description));
+}
+
+QString PcWindow::NameText() const { return name_->text(); }
+QString PcWindow::DescriptionText() const { return description_->Text(); }
+
+void PcWindow::Buy() {
+  if (BuyDevMachine(gs_, ui_, selected_)) done(QDialog::Accepted);
+}
+
+// ---- Console licence ---------------------------------------------------------------------
+
+LicenceWindow::LicenceWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(gs, parent), ui_(ui) {
+  setObjectName("fGMHLicense");
+  setWindowTitle("ハードライセンス取得");
+  list_ = new CompanyList({"開発ハードウェア", "ﾗｲｾﾝｽ", "出荷台数", "ハード会社"}, kGreenBar, this);
+  consoles_ = LicenceConsoles(gs);
+  for (int c : consoles_) {
+    const hk::Hardware& h = gs.Hardware[c];
+    const std::string maker = MakerName(h.maker).empty() ? gs.CompanyName.str() : MakerName(h.maker);
+    list_->AddRow({Q(h.name), h.licensed == 1 ? "有" : "無", QString::number(Int(h.installedBase)) + "万台", Q(maker)});
+  }
+  list_->FitTo(8);
+  picture_ = new QLabel(this);
+  picture_->setAlignment(Qt::AlignCenter);
+  picture_->setFixedSize(100, 70);
+  bits_ = new QLabel(this);
+  bits_->setAlignment(Qt::AlignCenter);
+  description_ = new ShadowText(this);
+  description_->setMinimumHeight(64);
+  negotiate_ = new QPushButton("ﾗｲｾﾝｽ取得交渉", this);
+  cancel_ = new QPushButton("キャンセル", this);
+
+  auto* col = new QVBoxLayout(this);
+  col->addWidget(list_);
+  auto* below = new QHBoxLayout;
+  auto* info = new QVBoxLayout;
+  info->addWidget(HeadingStrip("ゲーム機情報", this));
+  info->addWidget(picture_);
+  info->addWidget(bits_);
+  below->addLayout(info);
+  below->addWidget(description_, 1);
+  col->addLayout(below);
+  col->addLayout(ButtonRow(negotiate_, cancel_));
+
+  connect(list_, &QTableWidget::cellClicked, this, [this](int row, int) { ClickRow(row); });
+  connect(list_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+    ClickRow(row);
+    Negotiate();
+  });
+  connect(negotiate_, &QPushButton::clicked, this, [this] { Negotiate(); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+  negotiate_->setEnabled(!consoles_.empty());
+  if (!consoles_.empty()) ClickRow(0);
+}
+
+void LicenceWindow::ClickRow(int row) {
+  if (row < 0 || row >= static_cast<int>(consoles_.size())) return;
+  selected_ = row;
+  list_->selectRow(row);
+  const int c = consoles_[row];
+  picture_->setPixmap(ConsolePicture(gs_, c));
+  bits_->setText(QString::number(gs_.Hardware[c].bits.get()) + "bit");
+  description_->SetText(Q(LicenceDescription(gs_, c)));
+}
+
+QString LicenceWindow::DescriptionText() const { return description_->Text(); }
+QString LicenceWindow::BitsText() const { return bits_->text(); }
+
+void LicenceWindow::Negotiate() {
+  if (selected_ < 0) return;
+  if (!BeginLicenceNegotiation(gs_, ui_, consoles_[selected_])) return;
+  negotiating_ = consoles_[selected_];
+  done(QDialog::Accepted);
+}
+
+// ---- Technology purchase -----------------------------------------------------------------
+
+TechShopWindow::TechShopWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(gs, parent), ui_(ui) {
+  setObjectName("fGMTechKau");
+  setWindowTitle("ﾃｸﾉﾛｼﾞｰ購入　資金" + Yen(gs, gs.Money));
+  list_ = new CompanyList({"ﾃｸﾉﾛｼﾞｰ名", "金額"}, kPinkBar, this);
+  for (int t = 0; t < gs.TechnologyCount && t < static_cast<int>(kTechnologySize); ++t)
+    list_->AddRow({Q(gs.Technology[t].name), Yen(gs, gs.Technology[t].price)}, gs.Technology[t].owned < 1);
+  list_->FitTo(10);
+  description_ = DescriptionBox(this, list_->width());
+  buy_ = new QPushButton("購入", this);
+  buy_->setEnabled(false);
+  cancel_ = new QPushButton("キャンセル", this);
+  auto* col = new QVBoxLayout(this);
+  col->addWidget(list_);
+  col->addWidget(description_);
+  col->addLayout(ButtonRow(buy_, cancel_));
+  connect(list_, &QTableWidget::cellClicked, this, [this](int row, int) { ClickRow(row); });
+  connect(list_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+    ClickRow(row);
+    if (selected_ == row) Buy();
+  });
+  connect(buy_, &QPushButton::clicked, this, [this] { Buy(); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+  list_->clearSelection();
+  ClickRow(0);
+}
+
+void TechShopWindow::ClickRow(int row) {
+  if (row < 0 || row >= list_->rowCount() || !list_->RowEnabled(row)) return;  // bought: nothing happens
+  selected_ = row;
+  list_->selectRow(row);
+  description_->setPlainText(Q(gs_.Technology[row].description));
+  buy_->setEnabled(true);
+}
+
+void TechShopWindow::Buy() {
+  if (selected_ >= 0 && BuyTechnology(gs_, ui_, selected_)) done(QDialog::Accepted);
+}
+
+// ---- Learning ----------------------------------------------------------------------------
+
+LearningWindow::LearningWindow(GameState& gs, UiPort& ui, int staff, QWidget* parent)
+    : GameDialog(gs, parent), ui_(ui), staff_(staff) {
+  setObjectName("fGMWSTech");
+  setWindowTitle("ﾃｸﾉﾛｼﾞｰ習得");
+  list_ = new CompanyList({"ﾃｸﾉﾛｼﾞｰ名", "習得時間", "必要経験値"}, kPinkBar, this);
+  techs_ = LearnableTechnologies(gs, staff);
+  for (int t : techs_) {
+    const int64_t next = gs.TechLevel[t][staff] + 1;
+    const hk::Technology& x = gs.Technology[t];
+    list_->AddRow({Q(x.name) + "Lv." + QString::number(next), QString::number(x.learnTime[next].get()) + "time",
+                   QString::number(x.learnExperience[next].get()) + "ﾎﾟｲﾝﾄ"});
+  }
+  list_->FitTo(8);
+  description_ = DescriptionBox(this, list_->width());
+  experience_ = new QLabel(this);
+  const hk::Staff& s = gs.Staff[staff];
+  experience_->setText(Q(s.Name) + "さんの現在の経験値  " + QString::number(Int(s.Experience)));
+  learn_ = new QPushButton("習得させる", this);
+  cancel_ = new QPushButton("キャンセル", this);
+  auto* col = new QVBoxLayout(this);
+  col->addWidget(list_);
+  col->addWidget(description_);
+  col->addWidget(experience_);
+  col->addLayout(ButtonRow(learn_, cancel_));
+  connect(list_, &QTableWidget::cellClicked, this, [this](int row, int) { ClickRow(row); });
+  connect(list_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+    ClickRow(row);
+    Learn();
+  });
+  connect(learn_, &QPushButton::clicked, this, [this] { Learn(); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+  if (techs_.empty()) {
+    list_->setVisible(false);
+    learn_->setEnabled(false);
+    description_->setPlainText("　テクノロジーをひとつも購入していません。");
+  } else {
+    ClickRow(0);
+  }
+}
+
+void LearningWindow::ClickRow(int row) {
+  if (row < 0 || row >= static_cast<int>(techs_.size())) return;
+  selected_ = row;
+  list_->selectRow(row);
+  description_->setPlainText(Q(gs_.Technology[techs_[row]].description));
+}
+
+QString LearningWindow::ExperienceText() const { return experience_->text(); }
+
+void LearningWindow::Learn() {
+  if (selected_ >= 0 && StartLearning(gs_, ui_, staff_, techs_[selected_])) done(QDialog::Accepted);
+}
+
+// ---- The menu commands -------------------------------------------------------------------
+
+void RunPcWindow(GameState& gs, UiPort& ui) {
+  PcWindow w(gs, ui);
+  w.exec();
+}
+
+void RunLicenceWindow(GameState& gs, UiPort& ui) {
+  int console = -1;
+  {
+    LicenceWindow w(gs, ui);
+    w.exec();
+    console = w.Negotiating();
+  }
+  if (console >= 0) PlayLicenceNegotiation(gs, ui);
+}
+
+void RunTechShopWindow(GameState& gs, UiPort& ui) {
+  TechShopWindow w(gs, ui);
+  w.exec();
+}
+
+void LearningButton(GameState& gs, UiPort& ui, int staff) {
+  if (RequestLearning(gs, ui, staff)) RunLearningWindow(gs, ui, staff);
+}
+
+void RunLearningWindow(GameState& gs, UiPort& ui, int staff) {
+  if (staff < 0 || staff >= gs.StaffCount || staff >= static_cast<int>(kStaffSize)) return;
+  LearningWindow w(gs, ui, staff);
+  w.exec();
+}
+
+}  // namespace hk

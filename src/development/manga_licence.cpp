@@ -1,0 +1,59 @@
+// The manga catalogue as the manga window lists it, and the publisher's negotiation.
+#include "development/manga_licence.h"
+
+#include "state/game_state.h"
+#include "ui/conversation.h"
+#include "ui/format_money.h"
+
+namespace hk {
+
+namespace {
+
+std::string Yen(const GameState& gs, int64_t v) { return FormatMoney(v, static_cast<int>(gs.NumberStyle.get())) + "円"; }
+
+}  // namespace
+
+bool ValidManga(const GameState& gs, int manga) { return manga >= 0 && manga < gs.MangaCount && manga < static_cast<int>(kMangaSize); }
+
+MangaRow MangaRowOf(const GameState& gs, int manga) {
+  const hk::Manga& m = gs.Manga[manga];
+  return {m.title.str(), m.rating.str(), Yen(gs, m.fee)};
+}
+
+CommandResult PublisherScene(GameState& gs, UiPort& ui) {
+  const hk::Manga& m = gs.Manga[gs.ChosenManga];
+  const std::string p = m.publisher.str(), t = m.title.str();
+  const std::string label = p + "の担当者";
+  auto partner = [&](const std::string& text, const std::string& caption, bool openNow) {
+    ShowConversation(gs, ui, text, caption, kPartnerPortrait, label, openNow);
+  };
+  partner("どうもこんにちは" + p + "の担当の者です。", "", false);
+  partner("我が社の" + t + "をゲーム化したいということですが・・・", "", false);
+  partner("そうですね・・・・・・・・・・・・・・・・・・・・・ええと・・・・・・・・・・・・・・・・・・・ううん・・・・・・・・・・・", "", false);
+  partner("んー・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・オッケーです。", "", true);
+  for (int unpaid = 0; unpaid < kMaxUnpaidAgreements; ++unpaid) {
+    if (!AskYesNo(gs, ui, t + "の契約金" + Yen(gs, m.fee) + "を支払いますか？")) break;
+    if (gs.Money >= m.fee) {
+      partner("では是非おもしろいゲームをつくってください。", "秘書", true);
+      return CommandResult::Done();
+    }
+    SecretarySays(gs, ui, "お金が足りません！");
+  }
+  partner("そうですか・・・残念です。", "秘書", true);
+  return CommandResult::Refused("そうですか・・・残念です。");
+}
+
+void LicenceGranted(GameState& gs, UiPort& ui) {
+  SecretarySays(gs, ui, "許可が下りましたので、さっそく我が社で開発を開始しましょう。");
+  gs.DevKind = 2;
+}
+
+CommandResult LicenseManga(GameState& gs, UiPort& ui, int manga) {
+  if (!ValidManga(gs, manga)) return CommandResult::Refused("その漫画はありません");
+  gs.ChosenManga = manga;
+  CommandResult r = PublisherScene(gs, ui);
+  if (r) LicenceGranted(gs, ui);
+  return r;
+}
+
+}  // namespace hk

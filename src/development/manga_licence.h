@@ -1,0 +1,38 @@
+// A manga licence: the manga window's catalogue rows and the negotiation with the manga's
+// publisher in the meeting window. The fee itself is paid with the plan when it is accepted.
+#pragma once
+
+#include <string>
+
+#include "engine/command.h"
+
+namespace hk {
+
+struct GameState;
+class UiPort;
+
+// The portrait the publisher's representative speaks with (a business partner).
+inline constexpr int kPartnerPortrait = 4;
+inline constexpr int kPublisherScenario = 16;  // the meeting window's publisher scene
+// A player who keeps agreeing without the money is sent away after this many refusals, as if
+// they had declined (the real window can be left only by declining).
+inline constexpr int kMaxUnpaidAgreements = 20;
+
+struct MangaRow {
+  std::string title, rating, fee;
+};
+MangaRow MangaRowOf(const GameState& gs, int manga);
+bool ValidManga(const GameState& gs, int manga);
+
+// The publisher scene for ChosenManga: the representative's lines and the fee question, asked
+// again while the funds fall short. Done when the player agreed and could pay; the meeting window
+// then closes. Nothing is charged here.
+CommandResult PublisherScene(GameState& gs, UiPort& ui);
+// After the meeting window has closed on an agreement: the secretary's line and the manga kind,
+// before the selection window opens.
+void LicenceGranted(GameState& gs, UiPort& ui);
+
+// The whole action as the script runs it: the manga chosen, the scene, and the licence.
+CommandResult LicenseManga(GameState& gs, UiPort& ui, int manga);
+
+}  // namespace hk

@@ -1,0 +1,66 @@
+// The draw-poker machine's window: builds the table and sends each click to its command.
+#include "minigames/windows/poker_window.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "minigames/poker_rules.h"
+#include "state/game_state.h"
+
+namespace hk {
+
+PokerWindow::PokerWindow(GameState& gs, UiPort& ui, QWidget* parent)
+    : CasinoWindow(gs, ui, "ポーカー", "== ポーカーです ==", parent) {
+  setObjectName("fCasinoPoker");
+  OpenPoker(gs_);
+  SetTick(PokerTick);
+  std::vector<QString> names;
+  for (const PokerRow& r : kPokerTable) names.push_back(QString::fromUtf8(r.name));
+
+  auto* col = new QVBoxLayout(this);
+  col->addWidget(Header());
+  auto* top = new QHBoxLayout;
+  top->addWidget(NewPayoutTable(names, ""), 1);
+  auto* side = new QVBoxLayout;
+  side->addWidget(NewDoubleUpPanel("ダブルアップは最初に出た数より大きいのを出すとコインが倍になります。",
+                                   "初期の獲得した枚数", "現在勝ち取っている枚数", "このダブルアップに成功すると"));
+  side->addWidget(question_);
+  side->addStretch(1);
+  top->addLayout(side);
+  col->addLayout(top);
+
+  QWidget* felt = NewFelt(this);
+  auto* feltCol = new QVBoxLayout(felt);
+  feltCol->addWidget(NewFivePlaces(felt));
+  auto* texts = new QHBoxLayout;
+  texts->addWidget(gameOver_);
+  texts->addWidget(tryAgain_);
+  feltCol->addLayout(texts);
+  col->addWidget(felt);
+
+  QBoxLayout* row = ButtonRow();
+  row->addWidget(bet_);
+  row->addWidget(decide_);
+  row->addWidget(quit_);
+  col->addLayout(row);
+
+  connect(bet_, &QPushButton::clicked, this, [this] { Act([this] { PokerLeftButton(gs_, ui_); }); });
+  connect(decide_, &QPushButton::clicked, this, [this] { Act([this] { PokerRightButton(gs_); }); });
+  for (int p = 0; p < kTablePlaces; ++p) {
+    auto act = [this, p] {
+      if (!labels_[p]->isHidden()) Act([this, p] { PokerHold(gs_, p); });
+    };
+    cards_[p]->clicked = act;
+    labels_[p]->clicked = act;
+  }
+  Refresh();
+  Timer().start(gs_.Casino.TimerMs);
+}
+
+void RunPokerWindow(GameState& gs, UiPort& ui) {
+  PokerWindow w(gs, ui);
+  w.exec();
+}
+
+}  // namespace hk

@@ -1,0 +1,136 @@
+// Reading and running the action script.
+#include "sim/action_script.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+
+#include "sim/sim_options.h"
+#include "state/game_state.h"
+
+namespace hk {
+
+namespace {
+
+bool IsWholeNumber(const std::string& s) {
+  if (s.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  std::strtoll(s.c_str(), &end, 10);
+  return errno == 0 && *end == '\0' && end != s.c_str() && s.find_first_of(" \t+") == std::string::npos;
+}
+
+// Splits at blanks; a word in double quotes may hold blanks. False on an unclosed quote.
+bool SplitWords(const std::string& line, std::vector<std::string>& words) {
+  size_t i = 0;
+  while (i < line.size()) {
+    if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+      ++i;
+      continue;
+    }
+    if (line[i] == '#') break;
+    std::string w;
+    if (line[i] == '"') {
+      const size_t close = line.find('"', i + 1);
+      if (close == std::string::npos) return false;
+      w = line.substr(i + 1, close - i - 1);
+      i = close + 1;
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '#') w += line[i++];
+    }
+    words.push_back(w);
+  }
+  return true;
+}
+
+const ScriptVerb* FindVerb(const std::string& name) {
+  for (const ScriptVerb& v : AllScriptVerbs())
+    if (v.name == name) return &v;
+  return nullptr;
+}
+
+std::string Usage(const ScriptVerb& v) {
+  std::string u = v.name;
+  for (VerbArg a : v.args) u += a == VerbArg::Int ? " NUMBER" : " TEXT";
+  return u;
+}
+
+// The serial number of the game week, to notice that a week has begun.
+int64_t DateSerial(const GameState& gs) { return (gs.Year * 12 + gs.Month) * 8 + gs.Week; }
+
+}  // namespace
+
+bool ParseScriptLine(const std::string& text, std::vector<ScriptLine>& out, std::string& error) {
+  std::vector<std::string> words;
+  if (!SplitWords(text, words)) {
+    error = "unclosed quote";
+    return false;
+  }
+  if (words.empty()) return true;
+  if (words.size() < 2 || !IsWholeNumber(words[0]) || words[0][0] == '-') {
+    error = "a line is WEEK VERB ARG... with WEEK a number from 0";
+    return false;
+  }
+  const ScriptVerb* verb = FindVerb(words[1]);
+  if (!verb) {
+    error = "unknown verb \"" + words[1] + "\"";
+    return false;
+  }
+  std::vector<std::string> args(words.begin() + 2, words.end());
+  bool ok = args.size() == verb->args.size();
+  for (size_t i = 0; ok && i < args.size(); ++i) ok = verb->args[i] != VerbArg::Int || IsWholeNumber(args[i]);
+  if (!ok) {
+    error = "expected " + Usage(*verb);
+    return false;
+  }
+  const size_t hash = text.find_first_not_of(" \t");
+  out.push_back({std::stoll(words[0]), verb, std::move(args), text.substr(hash == std::string::npos ? 0 : hash)});
+  return true;
+}
+
+bool LoadActionScript(const SimOptions& opt, std::vector<ScriptLine>& out, std::string& error) {
+  auto parse = [&](const std::string& line, const std::string& where) {
+    std::string why;
+    if (ParseScriptLine(line, out, why)) return true;
+    error = where + ": \"" + line + "\": " + why;
+    return false;
+  };
+  if (!opt.scriptPath.empty()) {
+    std::ifstream in(opt.scriptPath);
+    if (!in) {
+      error = opt.scriptPath + ": cannot be read";
+      return false;
+    }
+    int number = 0;
+    for (std::string line; std::getline(in, line);)
+      if (!parse(line, opt.scriptPath + ":" + std::to_string(++number))) return false;
+  }
+  for (const std::string& line : opt.doLines)
+    if (!parse(line, "--do")) return false;
+  return true;
+}
+
+ActionScript::ActionScript(std::vector<ScriptLine> lines) : lines_(std::move(lines)) {
+  std::stable_sort(lines_.begin(), lines_.end(),
+                   [](const ScriptLine& a, const ScriptLine& b) { return a.week < b.week; });
+}
+
+void ActionScript::BetweenFrames(GameState& gs, UiPort& ui, std::FILE* err) {
+  const int64_t date = DateSerial(gs);
+  if (lastDate_ >= 0 && date != lastDate_) ++weeksRun_;
+  lastDate_ = date;
+  for (; next_ < lines_.size() && lines_[next_].week <= weeksRun_; ++next_) {
+    const ScriptLine& l = lines_[next_];
+    const CommandResult r = l.verb->run(gs, ui, l.args);
+    if (!r) std::fprintf(err, "refused: %s: %s\n", l.text.c_str(), r.reason.c_str());
+  }
+}
+
+void ActionScript::ReportNotRun(std::FILE* err) const {
+  for (size_t i = next_; i < lines_.size(); ++i)
+    std::fprintf(err, "not run: %s: the run ended in week %lld\n", lines_[i].text.c_str(),
+                 static_cast<long long>(weeksRun_));
+}
+
+}  // namespace hk

@@ -1,0 +1,43 @@
+// The simulator's player and the company's titles: a sequel of a hall-of-fame title when a room is
+// free, and a campaign for a title past alpha while the funds allow.
+#include <gtest/gtest.h>
+
+#include "market_fixture.h"
+#include "sim/sim_autoplay.h"
+#include "ui/scripted_port.h"
+
+namespace hk {
+namespace {
+
+TEST(SimTitles, TheScriptedPlayerContinuesAHitAndAdvertises) {
+  auto gs = test::NewGame(4);
+  ScriptedPort ui;
+  Autoplay player;
+  player.Start(*gs, ui);
+  gs->Money = 2'000'000'000;
+  test::TitleSpec s;
+  s.name = "ヒット作";
+  const int64_t hit = test::ShipTitle(*gs, s);
+  gs->OwnTitle[hit].state = 2;
+  gs->OwnTitle[hit].hallOfFame = 1;
+  test::ShipTitle(*gs, test::TitleSpec{"凡作"});
+  gs->WeekFrame = 100;
+  player.BetweenFrames(*gs, ui);
+  // Room 1 continues the hit; room 2 plans an original, the hit's sequel being under way.
+  ASSERT_EQ(gs->DevRoom[0].state, 1);
+  EXPECT_EQ(gs->DevRoom[0].kind, 1);
+  EXPECT_EQ(gs->DevRoom[0].source, hit);
+  ASSERT_EQ(gs->DevRoom[1].state, 1);
+  EXPECT_EQ(gs->DevRoom[1].kind, 0);
+
+  gs->DevRoom[0].phase = 1;  // past alpha: one campaign in the cheapest medium
+  const int64_t money = gs->Money;
+  player.BetweenFrames(*gs, ui);
+  EXPECT_EQ(gs->DevRoom[0].adCount, 1);
+  EXPECT_EQ(gs->DevRoom[1].adCount, 0);
+  EXPECT_EQ(money - gs->Money, gs->AdMedium[0].price);
+  EXPECT_EQ(player.campaigns, 1);
+}
+
+}  // namespace
+}  // namespace hk
