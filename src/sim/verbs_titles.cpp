@@ -35,6 +35,7 @@ CommandResult FreeRoom(const GameState& gs, int room) {
 
 // The selection window, the meeting and the accepted proposal for the kind already chosen.
 CommandResult PlanChosenKind(GameState& gs, UiPort& ui, int room, int console, int tier) {
+  SelectionOpened(gs);
   const std::vector<int> consoles = PlanConsoles(gs);
   if (std::find(consoles.begin(), consoles.end(), console) == consoles.end() || !ConsoleSelectable(gs, console))
     return CommandResult::Refused("そのゲーム機では開発できません");

@@ -19,17 +19,7 @@ BlackjackWindow::BlackjackWindow(GameState& gs, UiPort& ui, QWidget* parent)
   std::vector<QString> captions;
   for (const BlackjackRow& r : kBlackjackTable) captions.push_back(QString::fromUtf8(r.caption));
 
-  auto* col = new QVBoxLayout(this);
-  col->addWidget(Header());
-  auto* top = new QHBoxLayout;
-  top->addWidget(NewPayoutTable(captions, ""), 1);
-  auto* side = new QVBoxLayout;
-  side->addWidget(NewDoubleUpPanel("ダブルアップは最初に出た数より大きいのを出すとコインが倍になります。",
-                                   "初期の獲得した枚数", "現在勝ち取っている枚数", "このダブルアップに成功すると"));
-  side->addWidget(question_);
-  side->addStretch(1);
-  top->addLayout(side);
-  col->addLayout(top);
+  QVBoxLayout* col = NewTableTop(captions);
 
   // The hands and the double-up cards share one place on the table: the double-up covers the hands.
   stack_ = new QStackedWidget(this);

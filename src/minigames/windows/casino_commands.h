@@ -1,5 +1,5 @@
 // Hooks the card machines to the menu 遊びにいく: ポーカーをやる and ﾌﾞﾗｯｸｼﾞｬｯｸをやる.
-// (Card change has no menu item; the casino tenant's button opens it with RunCardChangeWindow.)
+// (The casino tenant's button will open card change with RunCardChangeWindow as well.)
 #pragma once
 
 namespace hk {

@@ -176,6 +176,21 @@ QWidget* CasinoWindow::NewPayoutTable(const std::vector<QString>& captions, cons
   return box;
 }
 
+QVBoxLayout* CasinoWindow::NewTableTop(const std::vector<QString>& payoutCaptions) {
+  auto* col = new QVBoxLayout(this);
+  col->addWidget(Header());
+  auto* top = new QHBoxLayout;
+  top->addWidget(NewPayoutTable(payoutCaptions, ""), 1);
+  auto* side = new QVBoxLayout;
+  side->addWidget(NewDoubleUpPanel("ダブルアップは最初に出た数より大きいのを出すとコインが倍になります。",
+                                   "初期の獲得した枚数", "現在勝ち取っている枚数", "このダブルアップに成功すると"));
+  side->addWidget(question_);
+  side->addStretch(1);
+  top->addLayout(side);
+  col->addLayout(top);
+  return col;
+}
+
 QWidget* CasinoWindow::NewDoubleUpPanel(const QString& rule, const QString& first, const QString& now,
                                         const QString& next) {
   panel_ = new QFrame(this);

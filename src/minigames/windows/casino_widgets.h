@@ -15,6 +15,8 @@ class QPushButton;
 class QGridLayout;
 class QBoxLayout;
 
+class QVBoxLayout;
+
 namespace hk {
 
 class UiPort;
@@ -88,6 +90,9 @@ class CasinoWindow : public GameDialog {
   QWidget* NewPayoutTable(const std::vector<QString>& captions, const QString& title);
   // The double-up panel with its rule text and three row captions.
   QWidget* NewDoubleUpPanel(const QString& rule, const QString& first, const QString& now, const QString& next);
+  // The window's column with the header and, under it, the payout table beside the higher-card
+  // double-up panel and the question line (the layout poker and blackjack share).
+  QVBoxLayout* NewTableTop(const std::vector<QString>& payoutCaptions);
   // The five table places with labels under them, laid out in a row.
   QWidget* NewFivePlaces(QWidget* parent);
   // Runs a button's command; the window refreshes at once.

@@ -18,17 +18,7 @@ PokerWindow::PokerWindow(GameState& gs, UiPort& ui, QWidget* parent)
   std::vector<QString> names;
   for (const PokerRow& r : kPokerTable) names.push_back(QString::fromUtf8(r.name));
 
-  auto* col = new QVBoxLayout(this);
-  col->addWidget(Header());
-  auto* top = new QHBoxLayout;
-  top->addWidget(NewPayoutTable(names, ""), 1);
-  auto* side = new QVBoxLayout;
-  side->addWidget(NewDoubleUpPanel("ダブルアップは最初に出た数より大きいのを出すとコインが倍になります。",
-                                   "初期の獲得した枚数", "現在勝ち取っている枚数", "このダブルアップに成功すると"));
-  side->addWidget(question_);
-  side->addStretch(1);
-  top->addLayout(side);
-  col->addLayout(top);
+  QVBoxLayout* col = NewTableTop(names);
 
   QWidget* felt = NewFelt(this);
   auto* feltCol = new QVBoxLayout(felt);
