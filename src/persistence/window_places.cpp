@@ -25,13 +25,22 @@ bool Plausible(const RealField& twips, bool size) {
   return size ? px >= 1 && px <= kFarthestPixels : std::abs(px) <= kFarthestPixels;
 }
 
-// The entry's rectangle, when its kept fields are all usable.
-bool ReadPlace(const hk::WindowPlace& w, bool keepsSize, PixelRect& r) {
+bool ReadPosition(const hk::WindowPlace& w, PixelRect& r) {
   if (!Plausible(w.Top, false) || !Plausible(w.Left, false)) return false;
-  if (keepsSize && (!Plausible(w.Width, true) || !Plausible(w.Height, true))) return false;
-  r = {ToPixels(w.Left), ToPixels(w.Top), keepsSize ? ToPixels(w.Width) : 0, keepsSize ? ToPixels(w.Height) : 0};
+  r.left = ToPixels(w.Left);
+  r.top = ToPixels(w.Top);
   return true;
 }
+
+bool ReadSize(const hk::WindowPlace& w, PixelRect& r) {
+  if (!Plausible(w.Width, true) || !Plausible(w.Height, true)) return false;
+  r.width = ToPixels(w.Width);
+  r.height = ToPixels(w.Height);
+  return r.width > 0 && r.height > 0;
+}
+
+// The title bar must show this much to be grabbed with the mouse.
+constexpr int kGrabWidth = 32, kGrabHeight = 16;
 
 }  // namespace
 
@@ -57,11 +66,17 @@ std::vector<WindowRestore> WindowsToRestore(const GameState& gs) {
   std::vector<WindowRestore> out;
   for (int i = 1; i < kPlacedWindows; ++i) {
     const hk::WindowPlace& w = gs.WindowPlace[static_cast<size_t>(i)];
-    if (w.State != kPlaceNormal && w.State != kPlaceMinimised) continue;
+    // A file that says nothing of the office view (older simulator saves, a damaged file) still
+    // opens it: a game without its office cannot be played. A closed one was closed by the player.
+    const bool officeUnsaid = i == kPlaceOfficeView && !w.State.isSet();
+    if (w.State != kPlaceNormal && w.State != kPlaceMinimised && !officeUnsaid) continue;
     WindowRestore r;
     r.index = i;
     r.minimised = w.State == kPlaceMinimised;
-    if (!r.minimised) r.hasPlace = ReadPlace(w, PlaceKeepsSize(i), r.place);
+    if (!r.minimised) {
+      r.hasPosition = ReadPosition(w, r.place);
+      r.hasSize = PlaceKeepsSize(i) && ReadSize(w, r.place);
+    }
     out.push_back(r);
   }
   return out;
@@ -71,9 +86,16 @@ MainRestore MainWindowRestore(const GameState& gs) {
   const hk::WindowPlace& w = gs.WindowPlace[kPlaceMain];
   MainRestore r;
   r.maximised = w.State == kMainMaximised;
-  if (!r.maximised) r.hasPlace = ReadPlace(w, true, r.place);
+  if (!r.maximised) r.hasPlace = ReadPosition(w, r.place) && ReadSize(w, r.place);
   return r;
 }
+
+bool PlaceReachable(const PixelRect& r, const PixelRect& area) {
+  const int right = std::min(r.left + r.width, area.left + area.width);
+  const int left = std::max(r.left, area.left);
+  return r.top >= area.top && r.top + kGrabHeight <= area.top + area.height && right - left >= kGrabWidth;
+}
+
 
 ToggleAction WindowToggle(bool open, bool active, bool minimised) {
   if (!open) return ToggleAction::Open;

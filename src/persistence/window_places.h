@@ -7,29 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "state/window_index.h"
+
 namespace hk {
 
 struct GameState;
-
-enum WindowIndex : int {
-  kPlaceMain = 0,
-  kPlaceOfficeView = 1,
-  kPlaceOwnTitles = 2,
-  kPlaceToolWindow = 3,
-  kPlaceStaffRoster = 4,
-  kPlaceDevDesk1 = 5,
-  kPlaceDevDesk2 = 6,
-  kPlaceConsoleDesk = 7,
-  kPlaceConsoleInfo = 8,
-  kPlaceSalesRanking = 9,
-  kPlaceTitleDetails = 10,
-};
-inline constexpr int kPlacedWindows = 11;  // 11..15 of the table stay unset
-
-// WindowPlace.State of a child window.
-inline constexpr int kPlaceClosed = 0, kPlaceNormal = 1, kPlaceMinimised = 2;
-// WindowPlace.State of the main window.
-inline constexpr int kMainNormal = 0, kMainMaximised = 2;
 
 inline constexpr double kTwipsPerPixel = 15.0;
 
@@ -46,12 +28,14 @@ void RecordPlace(GameState& gs, int index, const PixelRect& r);
 // The main window and every open or minimised child window to record before a save.
 std::vector<int> PlacesToRecord(const GameState& gs);
 
-// What a load does with a child window.
+// What a load does with a child window. A position or size the entry does not hold usably
+// (unset, zero or absurd) is left to the window: it opens where and as large as it always does.
 struct WindowRestore {
   int index = 0;
   bool minimised = false;
-  bool hasPlace = false;  // position (and size, when kept) from the entry; else where it opens
-  PixelRect place;        // size fields are 0 when the window does not keep its size
+  bool hasPosition = false;  // left and top from the entry
+  bool hasSize = false;      // width and height from the entry (only windows that keep their size)
+  PixelRect place;
 };
 // The child windows to reopen, in index order (state 1 opened, state 2 opened and minimised).
 std::vector<WindowRestore> WindowsToRestore(const GameState& gs);
@@ -63,6 +47,11 @@ struct MainRestore {
   PixelRect place;
 };
 MainRestore MainWindowRestore(const GameState& gs);
+
+// True when the player can reach the window at `r` inside `area` (the main window's client
+// area for a child, a screen for the main window): its title bar lies within the area and
+// enough of it shows to be grabbed. A place off the area is as good as none.
+bool PlaceReachable(const PixelRect& r, const PixelRect& area);
 
 // The information windows' toggle (tool-bar buttons 18, 21, 24 and their menu items).
 enum class ToggleAction { Open, Minimise, Restore, Focus };

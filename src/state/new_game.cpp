@@ -8,6 +8,7 @@
 #include "state/office_layout.h"
 #include "state/sprite_store.h"
 #include "state/typed_text.h"
+#include "state/window_index.h"
 
 namespace hk {
 
@@ -256,10 +257,25 @@ void SetUpNewGame(GameState& gs) {
   FurnishOffice(gs);  // furniture where the office picture has room for it
 }
 
+namespace {
+// The game screen of a new game shows the office view at the top left of the main window. A state
+// that never had a screen (the simulator's) records the same, so its saves open the office view
+// when loaded; where a screen keeps the entries, its windows do.
+void NewGameWindowPlaces(GameState& gs) {
+  if (!gs.WindowPlace[kPlaceMain].State.isSet()) gs.WindowPlace[kPlaceMain].State = kMainNormal;
+  hk::WindowPlace& office = gs.WindowPlace[kPlaceOfficeView];
+  if (office.State.isSet()) return;
+  office.State = kPlaceNormal;
+  office.Top = 0.0;
+  office.Left = 0.0;
+}
+}  // namespace
+
 void BeginNewGame(GameState& gs, const std::string& companyName) {
   ClearGameState(gs);
   gs.CompanyName = SanitizeTypedText(companyName);
   SetUpNewGame(gs);
+  NewGameWindowPlaces(gs);
 }
 
 }  // namespace hk

@@ -64,6 +64,7 @@ class ConversationSession {
   const ConversationLine& Current() const { return lines_[index_]; }
   size_t Index() const { return index_; }
   size_t Count() const { return lines_.size(); }
+  const ConversationLine& Line(size_t i) const { return lines_[i]; }
   Typewriter& Typing() { return tw_; }
   const Typewriter& Typing() const { return tw_; }
 

@@ -3,9 +3,11 @@
 // restores, and the rows of the two ranking windows.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 #include "persistence/ranking_views.h"
@@ -171,15 +173,16 @@ TEST(WindowPlaces, ALoadOpensNormalAndMinimisedWindowsAndLeavesTheRestClosed) {
   const std::vector<WindowRestore> r = WindowsToRestore(gs);
   ASSERT_EQ(r.size(), 4u);
   EXPECT_EQ(r[0].index, 1);
-  EXPECT_TRUE(r[0].hasPlace);
+  EXPECT_TRUE(r[0].hasPosition);
+  EXPECT_TRUE(r[0].hasSize);
   EXPECT_EQ(r[0].place.left, 15);
   EXPECT_EQ(r[0].place.top, 25);
   EXPECT_EQ(r[0].place.width, 466);
   EXPECT_EQ(r[1].index, 3);
-  EXPECT_TRUE(r[1].hasPlace);
-  EXPECT_EQ(r[1].place.width, 0);
+  EXPECT_TRUE(r[1].hasPosition);
+  EXPECT_FALSE(r[1].hasSize);  // the tool window keeps its own size
   EXPECT_EQ(r[2].index, 8);
-  EXPECT_FALSE(r[2].hasPlace);
+  EXPECT_FALSE(r[2].hasPosition);
   EXPECT_EQ(r[3].index, 9);
   EXPECT_TRUE(r[3].minimised);
 
@@ -191,6 +194,48 @@ TEST(WindowPlaces, ALoadOpensNormalAndMinimisedWindowsAndLeavesTheRestClosed) {
   EXPECT_FALSE(m.maximised);
   EXPECT_TRUE(m.hasPlace);
   EXPECT_EQ(m.place.width, 720);
+}
+
+TEST(WindowPlaces, UnusablePlacesAreLeftToTheWindowAndAnUnsaidOfficeViewStillOpens) {
+  struct Case {
+    const char* name;
+    std::optional<int64_t> state;
+    double top, left, width, height;
+    bool opens, hasPosition, hasSize;
+  };
+  const Case cases[] = {
+      {"nothing saved (older simulator save)", std::nullopt, NAN, NAN, NAN, NAN, true, false, false},
+      {"closed by the player", kPlaceClosed, 0, 0, 6990, 4200, false, false, false},
+      {"zero-sized", kPlaceNormal, 150, 300, 0, 0, true, true, false},
+      {"negative size", kPlaceNormal, 150, 300, -4500, 3000, true, true, false},
+      {"far off any screen", kPlaceNormal, 1e9, -1e9, 6990, 4200, true, false, true},
+      {"whole", kPlaceNormal, 150, 300, 6990, 4200, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameState gs;
+    hk::WindowPlace& w = gs.WindowPlace[kPlaceOfficeView];
+    if (c.state) w.State = *c.state;
+    const std::pair<RealField*, double> fields[] = {{&w.Top, c.top}, {&w.Left, c.left}, {&w.Width, c.width}, {&w.Height, c.height}};
+    for (auto [field, v] : fields)
+      if (!std::isnan(v)) *field = v;
+    const std::vector<WindowRestore> r = WindowsToRestore(gs);
+    ASSERT_EQ(r.size(), c.opens ? 1u : 0u);
+    if (!c.opens) continue;
+    EXPECT_EQ(r[0].index, kPlaceOfficeView);
+    EXPECT_EQ(r[0].hasPosition, c.hasPosition);
+    EXPECT_EQ(r[0].hasSize, c.hasSize);
+  }
+}
+
+TEST(WindowPlaces, APlaceIsReachableWhenItsTitleBarShowsInTheArea) {
+  const PixelRect area{0, 0, 720, 480};
+  EXPECT_TRUE(PlaceReachable({0, 0, 466, 300}, area));
+  EXPECT_TRUE(PlaceReachable({700, 100, 200, 100}, {-20, 0, 760, 480}));
+  EXPECT_FALSE(PlaceReachable({0, -5, 466, 300}, area));     // the title bar above the area
+  EXPECT_FALSE(PlaceReachable({0, 470, 466, 300}, area));    // below it
+  EXPECT_FALSE(PlaceReachable({700, 100, 200, 100}, area));  // 20 pixels show: too few to grab
+  EXPECT_FALSE(PlaceReachable({-500, 10, 480, 100}, area));
 }
 
 TEST(WindowPlaces, TheToggleOpensMinimisesRestoresOrFocuses) {

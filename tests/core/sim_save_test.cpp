@@ -8,7 +8,10 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "persistence/save_file.h"
+#include "persistence/window_places.h"
 #include "sim_process.h"
+#include "state/game_state.h"
 
 namespace {
 
@@ -47,6 +50,22 @@ TEST_F(SimSave, SaveLoadSaveGivesTheSameFile) {
     EXPECT_GT(a.size(), 10000u) << c.run;
     EXPECT_TRUE(a == b) << c.run;
   }
+}
+
+TEST_F(SimSave, ASimulatedSaveOpensTheOfficeViewAsANewGameDoes) {
+  std::string out;
+  ASSERT_EQ(RunSim("--seed 6 --weeks 2 --save " + P("a.PK2"), out), 0) << out;
+  hk::GameState gs;
+  ASSERT_TRUE(hk::ReadSaveFile(gs, P("a.PK2")));
+  const std::vector<hk::WindowRestore> open = hk::WindowsToRestore(gs);
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_EQ(open[0].index, hk::kPlaceOfficeView);
+  EXPECT_FALSE(open[0].minimised);
+  EXPECT_TRUE(open[0].hasPosition);  // the top left corner, where a new game opens it
+  EXPECT_EQ(open[0].place.left, 0);
+  EXPECT_EQ(open[0].place.top, 0);
+  EXPECT_FALSE(open[0].hasSize);  // the window's own size
+  EXPECT_EQ(gs.WindowPlace[hk::kPlaceMain].State, hk::kMainNormal);
 }
 
 TEST_F(SimSave, ALoadedGamePlaysOnFromTheSavedDate) {

@@ -389,8 +389,7 @@ TEST(ClearGameState, LeavesNoTraceOfTheEarlierGame) {
   fresh->run.rng.Seed(11);
   fresh->TutorialStep = 4;
   fresh->TimeScale = 1;
-  fresh->WindowPlace[1].State = 2;
-  fresh->WindowPlace[1].Top = 120.5;
+  fresh->WindowPlace = played->WindowPlace;  // the placements are kept, as the windows hold them
   BeginNewGame(*fresh, "新しい会社");
 
   EXPECT_TRUE(*played == *fresh);
@@ -409,6 +408,7 @@ TEST(ClearGameState, EverythingIsUnset) {
   ClearGameState(*gs);
   auto blank = std::make_unique<GameState>();
   blank->RankingDirty = gs->RankingDirty;  // kept, like the tutorial step and the time scale
+  blank->WindowPlace = gs->WindowPlace;    // and the window placements
   EXPECT_TRUE(*gs == *blank);
   EXPECT_FALSE(gs->Money.isSet());
   EXPECT_FALSE(gs->CompanyName.isSet());

@@ -191,7 +191,8 @@ TEST(TutorialWindow, TypesTheStepBesideTheMainWindowAndKeepsTypingUnderADialog) 
   EXPECT_FALSE(t->isModal());
   EXPECT_TRUE(t->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(t->testAttribute(Qt::WA_ShowWithoutActivating));
-  EXPECT_EQ(t->size(), QSize(286, 99));
+  EXPECT_EQ(t->width(), 286);
+  EXPECT_GE(t->height(), 99);  // taller when the longest step needs more lines
   QRect m = main.frameGeometry();
   EXPECT_EQ(t->pos(), QPoint(m.right() + 1 - t->frameGeometry().width() + 33,
                              m.bottom() + 1 - t->frameGeometry().height() + 27));

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
-#include <QListWidget>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ TEST(MilestoneMeeting, AlphaOpensInsideItsMeetingWindowAndTheFrameWaits) {
       if (auto* alpha = dynamic_cast<MeetingChoiceWindow*>(top)) {
         if (chose) continue;
         chose = true;
-        alpha->List()->setCurrentRow(0);
+        alpha->List()->selectRow(0);
         alpha->ContinueButton()->click();
       } else if (auto* other = qobject_cast<QDialog*>(top); other && top->windowTitle() != "α版完成企画会議") {
         other->accept();  // the staff's remarks after the choice

@@ -2,17 +2,22 @@
 // question, a folder the game cannot write in, the beginner refusal, a load that brings the
 // windows back as they were saved, and damaged files that leave the player where they were.
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <sys/stat.h>
 
 #include "modal_script.h"
+#include "development/planning.h"
+#include "development/windows/desk_window.h"
 #include "persistence/save_file.h"
 #include "persistence/window_places.h"
 #include "persistence/windows/game_load_window.h"
@@ -23,7 +28,9 @@
 #include "state/new_game.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/new_game_command.h"
+#include "ui/scripted_port.h"
 #include "ui/windows/office_view.h"
+#include "ui/windows/qt_port.h"
 
 namespace hk {
 namespace {
@@ -240,6 +247,116 @@ TEST_F(SaveLoadWindows, ALoadBringsBackTheWindowsAsTheyWereSaved) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return gs->run.FramesRun >= frames + 3; }, 3000));
     ++slot;
   }
+}
+
+struct DeskCase {
+  const char* name;
+  int room;
+  bool minimised;
+};
+
+TEST_F(SaveLoadWindows, ADeskComesBackAtItsPlaceAndClosesWithItsGame) {
+  const DeskCase cases[] = {{"desk 1 moved", 0, false}, {"desk 2 minimised", 1, true}};
+  const QPoint movedTo(200, 150);
+  int slot = 0;
+  for (const DeskCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartGame("机の会社");
+    ScriptedPort ui;  // the meeting's remarks
+    gs->PlannedRoom = c.room;
+    gs->ChosenConsole = 0;
+    gs->ChosenTier = 0;
+    KaihatuCostKeisan(*gs);
+    RunPlanningMeeting(*gs, ui);
+    AcceptPlan(*gs, ui);
+    ShowDevelopmentDesk(*gs, main->Port(), c.room);
+    const int index = c.room == 0 ? kPlaceDevDesk1 : kPlaceDevDesk2;
+    QMdiSubWindow* desk = FindPlacedWindow(*main, index);
+    ASSERT_NE(desk, nullptr);
+    const QSize deskSize = desk->size();
+    if (c.minimised) desk->showMinimized();
+    else desk->move(movedTo);
+    EXPECT_EQ(gs->WindowPlace[index].State, c.minimised ? kPlaceMinimised : kPlaceNormal);
+    EXPECT_EQ(gs->WindowOpen[1], 1);
+    RecordWindowPlaces(*main);
+    ASSERT_TRUE(WriteSaveFile(*gs, Slot(slot)));
+
+    StartGame("別の会社");  // a new game closes the desk of the old one
+    QTest::qWait(20);
+    EXPECT_EQ(FindPlacedWindow(*main, index), nullptr);
+    EXPECT_EQ(OpenDesk(c.room), nullptr);
+    EXPECT_EQ(gs->WindowPlace[index].State, kPlaceClosed);
+
+    ASSERT_TRUE(LoadGameFile(*main, Slot(slot)));
+    QTest::qWait(20);
+    desk = FindPlacedWindow(*main, index);
+    ASSERT_NE(desk, nullptr);
+    ASSERT_NE(OpenDesk(c.room), nullptr);
+    EXPECT_EQ(desk->isMinimized(), c.minimised);
+    if (!c.minimised) {
+      EXPECT_EQ(desk->pos(), movedTo);
+      EXPECT_EQ(desk->size(), deskSize);
+    }
+    EXPECT_EQ(gs->WindowPlace[index].State, c.minimised ? kPlaceMinimised : kPlaceNormal);
+    EXPECT_EQ(gs->WindowOpen[1], 1);
+
+    main->Port().ReturnToTitleScreen(*gs);  // as after a bankruptcy: no desk over the title picture
+    QTest::qWait(20);
+    EXPECT_EQ(FindPlacedWindow(*main, index), nullptr);
+    EXPECT_EQ(OpenDesk(c.room), nullptr);
+    EXPECT_TRUE(main->Mdi()->subWindowList().isEmpty());
+    ++slot;
+  }
+}
+
+struct UnusablePlaceCase {
+  const char* name;
+  std::function<void(hk::WindowPlace&)> spoil;  // the office view's entry
+  QSize size;                                    // a usable stored size, else empty
+};
+
+TEST_F(SaveLoadWindows, ALoadWithUnusablePlacesShowsTheOfficeViewWhereANewGameHasIt) {
+  StartGame("春風ソフト");
+  const QRect fresh = FindPlacedWindow(*main, kPlaceOfficeView)->geometry();
+  const UnusablePlaceCase cases[] = {
+      {"nothing saved", [](hk::WindowPlace& w) { w = hk::WindowPlace{}; }, QSize()},
+      {"zero-sized", [](hk::WindowPlace& w) { w = {kPlaceNormal, 0.0, 0.0, 0.0, 0.0}; }, QSize()},
+      {"off the main window", [](hk::WindowPlace& w) { w = {kPlaceNormal, 0.0, 4000.0 * 15, 466.0 * 15, 300.0 * 15}; },
+       QSize(466, 300)},
+      {"title bar above the area", [](hk::WindowPlace& w) { w = {kPlaceNormal, -200.0 * 15, 0.0, 0.0, 0.0}; }, QSize()},
+  };
+  int slot = 0;
+  for (const UnusablePlaceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameState other;
+    other.run.rng.Seed(3);
+    BeginNewGame(other, "置き場所のない会社");
+    for (auto& w : other.WindowPlace) w = hk::WindowPlace{};  // the main window's too
+    c.spoil(other.WindowPlace[kPlaceOfficeView]);
+    ASSERT_TRUE(WriteSaveFile(other, Slot(slot)));
+    ASSERT_TRUE(LoadGameFile(*main, Slot(slot)));
+    QTest::qWait(20);
+    QMdiSubWindow* office = FindPlacedWindow(*main, kPlaceOfficeView);
+    ASSERT_NE(office, nullptr);
+    EXPECT_FALSE(office->isMinimized());
+    EXPECT_EQ(office->pos(), fresh.topLeft());
+    EXPECT_EQ(office->size(), c.size.isEmpty() ? fresh.size() : c.size);
+    ASSERT_NE(main->screen(), nullptr);
+    EXPECT_TRUE(main->screen()->availableGeometry().intersects(main->frameGeometry()));
+    ++slot;
+  }
+  // Closed by the player, the window menu brings it back.
+  FindPlacedWindow(*main, kPlaceOfficeView)->close();
+  QTest::qWait(20);
+  ASSERT_EQ(FindPlacedWindow(*main, kPlaceOfficeView), nullptr);
+  main->RunAction("win_visual");
+  QMdiSubWindow* office = FindPlacedWindow(*main, kPlaceOfficeView);
+  ASSERT_NE(office, nullptr);
+  EXPECT_EQ(office->geometry(), fresh);
+  office->showMinimized();
+  main->RunAction("win_visual");
+  EXPECT_FALSE(office->isMinimized());
+  EXPECT_EQ(gs->WindowPlace[kPlaceOfficeView].State, kPlaceNormal);
 }
 
 TEST_F(SaveLoadWindows, TheMainWindowComesBackMaximisedOrAtItsPlace) {

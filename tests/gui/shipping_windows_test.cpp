@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -52,9 +53,9 @@ TEST(ShippingWindows, AlphaListsTheCandidatesAndContinuePaysForTheHighlightedRow
   gs->DevRoom[0].phase = 0;
   MeetingChoiceWindow w(*gs, ui, 0, MeetingChoiceWindow::Kind::Alpha);
   EXPECT_EQ(w.objectName(), "fGMalpha");
-  ASSERT_GE(w.List()->count(), 5);
-  EXPECT_EQ(w.List()->count(), static_cast<int>(w.Candidates().size()));
-  w.List()->setCurrentRow(2);
+  ASSERT_GE(w.List()->rowCount(), 5);
+  EXPECT_EQ(w.List()->rowCount(), static_cast<int>(w.Candidates().size()));
+  w.List()->selectRow(2);
   const int content = w.Candidates()[2];
   const int64_t money = gs->Money;
   w.ContinueButton()->click();

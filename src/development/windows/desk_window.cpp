@@ -1,25 +1,30 @@
 // The development desk of a room.
 #include "development/windows/desk_window.h"
 
+#include <QCloseEvent>
 #include <QEvent>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "development/desk.h"
-#include "development/windows/planning_windows.h"
+#include "development/windows/room_figures.h"
 #include "development/windows/shipping_windows.h"
-#include "engine/desk_work.h"
+#include "persistence/windows/window_place_keeper.h"
 #include "state/game_state.h"
+#include "state/window_index.h"
 #include "state/master_data.h"
 #include "ui/port.h"
 #include "ui/windows/display_services.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/qt_port.h"
+#include "ui/windows/picture_button.h"
 
 namespace hk {
 
@@ -27,54 +32,42 @@ namespace {
 
 std::array<QPointer<DevDeskWindow>, 2> gDesks;
 
+// The desk's fixed place in the main window's client area: 5700 and 3270 twips.
+constexpr QPoint kDeskPlace(5700 / 15, 3270 / 15);
+
 QMdiSubWindow* Frame(QWidget* w) { return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr; }
 
-// The size in the unit every window uses for the room's console.
-QString CapacityText(const GameState& gs, int room) {
-  const hk::DevRoom& r = gs.DevRoom[room];
-  return QString::fromStdString(hk::CapacityText(gs, r.console, r.capacity));
-}
+int PlaceIndex(int room) { return room == 0 ? kPlaceDevDesk1 : kPlaceDevDesk2; }
 
 }  // namespace
 
 DevDeskWindow::DevDeskWindow(GameState& gs, UiPort& ui, int room, QWidget* parent)
     : QWidget(parent), gs_(gs), ui_(ui), room_(room) {
   setObjectName(room == 0 ? "fGMDevW1" : "fGMDevW2");
-  setAttribute(Qt::WA_DeleteOnClose);
   gs.WindowOpen[1] = 1;  // a development desk is open (kept with the saved game)
-  auto* grid = new QGridLayout(this);
-  AddFigure("kind", "", 0, 0);
-  AddFigure("fun", "おもしろさ", 1, 0);
-  AddFigure("originality", "独創性", 2, 0);
-  AddFigure("graphics", "ｸﾞﾗﾌｨｯｸ", 3, 0);
-  AddFigure("music", "音楽", 4, 0);
-  AddFigure("bugs", "バグ", 5, 0);
-  AddFigure("capacity", "ゲーム容量", 6, 0);
-  AddFigure("popularity", "知名度", 7, 0);
-  AddFigure("console", "開発ハード", 1, 2);
-  AddFigure("genre", "ジャンル", 2, 2);
-  AddFigure("content", "内容", 3, 2);
-  AddFigure("tier", "対象ﾕｰｻﾞｰ層", 4, 2);
-  AddFigure("progress", "開発量", 5, 2);
-  AddFigure("percent", "進行度", 6, 2);
-  console_ = new QLabel;
-  console_->setFixedSize(96, 64);
-  grid->addWidget(console_, 0, 4, 4, 1);
-  bar_ = new QProgressBar;
-  bar_->setRange(0, 100);
-  bar_->setTextVisible(false);
-  grid->addWidget(bar_, 8, 0, 1, 5);
-  ship_ = new QPushButton("出荷");
-  advertise_ = new QPushButton("宣伝");
-  stop_ = new QPushButton("中止");
+  auto* col = new QVBoxLayout(this);
+  col->setContentsMargins(8, 6, 8, 6);
+  col->setSpacing(6);
+  figures_ = new RoomFiguresPanel(gs, room, true, this);
+  col->addWidget(figures_);
+  auto* row = new QHBoxLayout;
+  row->setSpacing(6);
+  ship_ = new PictureButton("ship", "ゲーム出荷", this);
+  advertise_ = new PictureButton("advertise", "宣伝", this);
+  stop_ = new PictureButton("stop", "開発中止", this);
   ship_->setToolTip("ゲーム出荷");
   advertise_->setToolTip("宣伝を行います");
   stop_->setToolTip("かいはつ");
-  grid->addWidget(ship_, 9, 0);
-  grid->addWidget(advertise_, 9, 1);
-  grid->addWidget(stop_, 9, 2);
-  for (QPushButton* b : {ship_, advertise_, stop_}) b->installEventFilter(this);
-  if (auto* size = findChild<QLabel*>("capacity")) {
+  // A title that cannot be shipped yet does not give way under the mouse.
+  ship_->SetPressedLookAllowed([this] { return gs_.DevRoom[room_].phase == 3; });
+  row->addWidget(ship_);
+  row->addWidget(advertise_);
+  row->addStretch(1);
+  row->addWidget(stop_);
+  col->addLayout(row);
+  for (QWidget* b : {static_cast<QWidget*>(ship_), static_cast<QWidget*>(advertise_), static_cast<QWidget*>(stop_)})
+    b->installEventFilter(this);
+  if (QLabel* size = figures_->Figure("capacity")) {
     size->setCursor(Qt::PointingHandCursor);
     size->installEventFilter(this);
   }
@@ -94,72 +87,52 @@ DevDeskWindow::DevDeskWindow(GameState& gs, UiPort& ui, int room, QWidget* paren
   Refresh();
 }
 
-DevDeskWindow::~DevDeskWindow() {
-  if (!OpenDesk(1 - room_)) gs_.WindowOpen[1] = 0;
-}
-
-QLabel* DevDeskWindow::AddFigure(const char* name, const QString& caption, int row, int col) {
-  auto* grid = static_cast<QGridLayout*>(layout());
-  if (!caption.isEmpty()) grid->addWidget(new QLabel(caption), row, col);
-  auto* value = new QLabel;
-  value->setObjectName(name);
-  grid->addWidget(value, row, col + 1, 1, caption.isEmpty() ? 3 : 1);
-  return value;
-}
-
-QString DevDeskWindow::Text(const char* field) const {
-  const auto* l = findChild<QLabel*>(field);
-  return l ? l->text() : QString();
-}
+QString DevDeskWindow::Text(const char* field) const { return figures_->Text(field); }
 
 void DevDeskWindow::CloseDesk() {
-  timer_->stop();
   if (QMdiSubWindow* f = Frame(this)) f->close();
   else close();
 }
 
+void DevDeskWindow::closeEvent(QCloseEvent* e) {
+  Closed();
+  QWidget::closeEvent(e);
+}
+
+// Once, however the desk goes (its own close, the frame's close, the end of the game).
+void DevDeskWindow::Closed() {
+  if (closed_) return;
+  closed_ = true;
+  timer_->stop();
+  if (gDesks[static_cast<size_t>(room_)] == this) gDesks[static_cast<size_t>(room_)] = nullptr;
+  if (!OpenDesk(1 - room_)) gs_.WindowOpen[1] = 0;
+}
+
 void DevDeskWindow::Refresh() {
-  const hk::DevRoom& r = gs_.DevRoom[room_];
-  if (r.state == 0) {
+  if (closed_) return;
+  if (gs_.DevRoom[room_].state == 0) {
     CloseDesk();
     return;
   }
-  setWindowTitle(Q(DeskCaption(gs_, room_)));
-  auto set = [this](const char* name, const QString& text) {
-    if (auto* l = findChild<QLabel*>(name)) l->setText(text);
-  };
-  set("kind", Q(DeskKindLine(gs_, room_)));
-  set("fun", QString("%1  %2%").arg(r.fun.get()).arg(r.focusFun.get()));
-  set("originality", QString("%1  %2%").arg(r.originality.get()).arg(r.focusOriginality.get()));
-  set("graphics", QString("%1  %2%").arg(r.graphics.get()).arg(r.focusGraphics.get()));
-  set("music", QString("%1  %2%").arg(r.music.get()).arg(r.focusMusic.get()));
-  set("bugs", QString::number(r.bugs.get()));
-  set("capacity", CapacityText(gs_, room_));
-  set("popularity", QString::number(r.popularity.get()) + "%");
-  set("console", Q(gs_.Hardware[r.console].name));
-  set("tier", Q(gs_.UserTier[r.userTier].name));
-  set("progress", Q(DeskProgressText(gs_, room_)));
-  const int64_t p = RoomPercent(r);
-  set("percent", QString::number(p) + "%");
-  bar_->setValue(static_cast<int>(std::clamp<int64_t>(p, 0, 100)));
-  for (const char* f : {"genre", "content"}) {
-    const bool genre = f[0] == 'g';
-    const bool open = genre ? r.genre < 0 : r.content < 0;
-    set(f, Q(genre ? DeskGenreText(gs_, room_) : DeskContentText(gs_, room_)));
-    if (auto* l = findChild<QLabel*>(f)) l->setStyleSheet(open ? "color: rgb(80,80,80)" : "");
-  }
-  console_->setPixmap(ConsolePicture(gs_, r.console));
+  const QString caption = Q(DeskCaption(gs_, room_));
+  if (windowTitle() != caption) setWindowTitle(caption);
+  figures_->Refresh();
 }
 
 bool DevDeskWindow::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::MouseButtonRelease && o == findChild<QLabel*>("capacity")) {
+  if (o == Frame(this)) {  // the frame closes (its close box, the end of the game)
+    if (e->type() == QEvent::Close) Closed();
+    return false;
+  }
+  QLabel* size = figures_->Figure("capacity");
+  if (e->type() == QEvent::MouseButtonRelease && o == size) {
     // The size opens the media window for the room, not as part of a shipping.
     gs_.CurrentRoom = room_;
     gs_.MediaFromShipping = 0;
     RunMediaWindow(gs_, room_, false);
     return true;
   }
-  if (e->type() == QEvent::Enter && o != findChild<QLabel*>("capacity")) {
+  if (e->type() == QEvent::Enter && o != size) {
     const char* hint = o == ship_        ? "このゲームを出荷します。"
                        : o == advertise_ ? "このゲームの宣伝をします。"
                                          : "このゲームの開発を中止します。";
@@ -169,27 +142,45 @@ bool DevDeskWindow::eventFilter(QObject* o, QEvent* e) {
   return QWidget::eventFilter(o, e);
 }
 
-DevDeskWindow* OpenDesk(int room) { return room == 0 || room == 1 ? gDesks[room].data() : nullptr; }
+DevDeskWindow* OpenDesk(int room) { return room == 0 || room == 1 ? gDesks[static_cast<size_t>(room)].data() : nullptr; }
 
-void ShowDevelopmentDesk(GameState& gs, UiPort& ui, int room) {
+QMdiSubWindow* ShowDevelopmentDesk(GameState& gs, UiPort& ui, int room) {
   if (DevDeskWindow* d = OpenDesk(room)) {
-    QWidget* f = Frame(d) ? static_cast<QWidget*>(Frame(d)) : d;
-    f->showNormal();
-    f->raise();
-    return;
+    QMdiSubWindow* f = Frame(d);
+    QWidget* w = f ? static_cast<QWidget*>(f) : d;
+    w->showNormal();
+    w->raise();
+    if (f && f->mdiArea()) f->mdiArea()->setActiveSubWindow(f);
+    return f;
   }
   auto* desk = new DevDeskWindow(gs, ui, room);
-  gDesks[room] = desk;
-  auto* main = MainWindowWidget();
-  QMdiArea* mdi = main ? main->findChild<QMdiArea*>() : nullptr;
-  if (!mdi) {
+  gDesks[static_cast<size_t>(room)] = desk;
+  MainWindow* main = TheMainWindow();
+  if (!main) {
+    desk->setAttribute(Qt::WA_DeleteOnClose);
     desk->show();
-    return;
+    return nullptr;
   }
-  QMdiSubWindow* sub = mdi->addSubWindow(desk);
+  QMdiSubWindow* sub = main->Mdi()->addSubWindow(desk);
   sub->setAttribute(Qt::WA_DeleteOnClose);
-  sub->move(5700 / 15, 3270 / 15);
+  sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  sub->installEventFilter(desk);
+  QObject::connect(main, &MainWindow::unloadGameWindows, desk, [desk] { desk->CloseDesk(); });
+  desk->setFixedSize(desk->sizeHint());  // the frame may still be minimised and restored
   sub->show();
+  sub->adjustSize();
+  // The fixed place, moved left as far as needed for the whole desk to show in the main window.
+  const int spare = main->Mdi()->viewport()->width() - sub->width();
+  sub->move(std::max(0, std::min(kDeskPlace.x(), spare)), kDeskPlace.y());
+  KeepPlaceState(sub, gs, PlaceIndex(room));
+  main->Mdi()->setActiveSubWindow(sub);
+  // A desk opened by a click in the office stays in front of the office view, which the same
+  // click activates after this returns.
+  QTimer::singleShot(0, sub, [sub] {
+    if (sub->isVisible() && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+  });
+  return sub;
 }
 
 void ToggleDevelopmentDesk(GameState& gs, UiPort& ui, int room) {
@@ -205,6 +196,15 @@ void ToggleDevelopmentDesk(GameState& gs, UiPort& ui, int room) {
     f->showNormal();
     f->mdiArea()->setActiveSubWindow(f);
   }
+}
+
+void RegisterDesksForLoad() {
+  for (int room = 0; room < 2; ++room)
+    RegisterPlacedWindow(PlaceIndex(room), [room](MainWindow& main) -> QMdiSubWindow* {
+      GameState& gs = main.State();
+      if (gs.DevRoom[room].state != 1) return nullptr;  // shipped or stopped: nothing to show
+      return ShowDevelopmentDesk(gs, main.Port(), room);
+    });
 }
 
 }  // namespace hk

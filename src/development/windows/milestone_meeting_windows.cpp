@@ -3,7 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QTableWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
@@ -15,15 +15,16 @@
 #include "engine/desk_work.h"
 #include "state/game_state.h"
 #include "state/master_data.h"
+#include "development/windows/room_figures.h"
 #include "ui/format_money.h"
+#include "ui/windows/column_list.h"
+#include "ui/windows/picture_button.h"
 
 namespace hk {
 
 namespace {
 
 std::string Money(const GameState& gs, int64_t v) { return FormatMoney(v, static_cast<int>(gs.NumberStyle.get())) + "円"; }
-
-QString NameOr(const TextField& name, bool chosen) { return chosen ? Q(name.str()) : QString("-未定-"); }
 
 QLabel* Heading(const QString& text, QWidget* parent) {
   auto* h = new QLabel(text, parent);
@@ -34,39 +35,22 @@ QLabel* Heading(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-QString RoomFiguresText(const GameState& gs, int room) {
-  const DevRoom& r = gs.DevRoom[room];
-  const int64_t console = std::clamp<int64_t>(r.console, 0, kHardwareSize - 1);
-  const bool content = r.phase >= 1, genre = r.phase >= 2;
-  QString s;
-  s += QString("おもしろさ %1  独創性 %2  ｸﾞﾗﾌｨｯｸ %3  音楽 %4\n").arg(r.fun.get()).arg(r.originality.get()).arg(r.graphics.get()).arg(r.music.get());
-  s += QString("重点 %1/%2/%3/%4  容量 %5  知名度 %6\n")
-           .arg(r.focusFun.get()).arg(r.focusOriginality.get()).arg(r.focusGraphics.get()).arg(r.focusMusic.get())
-           .arg(Q(CapacityText(gs, console, r.capacity))).arg(r.popularity.get());
-  s += "ゲーム機 " + Q(gs.Hardware[console].name.str()) + "  対象 " +
-       Q(gs.UserTier[std::clamp<int64_t>(r.userTier, 0, kUserTierSize - 1)].name.str()) + "\n";
-  s += "ジャンル " + NameOr(gs.Genre[std::clamp<int64_t>(r.genre, 0, kGenreSize - 1)].name, genre) + "  内容 " +
-       NameOr(gs.Content[std::clamp<int64_t>(r.content, 0, kContentSize - 1)].name, content) + "\n";
-  s += QString("進行 %1/%2 (%3%)  バグ %4").arg(Int(r.progressPoints)).arg(r.requiredPoints.get()).arg(RoomPercent(r)).arg(r.bugs.get());
-  return s;
-}
-
 MeetingChoiceWindow::MeetingChoiceWindow(GameState& gs, UiPort& ui, int room, Kind kind, QWidget* parent)
     : GameDialog(gs, parent), ui_(ui), room_(room), kind_(kind) {
   const bool alpha = kind == Kind::Alpha;
   setObjectName(alpha ? "fGMalpha" : "fGMbeta");
   setWindowTitle(Q((alpha ? "α版完成 " : "β版完成 ") + Money(gs_, gs_.Money)));
   auto* col = new QVBoxLayout(this);
+  col->setSpacing(6);
   col->addWidget(Heading(alpha ? "== ゲーム内容を決めてください ==" : "== ゲームジャンルを決めてください ==", this));
-  list_ = new QListWidget(this);
-  list_->setFixedSize(300, 150);
-  col->addWidget(list_);
-  figures_ = new QLabel(this);
-  figures_->setText(RoomFiguresText(gs_, room_));
+  list_ = NewColumnList({alpha ? "ゲーム内容" : "ジャンル", "開発量", "費用"}, this);
+  col->addWidget(list_, 0, Qt::AlignHCenter);
+  col->addSpacing(4);
+  figures_ = new RoomFiguresPanel(gs_, room_, false, this);
   col->addWidget(figures_);
   auto* buttons = new QHBoxLayout;
-  continue_ = new QPushButton("開発続行", this);
-  stop_ = new QPushButton("開発中止", this);
+  continue_ = new PictureButton("continue", "開発続行>>", this);
+  stop_ = new PictureButton("stop", "開発中止", this);
   buttons->addWidget(continue_);
   buttons->addStretch(1);
   buttons->addWidget(stop_);
@@ -76,20 +60,22 @@ MeetingChoiceWindow::MeetingChoiceWindow(GameState& gs, UiPort& ui, int room, Ki
     candidates_ = OpenAlpha(gs_, ui_, room_);
     for (int c : candidates_) {
       const Content& x = gs_.Content[c];
-      list_->addItem(Q(x.name.str()) + QString("  +%1  ").arg(x.devPoints.get()) + Q(Money(gs_, x.price)));
+      AddColumnRow(list_, {Q(x.name.str()), QString("+%1").arg(x.devPoints.get()), Q(Money(gs_, x.price))});
     }
   } else {
     OpenBeta(gs_, ui_, room_);
     candidates_ = GenreCandidates(gs_);
     for (int g : candidates_) {
       const Genre& x = gs_.Genre[g];
-      list_->addItem(Q(x.name.str()) + QString("  +%1  ").arg(x.devPoints.get()) + Q(Money(gs_, x.price)));
+      AddColumnRow(list_, {Q(x.name.str()), QString("+%1").arg(x.devPoints.get()), Q(Money(gs_, x.price))});
     }
   }
-  if (!candidates_.empty()) list_->setCurrentRow(0);
+  FitColumns(list_, 9);
+  figures_->Refresh();  // the beta window's remarks come first; the figures are those of now
+  if (!candidates_.empty()) list_->selectRow(0);
   connect(continue_, &QPushButton::clicked, this, [this] { Continue(); });
   connect(stop_, &QPushButton::clicked, this, [this] { Stop(); });
-  connect(list_, &QListWidget::itemDoubleClicked, this, [this] { Continue(); });
+  connect(list_, &QTableWidget::cellDoubleClicked, this, [this] { Continue(); });
 }
 
 int MeetingChoiceWindow::exec() {

@@ -5,18 +5,17 @@
 #include <vector>
 
 #include "ui/windows/display_services.h"
+#include "ui/windows/picture_button.h"
 
 class QLabel;
-class QListWidget;
 class QPushButton;
+class QTableWidget;
 class QTimer;
 
 namespace hk {
 
+class RoomFiguresPanel;
 class UiPort;
-
-// The room's figures as the development desk shows them.
-QString RoomFiguresText(const GameState& gs, int room);
 
 // Alpha (contents) or beta (genres): a list with price and points, the room's figures,
 // continue and stop. Closes when a choice is paid for or the development is stopped.
@@ -25,9 +24,11 @@ class MeetingChoiceWindow : public GameDialog {
   enum class Kind { Alpha, Beta };
   MeetingChoiceWindow(GameState& gs, UiPort& ui, int room, Kind kind, QWidget* parent = nullptr);
 
-  QListWidget* List() { return list_; }
-  QPushButton* ContinueButton() { return continue_; }
-  QPushButton* StopButton() { return stop_; }
+  // The choices in columns: name, points added, price.
+  QTableWidget* List() { return list_; }
+  RoomFiguresPanel* Figures() { return figures_; }
+  PictureButton* ContinueButton() { return continue_; }
+  PictureButton* StopButton() { return stop_; }
   const std::vector<int>& Candidates() const { return candidates_; }
   // Opens the window; the beta window leaves the clock to the frame that waits for it.
   int exec() override;
@@ -43,10 +44,10 @@ class MeetingChoiceWindow : public GameDialog {
   int room_;
   Kind kind_;
   std::vector<int> candidates_;
-  QListWidget* list_ = nullptr;
-  QLabel* figures_ = nullptr;
-  QPushButton* continue_ = nullptr;
-  QPushButton* stop_ = nullptr;
+  QTableWidget* list_ = nullptr;
+  RoomFiguresPanel* figures_ = nullptr;
+  PictureButton* continue_ = nullptr;
+  PictureButton* stop_ = nullptr;
 };
 
 class CompletionWindow : public GameDialog {

@@ -23,40 +23,13 @@
 #include "state/game_state.h"
 #include "ui/format_money.h"
 #include "ui/port.h"
+#include "ui/windows/column_list.h"
 
 namespace hk {
 
 namespace {
 
 QString Money(const GameState& gs, int64_t v) { return Q(FormatMoney(v, static_cast<int>(gs.NumberStyle.get()))); }
-
-constexpr int kRowHeight = 15;
-
-QTableWidget* NewList(const QStringList& headers) {
-  auto* t = new QTableWidget(0, headers.size());
-  t->setHorizontalHeaderLabels(headers);
-  t->verticalHeader()->hide();
-  t->verticalHeader()->setDefaultSectionSize(kRowHeight);
-  t->setShowGrid(false);
-  t->setSelectionBehavior(QAbstractItemView::SelectRows);
-  t->setSelectionMode(QAbstractItemView::SingleSelection);
-  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  t->horizontalHeader()->setStretchLastSection(true);
-  return t;
-}
-
-void AddRow(QTableWidget* t, const QStringList& cells, bool enabled) {
-  const int row = t->rowCount();
-  t->insertRow(row);
-  for (int c = 0; c < cells.size(); ++c) {
-    auto* item = new QTableWidgetItem(cells[c]);
-    if (!enabled) {
-      item->setForeground(QColor(0xC0, 0xC0, 0xC0));
-      item->setFlags(Qt::ItemIsEnabled);  // shown, never selected
-    }
-    t->setItem(row, c, item);
-  }
-}
 
 }  // namespace
 
@@ -91,22 +64,22 @@ KindWindow::KindWindow(GameState& gs, QWidget* parent) : GameDialog(gs, parent) 
 SelectionWindow::SelectionWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(gs, parent), ui_(ui) {
   setWindowTitle("ゲーム開発 資金 " + Money(gs, gs.Money) + "円");
   SelectionOpened(gs);
-  consoles_ = NewList({"ハード", "開発量", "開発費", "普及台数"});
-  tiers_ = NewList({"ユーザー層", "開発量", "開発費"});
+  consoles_ = NewColumnList({"ハード", "開発量", "開発費", "普及台数"});
+  tiers_ = NewColumnList({"ユーザー層", "開発量", "開発費"});
   for (int h : PlanConsoles(gs)) {
     consoleIndex_.push_back(h);
     const hk::Hardware& hw = gs.Hardware[h];
-    AddRow(consoles_,
+    AddColumnRow(consoles_,
            {Q(hw.name), QString::number(hw.devPoints.get()), Money(gs, hw.devCost) + "円",
             QString::number(Int(hw.installedBase)) + "万台"},
            ConsoleSelectable(gs, h));
   }
   for (int t = 0; t < gs.UserTierCount; ++t) {
     const hk::UserTier& u = gs.UserTier[t];
-    AddRow(tiers_, {Q(u.name), QString::number(u.devPoints.get()), Money(gs, u.devCost) + "円"}, true);
+    AddColumnRow(tiers_, {Q(u.name), QString::number(u.devPoints.get()), Money(gs, u.devCost) + "円"}, true);
   }
-  consoles_->setFixedHeight(kRowHeight * 8 + 30);
-  tiers_->setFixedHeight(kRowHeight * 8 + 30);
+  FitColumns(consoles_, 8);
+  FitColumns(tiers_, 8);
   picture_ = new QLabel;
   picture_->setFixedSize(96, 64);
   bits_ = new QLabel;
@@ -178,8 +151,6 @@ void SelectionWindow::RequestMeeting() {
 
 // ---- Meeting window -----------------------------------------------------------------------
 
-namespace {
-// The captions of the meeting window's scenarios.
 const char* MeetingCaption(int scenario) {
   static const char* const captions[] = {
       "企画会議中", "宣伝活動", "社員の応援", "ライセンス取得交渉", "α版完成企画会議", "β版完成企画会議",
@@ -188,6 +159,8 @@ const char* MeetingCaption(int scenario) {
       "高度なプログラム超成功！"};
   return scenario >= 0 && scenario < 18 ? captions[scenario] : "";
 }
+
+namespace {
 // The picture of each scenario; the advertising scene shows its medium's.
 int ScenePicture(int scenario, int adMedium) {
   static const int pictures[] = {0, 0, 10, 2, 0, 0, 11, 12, 27, 11, 16, 15, 15, 12, 12, 17, 2, 16};
@@ -198,11 +171,13 @@ int ScenePicture(int scenario, int adMedium) {
 
 MeetingWindow::MeetingWindow(GameState& gs, UiPort& ui, int scenario, QWidget* parent, int adMedium)
     : QDialog(parent ? parent : MainWindowWidget()), gs_(gs), ui_(ui), adMedium_(adMedium) {
+  setObjectName("fGMKikakuKaigi");
   gs.MeetingMode = scenario;
   gs.MeetingTick = 0;
   gs.MeetingCaptionTick = 0;
   setWindowTitle(MeetingCaption(scenario));
   auto* picture = new QLabel;
+  picture->setObjectName("picture");
   picture->setPixmap(MeetingPicture(ScenePicture(scenario, adMedium)));
   picture->setFixedSize(200, 120);
   auto* box = new QVBoxLayout(this);
@@ -228,12 +203,13 @@ void MeetingWindow::Tick() {
   }
   gs_.MeetingTick += 1;
   ++runs_;
-  if (gs_.MeetingMode == 0) RunPlanningMeeting(gs_, ui_);
+  const int scene = gs_.MeetingMode;
+  if (scene == kScenePlanning) RunPlanningMeeting(gs_, ui_);
   // At alpha and beta the meeting opens the choice window at once and closes with it.
-  if (gs_.MeetingMode == 4) RunAlphaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
-  if (gs_.MeetingMode == 5) RunBetaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
-  if (gs_.MeetingMode == kPublisherScenario) agreed_ = static_cast<bool>(PublisherScene(gs_, ui_));
-  else if (OfficeSceneBuilt(gs_.MeetingMode)) RunOfficeScene(gs_, ui_, gs_.MeetingMode);
+  if (scene == kSceneAlpha) RunAlphaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
+  if (scene == kSceneBeta) RunBetaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
+  if (scene == kPublisherScenario) agreed_ = static_cast<bool>(PublisherScene(gs_, ui_));
+  else if (OfficeSceneBuilt(scene)) RunOfficeScene(gs_, ui_, scene);
   done(QDialog::Accepted);
 }
 
@@ -298,7 +274,7 @@ bool RunPlanningWindows(GameState& gs, UiPort& ui, int room) {
     if (!select.MeetingRequested()) return false;
   }
   for (;;) {
-    MeetingWindow meeting(gs, ui, 0);
+    MeetingWindow meeting(gs, ui, kScenePlanning);
     meeting.exec();
     ProposalWindow proposal(gs);
     proposal.exec();

@@ -22,6 +22,8 @@ class UiPort;
 QPixmap ConsolePicture(const GameState& gs, int64_t console);
 // Meeting and scene picture 0..27.
 QPixmap MeetingPicture(int n);
+// The meeting window's caption for a scenario ("" outside the scenarios).
+const char* MeetingCaption(int scenario);
 
 class KindWindow : public GameDialog {
  public:

@@ -12,13 +12,13 @@ namespace hk {
 GameLoadWindow::GameLoadWindow(GameState& gs, std::string dir, QWidget* parent) : GameDialog(gs, parent), dir_(std::move(dir)) {
   setObjectName("fGMGameLoad");
   setWindowTitle("ゲームを読込む");
-  setFixedSize(330, 150);
+  setFixedSize(366, 150);
   list_ = new SlotListView(this);
   list_->move(8, 4);
   load_ = new QPushButton("読み込み", this);
-  load_->setGeometry(140, 124, 84, 22);
+  load_->setGeometry(174, 124, 84, 22);
   cancel_ = new QPushButton("キャンセル", this);
-  cancel_->setGeometry(232, 124, 84, 22);
+  cancel_->setGeometry(266, 124, 84, 22);
   connect(load_, &QPushButton::clicked, this, [this] { Load(); });
   connect(list_, &SlotListView::activated, this, [this] { Load(); });
   connect(cancel_, &QPushButton::clicked, this, [this] { reject(); });

@@ -16,13 +16,13 @@ GameSaveWindow::GameSaveWindow(GameState& gs, UiPort& ui, std::string dir, std::
     : GameDialog(gs, parent), ui_(ui), dir_(std::move(dir)), recordPlaces_(std::move(recordPlaces)) {
   setObjectName("fGMGameSave");
   setWindowTitle("ゲームを保存");
-  setFixedSize(331, 150);
+  setFixedSize(366, 150);
   list_ = new SlotListView(this);
   list_->move(8, 4);
   save_ = new QPushButton("保存", this);
-  save_->setGeometry(140, 124, 84, 22);
+  save_->setGeometry(174, 124, 84, 22);
   cancel_ = new QPushButton("キャンセル", this);
-  cancel_->setGeometry(232, 124, 84, 22);
+  cancel_->setGeometry(266, 124, 84, 22);
   connect(save_, &QPushButton::clicked, this, [this] { Save(); });
   connect(list_, &SlotListView::activated, this, [this] { Save(); });
   connect(cancel_, &QPushButton::clicked, this, [this] { reject(); });

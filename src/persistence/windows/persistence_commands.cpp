@@ -1,5 +1,6 @@
 #include "persistence/windows/persistence_commands.h"
 
+#include "development/windows/desk_window.h"
 #include "persistence/window_places.h"
 #include "persistence/windows/arrival_rank_window.h"
 #include "persistence/windows/game_load_window.h"
@@ -22,6 +23,7 @@ void InstallPersistenceCommands(MainWindow& main) {
     return FindPlacedWindow(m, kPlaceOfficeView);
   });
   RegisterPlacedWindow(kPlaceSalesRanking, OpenRank100);
+  RegisterDesksForLoad();
 }
 
 }  // namespace hk

@@ -8,15 +8,16 @@ namespace hk {
 
 namespace {
 // Geometry inside the view, in pixels.
-constexpr int kHeadingY = 2, kListTop = 18, kListW = 292, kListH = 100, kBarW = 17;
+constexpr int kHeadingY = 2, kListTop = 18, kListW = 326, kListH = 100, kBarW = 17;
 constexpr int kTopMargin = 3;  // the list area is 6 pixels taller than its rows
 struct ColumnPlace {
   int x, w;
   Qt::Alignment align;
 };
-constexpr std::array<ColumnPlace, 3> kColumns = {{{4, 100, Qt::AlignLeft | Qt::AlignVCenter},
-                                                  {104, 72, Qt::AlignHCenter | Qt::AlignVCenter},
-                                                  {176, 112, Qt::AlignRight | Qt::AlignVCenter}}};
+// Wide enough for a company name of the box's 10 characters and funds up to hundreds of billions.
+constexpr std::array<ColumnPlace, 3> kColumns = {{{4, 124, Qt::AlignLeft | Qt::AlignVCenter},
+                                                  {128, 72, Qt::AlignHCenter | Qt::AlignVCenter},
+                                                  {200, 122, Qt::AlignRight | Qt::AlignVCenter}}};
 constexpr std::array<const char*, 3> kHeadings = {"会社名", "年月日", "資金"};
 }  // namespace
 

@@ -1,7 +1,10 @@
 #include "persistence/windows/window_place_keeper.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QMdiArea>
+#include <QScreen>
 #include <array>
 #include <map>
 
@@ -50,16 +53,40 @@ class StateKeeper : public QObject {
 
 PixelRect ToRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
+// Some screen shows the rectangle's title bar (with no screen to ask, any place will do).
+bool OnSomeScreen(const PixelRect& r) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  if (screens.isEmpty()) return true;
+  for (QScreen* s : screens)
+    if (PlaceReachable(r, ToRect(s->availableGeometry()))) return true;
+  return false;
+}
+
 void PlaceMainWindow(MainWindow& main, const MainRestore& m) {
   if (m.maximised) {
     main.showMaximized();
     return;
   }
   if (main.isMaximized() || main.isMinimized()) main.showNormal();
-  if (!m.hasPlace) return;
+  // Without a usable place the main window stays as the game screen opened it.
+  if (!m.hasPlace || !OnSomeScreen(m.place)) return;
   const QSize frame = main.frameGeometry().size() - main.size();
   main.move(m.place.left, m.place.top);
   main.resize(std::max(1, m.place.width - frame.width()), std::max(1, m.place.height - frame.height()));
+}
+
+// A child window as its opener placed it, moved and sized by the entry where the entry is
+// usable: a size only when the window keeps one, a position only where the player can reach it.
+void PlaceChildWindow(MainWindow& main, QMdiSubWindow* w, const WindowRestore& r) {
+  if (r.minimised) {
+    w->showMinimized();
+    return;
+  }
+  QRect g = w->geometry();
+  if (r.hasSize) g.setSize(QSize(r.place.width, r.place.height).expandedTo(w->minimumSizeHint()));
+  const QRect moved(QPoint(r.place.left, r.place.top), g.size());
+  if (r.hasPosition && PlaceReachable(ToRect(moved), ToRect(main.Mdi()->viewport()->rect()))) g = moved;
+  w->setGeometry(g);
 }
 
 }  // namespace
@@ -109,20 +136,16 @@ void RestoreWindowPlaces(MainWindow& main, const decltype(GameState::WindowPlace
   GameState& gs = main.State();
   gs.WindowPlace = places;
   PlaceMainWindow(main, MainWindowRestore(gs));
+  if (QLayout* l = main.centralWidget()->layout()) l->activate();  // the client area as it is now
+  std::vector<int> notOpened;
   for (const WindowRestore& r : WindowsToRestore(gs)) {
     auto it = Openers().find(r.index);
-    QMdiSubWindow* w = it == Openers().end() ? nullptr : it->second(main);
-    if (!w) continue;
-    if (r.minimised) {
-      w->showMinimized();
-    } else if (r.hasPlace) {
-      if (PlaceKeepsSize(r.index))
-        w->setGeometry(r.place.left, r.place.top, r.place.width, r.place.height);
-      else
-        w->move(r.place.left, r.place.top);
-    }
+    if (it == Openers().end()) continue;
+    if (QMdiSubWindow* w = it->second(main)) PlaceChildWindow(main, w, r);
+    else notOpened.push_back(r.index);  // e.g. the desk of a room whose development has ended
   }
   gs.WindowPlace = places;  // opening and placing noted states and sizes the file already holds
+  for (int index : notOpened) gs.WindowPlace[static_cast<size_t>(index)].State = kPlaceClosed;
 }
 
 }  // namespace hk

@@ -15,7 +15,7 @@ namespace hk {
 namespace {
 QLabel* HeaderStrip(const char* text, QWidget* parent) {
   auto* l = new QLabel(QString::fromUtf8(text), parent);
-  l->setFixedSize(361, 17);
+  l->setFixedHeight(17);
   l->setAlignment(Qt::AlignCenter);
   l->setStyleSheet("background: #C0FFC0; color: black;");
   return l;
@@ -31,8 +31,8 @@ RecruitWindow::RecruitWindow(GameState& gs, UiPort& ui, const std::vector<int64_
   col->setContentsMargins(6, 6, 6, 6);
   col->setSpacing(0);
   col->addWidget(HeaderStrip("== 社員の一覧表です  ==", this));
-  col->addWidget(new StaffListHeader(false, this));
   list_ = new StaffListView(gs_, false, this);
+  col->addWidget(list_->Header());
   col->addWidget(list_);
   col->addSpacing(4);
   panel_ = new StaffDetailPanel(gs_, this);

@@ -21,12 +21,12 @@ RenewalWindow::RenewalWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameD
   col->setContentsMargins(6, 6, 6, 6);
   col->setSpacing(0);
   auto* header = new QLabel("== 契約を継続したい社員をチェックしてください  ==", this);
-  header->setFixedSize(361, 17);
+  header->setFixedHeight(17);
   header->setAlignment(Qt::AlignCenter);
   header->setStyleSheet("background: #C0FFC0; color: black;");
   col->addWidget(header);
-  col->addWidget(new StaffListHeader(true, this));
   list_ = new StaffListView(gs_, true, this);
+  col->addWidget(list_->Header());
   col->addWidget(list_);
   col->addSpacing(4);
 

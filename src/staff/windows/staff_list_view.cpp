@@ -12,17 +12,16 @@
 namespace hk {
 
 namespace {
-constexpr int kWidth = 361;
+constexpr int kMinWidth = 361;  // as wide as the detail panel below it at least
 constexpr int kTickW = 16;
 constexpr int kAbilityW = 21;
+constexpr int kGap = 8;
 const QColor kBar(0xC0, 0xFF, 0xC0);
 
-struct Columns {
-  int tick, name, level, ability, fee;
-};
-Columns ColumnsFor(bool ticks) {
-  const int t = ticks ? kTickW : 0;
-  return {2, 4 + t, 100, 130, 236};
+QFont RowFont(const QFont& base) {
+  QFont f = base;
+  f.setPixelSize(11);
+  return f;
 }
 
 // Column icons: a coloured badge per ability, in list order.
@@ -40,22 +39,46 @@ const std::array<AbilityIcon, 5> kIcons = {{
 }};
 
 std::array<int64_t, 5> ListAbilities(const Staff& s) { return {s.Fun, s.Graphics, s.Music, s.Creativity, s.Accuracy}; }
+
+QString FeeText(const GameState& gs, const Staff& s) {
+  return Q(FormatMoney(s.ContractFee.get(), static_cast<int>(gs.NumberStyle.get())) + "円");
+}
 }  // namespace
+
+// Each column as wide as its widest text among the listed people (and its heading).
+StaffListView::Columns StaffListView::Measure() const {
+  const QFontMetrics fm(RowFont(font()));
+  int name = fm.horizontalAdvance("名前") + 22, level = fm.horizontalAdvance("Lv.99"), fee = fm.horizontalAdvance("契約金");
+  for (int64_t i : staff_) {
+    const Staff& s = gs_.Staff[static_cast<size_t>(i)];
+    name = std::max(name, fm.horizontalAdvance(Q(s.Name)));
+    level = std::max(level, fm.horizontalAdvance("Lv." + QString::number(s.Level.get())));
+    fee = std::max(fee, fm.horizontalAdvance(FeeText(gs_, s)));
+  }
+  Columns c;
+  c.tick = 2;
+  c.name = 4 + (withTicks_ ? kTickW : 0);
+  c.level = c.name + name + kGap;
+  c.ability = c.level + level + kGap;
+  c.fee = c.ability + 5 * kAbilityW + kGap;
+  c.end = std::max(c.fee + fee + 4, kMinWidth - ScrollBarSpace());
+  return c;
+}
+
+int StaffListView::ScrollBarSpace() const { return verticalScrollBar()->sizeHint().width() + 2 * frameWidth(); }
 
 class StaffListView::Rows : public QWidget {
  public:
   explicit Rows(StaffListView& v) : QWidget(&v), v_(v) {}
 
-  void Resize() { setFixedSize(kWidth - 2, std::max(1, v_.RowCount() * kRowHeight)); }
+  void Resize() { setFixedSize(v_.columns_.end, std::max(1, v_.RowCount() * kRowHeight)); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    QFont f = font();
-    f.setPixelSize(11);
-    p.setFont(f);
-    const Columns c = ColumnsFor(v_.withTicks_);
+    p.setFont(RowFont(font()));
+    const Columns& c = v_.columns_;
     for (int r = 0; r < v_.RowCount(); ++r) {
       const int y = r * kRowHeight;
       if (r == v_.selected_) p.fillRect(0, y, width(), kRowHeight, kBar);
@@ -63,27 +86,27 @@ class StaffListView::Rows : public QWidget {
       if (v_.withTicks_) DrawTick(p, c.tick, y + 2, v_.Ticked(r));
       p.setPen(Qt::black);
       p.drawText(QRect(c.name, y, c.level - c.name, kRowHeight), Qt::AlignVCenter | Qt::AlignLeft, Q(s.Name));
-      p.drawText(QRect(c.level, y, 34, kRowHeight), Qt::AlignVCenter | Qt::AlignLeft,
+      p.drawText(QRect(c.level, y, c.ability - c.level, kRowHeight), Qt::AlignVCenter | Qt::AlignLeft,
                  "Lv." + QString::number(s.Level.get()));
       auto values = ListAbilities(s);
       for (size_t a = 0; a < values.size(); ++a)
         p.drawText(QRect(c.ability + static_cast<int>(a) * kAbilityW, y, kAbilityW, kRowHeight), Qt::AlignCenter,
                    QString::number(values[a]));
-      p.drawText(QRect(c.fee, y, width() - c.fee - 3, kRowHeight), Qt::AlignVCenter | Qt::AlignRight,
-                 Q(FormatMoney(s.ContractFee.get(), static_cast<int>(v_.gs_.NumberStyle.get())) + "円"));
+      p.drawText(QRect(c.fee, y, width() - c.fee - 4, kRowHeight), Qt::AlignVCenter | Qt::AlignRight,
+                 FeeText(v_.gs_, s));
     }
   }
 
   void mousePressEvent(QMouseEvent* e) override {
     int row = RowAt(e->position().toPoint());
     if (row < 0) return;
-    if (v_.withTicks_ && e->position().x() < ColumnsFor(true).name) v_.SetTicked(row, !v_.Ticked(row));
+    if (v_.withTicks_ && e->position().x() < v_.columns_.name) v_.SetTicked(row, !v_.Ticked(row));
     v_.Select(row);
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     int row = RowAt(e->position().toPoint());
     if (row < 0) return;
-    if (v_.withTicks_ && e->position().x() < ColumnsFor(true).name) return;  // a quick second tick
+    if (v_.withTicks_ && e->position().x() < v_.columns_.name) return;  // a quick second tick
     v_.Select(row);
     emit v_.activatedRow(row);
   }
@@ -110,12 +133,21 @@ StaffListView::StaffListView(const GameState& gs, bool withTicks, QWidget* paren
     : QScrollArea(parent), gs_(gs), withTicks_(withTicks) {
   rows_ = new Rows(*this);
   setWidget(rows_);
-  setFixedSize(kWidth, 145);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // The bar's room is always kept, so the fees never slide under it when the list grows.
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   verticalScrollBar()->setSingleStep(kRowHeight);
   verticalScrollBar()->setPageStep(100);
   setFrameShape(QFrame::Box);
+  header_ = new StaffListHeader(*this, parent);
+  Relayout();
+}
+
+void StaffListView::Relayout() {
+  columns_ = Measure();
+  setFixedSize(columns_.end + ScrollBarSpace(), 145);
+  header_->setFixedSize(width(), 16);
+  header_->update();
   rows_->Resize();
 }
 
@@ -123,7 +155,7 @@ void StaffListView::SetRows(const std::vector<int64_t>& staff) {
   staff_ = staff;
   ticks_.assign(staff_.size(), true);
   selected_ = -1;
-  rows_->Resize();
+  Relayout();
   verticalScrollBar()->setPageStep(100);
   rows_->update();
 }
@@ -143,8 +175,7 @@ void StaffListView::SetTicked(int row, bool on) {
   emit tickChanged(row);
 }
 
-StaffListHeader::StaffListHeader(bool withTicks, QWidget* parent) : QWidget(parent), withTicks_(withTicks) {
-  setFixedSize(kWidth, 16);
+StaffListHeader::StaffListHeader(const StaffListView& view, QWidget* parent) : QWidget(parent), view_(view) {
   QStringList tips;
   for (const auto& icon : kIcons) tips << QString::fromUtf8(icon.name);
   setToolTip(tips.join(" / "));
@@ -156,11 +187,12 @@ void StaffListHeader::paintEvent(QPaintEvent*) {
   QFont f = font();
   f.setPixelSize(10);
   p.setFont(f);
-  const Columns c = ColumnsFor(withTicks_);
+  const StaffListView::Columns& c = view_.columns_;
+  const bool ticks = view_.withTicks_;
   p.setPen(Qt::black);
-  if (withTicks_) p.drawText(QRect(0, 0, c.name + 20, height()), Qt::AlignVCenter | Qt::AlignLeft, "継続");
-  p.drawText(QRect(c.name + (withTicks_ ? 22 : 0), 0, 60, height()), Qt::AlignVCenter | Qt::AlignLeft, "名前");
-  p.drawText(QRect(c.level, 0, 34, height()), Qt::AlignVCenter | Qt::AlignLeft, "ﾚﾍﾞﾙ");
+  if (ticks) p.drawText(QRect(0, 0, c.name + 20, height()), Qt::AlignVCenter | Qt::AlignLeft, "継続");
+  p.drawText(QRect(c.name + (ticks ? 22 : 0), 0, c.level - c.name, height()), Qt::AlignVCenter | Qt::AlignLeft, "名前");
+  p.drawText(QRect(c.level, 0, c.ability - c.level, height()), Qt::AlignVCenter | Qt::AlignLeft, "ﾚﾍﾞﾙ");
   p.setRenderHint(QPainter::Antialiasing);
   for (size_t a = 0; a < kIcons.size(); ++a) {
     QRectF badge(c.ability + static_cast<int>(a) * kAbilityW + 3, 1.5, kAbilityW - 6, height() - 3);
@@ -171,7 +203,9 @@ void StaffListHeader::paintEvent(QPaintEvent*) {
     p.drawText(badge, Qt::AlignCenter, QString::fromUtf8(kIcons[a].glyph));
   }
   p.setPen(Qt::black);
-  p.drawText(QRect(c.fee, 0, width() - c.fee - 4, height()), Qt::AlignVCenter | Qt::AlignRight, "契約金");
+  // The fees end where the rows end, left of the list's scroll bar.
+  p.drawText(QRect(c.fee, 0, c.end - c.fee - 4 + view_.frameWidth(), height()), Qt::AlignVCenter | Qt::AlignRight,
+             "契約金");
 }
 
 }  // namespace hk

@@ -10,6 +10,7 @@
 namespace hk {
 
 struct GameState;
+class StaffListHeader;
 
 class StaffListView : public QScrollArea {
   Q_OBJECT
@@ -26,6 +27,13 @@ class StaffListView : public QScrollArea {
   void SetTicked(int row, bool on);
 
   static constexpr int kRowHeight = 15;
+  // The strip with the column headings that goes above the list (made with the list).
+  StaffListHeader* Header() const { return header_; }
+
+  // Where each column starts in a row, and where the rows end.
+  struct Columns {
+    int tick = 2, name = 4, level = 0, ability = 0, fee = 0, end = 0;
+  };
 
  signals:
   void selectedRow(int row);
@@ -35,7 +43,14 @@ class StaffListView : public QScrollArea {
  private:
   class Rows;
   friend class Rows;
+  friend class StaffListHeader;
+  Columns Measure() const;
+  int ScrollBarSpace() const;
+  void Relayout();
+
   const GameState& gs_;
+  Columns columns_;
+  StaffListHeader* header_ = nullptr;
   bool withTicks_;
   std::vector<int64_t> staff_;
   std::vector<bool> ticks_;
@@ -43,16 +58,16 @@ class StaffListView : public QScrollArea {
   Rows* rows_ = nullptr;
 };
 
-// The header strip with the column icons that goes above a StaffListView.
+// The header strip with the column icons that goes above a StaffListView, following its columns.
 class StaffListHeader : public QWidget {
  public:
-  StaffListHeader(bool withTicks, QWidget* parent = nullptr);
+  StaffListHeader(const StaffListView& view, QWidget* parent = nullptr);
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
-  bool withTicks_;
+  const StaffListView& view_;
 };
 
 }  // namespace hk

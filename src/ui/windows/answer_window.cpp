@@ -17,11 +17,13 @@ AnswerWindow::AnswerWindow(GameState& gs, const QString& question, QWidget* pare
   setModal(true);
   RemoveCloseItem(this);
   setWindowTitle("答え");
-  setFixedSize(216, 96);
+  // A long question makes the box (and the window) taller; the buttons stay below it.
+  const int box = TextBoxHeightFor({question}, 201, 49), grow = box - 49;
+  setFixedSize(216, 96 + grow);
   yes_ = new QPushButton("はい", this);
   no_ = new QPushButton("いいえ", this);
-  yes_->setGeometry(8, 64, 97, 25);
-  no_->setGeometry(112, 64, 97, 25);
+  yes_->setGeometry(8, 64 + grow, 97, 25);
+  no_->setGeometry(112, 64 + grow, 97, 25);
   yes_->setFont(ConversationFont());
   no_->setFont(ConversationFont());
   connect(yes_, &QPushButton::clicked, this, [this] {
@@ -48,7 +50,7 @@ void AnswerWindow::done(int r) {
 void AnswerWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().window());
-  DrawShadowedTextBox(p, QRect(8, 8, 201, 49), question_);
+  DrawShadowedTextBox(p, QRect(8, 8, 201, height() - 47), question_);
 }
 
 bool RunAnswerWindow(GameState& gs, const std::string& question) {

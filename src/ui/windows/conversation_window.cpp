@@ -3,6 +3,8 @@
 #include "ui/windows/conversation_window.h"
 
 #include <QMouseEvent>
+#include <algorithm>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -24,21 +26,32 @@ const QRect kSpeakerStrip(80, 8, 201, 13);
 const QRect kTextBox(80, 24, 201, 53);
 const QColor kStripGreen(0xC0, 0xFF, 0xC0);
 const QColor kShadowGrey(0xC0, 0xC0, 0xC0);
-// Word-wrapped lines 12 pixels apart, as the game's font sets them; what does not fit is cut.
-void DrawWrapped(QPainter& p, const QRect& area, const QString& text) {
-  QTextLayout layout(text, ConversationFont());
+constexpr int kLinePitch = 12;
+// Margins of the text inside its box: 8 left and right, 4 above and 8 below (with the shadow).
+constexpr int kTextMarginW = 16, kTextMarginH = 12;
+
+// Word-wrapped lines 12 pixels apart, as the game's font sets them; returns the lines laid out
+// (all of them when `limit` is 0, else those that start above it).
+int LayOutWrapped(QTextLayout& layout, int width, int limit) {
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   layout.setTextOption(option);
   layout.beginLayout();
-  for (int y = 0; y < area.height();) {
+  int lines = 0;
+  for (int y = 0; limit == 0 || y < limit; y += kLinePitch) {
     QTextLine line = layout.createLine();
     if (!line.isValid()) break;
-    line.setLineWidth(area.width());
+    line.setLineWidth(width);
     line.setPosition(QPointF(0, y));
-    y += 12;
+    ++lines;
   }
   layout.endLayout();
+  return lines;
+}
+
+void DrawWrapped(QPainter& p, const QRect& area, const QString& text) {
+  QTextLayout layout(text, ConversationFont());
+  LayOutWrapped(layout, area.width(), area.height());
   p.save();
   p.setClipRect(area);
   layout.draw(&p, area.topLeft());
@@ -61,11 +74,23 @@ void DrawShadowedTextBox(QPainter& p, const QRect& box, const QString& text) {
   p.setPen(QColor(0x80, 0x80, 0x80));
   p.drawLine(box.topLeft(), box.topRight());
   p.drawLine(box.topLeft(), box.bottomLeft());
-  QSize area(box.width() - 16, box.height() - 12);
+  QSize area(box.width() - kTextMarginW, box.height() - kTextMarginH);
   p.setPen(kShadowGrey);
   DrawWrapped(p, QRect(box.topLeft() + QPoint(9, 5), area), text);
   p.setPen(Qt::black);
   DrawWrapped(p, QRect(box.topLeft() + QPoint(8, 4), area), text);
+}
+
+int TextBoxHeightFor(const QStringList& texts, int width, int minimum) {
+  const QFontMetrics fm(ConversationFont());
+  int height = minimum;
+  for (const QString& text : texts) {
+    QTextLayout layout(text, ConversationFont());
+    const int lines = LayOutWrapped(layout, width - kTextMarginW, 0);
+    // The last line needs its full height, not just the pitch.
+    height = std::max(height, (lines - 1) * kLinePitch + fm.height() + kTextMarginH);
+  }
+  return height;
 }
 
 void PortraitFrames::Load(int portrait) {
@@ -98,7 +123,12 @@ ConversationWindow::ConversationWindow(GameState& gs, std::vector<ConversationLi
   setObjectName("fGMKaiwa");
   setModal(true);
   RemoveCloseItem(this);
-  setFixedSize(289, 79);
+  // A message too long for the usual box makes the window taller for this conversation.
+  QStringList texts;
+  for (size_t i = 0; i < session_.Count(); ++i) texts << Q(session_.Line(i).text);
+  textBox_ = kTextBox;
+  textBox_.setHeight(TextBoxHeightFor(texts, kTextBox.width(), kTextBox.height()));
+  setFixedSize(289, 79 + textBox_.height() - kTextBox.height());
   const ConversationLine& line = session_.Current();
   setWindowTitle(Q(line.caption));
   speakerLine_ = Q(line.label);
@@ -164,7 +194,7 @@ void ConversationWindow::paintEvent(QPaintEvent*) {
   p.setPen(Qt::black);
   p.setFont(ConversationFont());
   p.drawText(kSpeakerStrip.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, speakerLine_);
-  DrawShadowedTextBox(p, kTextBox, ShownText());
+  DrawShadowedTextBox(p, textBox_, ShownText());
 }
 
 void RunConversationWindow(GameState& gs, const std::vector<ConversationLine>& lines) {

@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QPixmap>
 #include <QPoint>
+#include <QRect>
+#include <QStringList>
 #include <QTimer>
 #include <array>
 #include <string>
@@ -26,6 +28,9 @@ QFont ConversationFont(bool bold = false);
 // A white text box with the text drawn twice, light grey one pixel lower right of the black,
 // word-wrapped, 8 pixels in from the box's left and 4 from its top.
 void DrawShadowedTextBox(QPainter& p, const QRect& box, const QString& text);
+// The height a text box `width` wide needs to show every line of the texts wholly; at least
+// `minimum` (the box's usual height).
+int TextBoxHeightFor(const QStringList& texts, int width, int minimum);
 
 // The three pictures of a portrait (closed, half open, open mouth) and the one now drawn.
 // A missing file leaves the frame empty and grey.
@@ -77,6 +82,7 @@ class ConversationWindow : public QDialog {
   bool badge_ = false;
   bool stoppedClock_ = false;
   QTimer typing_;
+  QRect textBox_;
 };
 
 // Shows the lines one after another; returns when the player has read the last one.

@@ -24,6 +24,7 @@
 #include "ui/format_money.h"
 #include "ui/windows/display_services.h"
 #include "ui/windows/new_game_command.h"
+#include "ui/windows/office_view.h"
 #include "ui/windows/qt_port.h"
 #include "ui/windows/toolbar_strip.h"
 
@@ -94,6 +95,9 @@ MainWindow* TheMainWindow() { return g_main; }
 MainWindow::MainWindow(GameState& gs, QWidget* parent) : QMainWindow(parent), gs_(gs) {
   g_main = this;
   SetMainWindowWidget(this);
+  // Every window of the game carries the game's face, never the toolkit's logo; the main window
+  // animates its own copy.
+  QApplication::setWindowIcon(QIcon(":/art/icon/face00.png"));
   port_ = std::make_unique<QtPort>(*this);
 
   auto* central = new QWidget(this);
@@ -177,6 +181,7 @@ void MainWindow::BuildMenus() {
   SetCommand("quit", [this] { close(); });
   SetCommand("new_game", [this] { NewGameCommand(); });
   SetCommand("recruit", [this] { RunRecruitCommand(gs_, *port_); });
+  SetCommand("win_visual", [this] { ShowOfficeView(*this); });
   SetCommand("keiba", [this] { RunRaceTrackCommand(gs_, *port_, this); });
   InstallPersistenceCommands(*this);
   InstallStaffWindows(*this);

@@ -181,6 +181,17 @@ OfficeView* FindOfficeView(MainWindow& main) {
   return nullptr;
 }
 
+void ShowOfficeView(MainWindow& main) {
+  QMdiSubWindow* sub = FindPlacedWindow(main, kPlaceOfficeView);
+  if (!sub) {
+    OpenOfficeView(main);
+    sub = FindPlacedWindow(main, kPlaceOfficeView);
+    if (!sub) return;
+  }
+  if (sub->isMinimized()) sub->showNormal();
+  main.Mdi()->setActiveSubWindow(sub);
+}
+
 OfficeView* OpenOfficeView(MainWindow& main) {
   for (QMdiSubWindow* w : main.Mdi()->subWindowList())
     if (w->objectName() == kViewName) {

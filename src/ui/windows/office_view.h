@@ -73,5 +73,8 @@ class OfficeView : public QWidget {
 OfficeView* OpenOfficeView(MainWindow& main);
 // The open office view, or null.
 OfficeView* FindOfficeView(MainWindow& main);
+// The window menu's ビジュアルウィンドウ: the office view opened when it was closed, restored when
+// minimised, and brought to the front.
+void ShowOfficeView(MainWindow& main);
 
 }  // namespace hk

@@ -74,12 +74,12 @@ void QtPort::MilestoneWindow(GameState& gs, int title, int level) {
 
 void QtPort::AlphaMeetingWindow(GameState& gs, int room) {
   Modal m(*this);
-  MilestoneMeeting(gs, 4);  // the rule has set CurrentRoom to `room`
+  MilestoneMeeting(gs, kSceneAlpha);  // the rule has set CurrentRoom to `room`
 }
 
 void QtPort::BetaMeetingWindow(GameState& gs, int room) {
   Modal m(*this);
-  MilestoneMeeting(gs, 5);
+  MilestoneMeeting(gs, kSceneBeta);
 }
 
 void QtPort::MilestoneMeeting(GameState& gs, int scenario) {

@@ -23,7 +23,11 @@ TutorialWindow::TutorialWindow(GameState& gs, QWidget* parent) : QWidget(parent,
   setObjectName("fGMKaiwaC");
   setWindowTitle("チュートリアルモード");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
-  setFixedSize(286, 99);
+  // The text box is as tall as the longest step needs, so no step loses its last line.
+  QStringList texts;
+  for (int step = 1; step <= kTutorialLastStep; ++step) texts << QString::fromUtf8(TutorialText(step));
+  textBox_ = QRect(80, 24, 201, TextBoxHeightFor(texts, 201, 69));
+  setFixedSize(286, 99 + textBox_.height() - 69);
   face_.Load(kTutorialGuidePortrait);
   face_.Show(MouthFrame::Closed);
   timer_.setInterval(10);
@@ -65,7 +69,7 @@ void TutorialWindow::paintEvent(QPaintEvent*) {
   p.setFont(ConversationFont(true));
   p.drawText(heading, Qt::AlignCenter, "初心者モード");
   face_.Draw(p, QPoint(8, 24));
-  DrawShadowedTextBox(p, QRect(80, 24, 201, 69), ShownText());
+  DrawShadowedTextBox(p, textBox_, ShownText());
 }
 
 TutorialWindow* ShowTutorialWindow(GameState& gs) {

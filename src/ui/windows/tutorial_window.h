@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 
@@ -34,6 +35,7 @@ class TutorialWindow : public QWidget {
   TutorialTyping typing_;
   PortraitFrames face_;
   QTimer timer_;
+  QRect textBox_;
 };
 
 // Opens the tutorial window (or shows the one already open) and returns it. The first time it
