@@ -122,14 +122,11 @@ TEST(SecretaryWindows, HiringAnotherSecretaryFromTheMenu) {
   ModalScript s;
   std::vector<QString> speakers;
   QString shownName;
+  OnConversation(s, &speakers);  // as the window opens: "私というものがいながら…"
   s.OnWindow("fGMHisyoK", [&](QWidget* w) {
     auto* hire = static_cast<SecretaryHireWindow*>(w);
     EXPECT_EQ(hire->Candidates(), (std::vector<int>{0, 2, 3, 4}));
     EXPECT_EQ(hire->List()->rowCount(), 4);
-  });
-  OnConversation(s, &speakers);  // "私というものがいながら…"
-  s.OnWindow("fGMHisyoK", [&](QWidget* w) {
-    auto* hire = static_cast<SecretaryHireWindow*>(w);
     hire->ClickRow(3);  // 伊集　院晃, the cheapest
     shownName = hire->NameText();
     ModalScript::Click(hire->HireButton());
