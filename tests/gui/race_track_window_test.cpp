@@ -17,7 +17,7 @@
 #include "minigames/race_texts.h"
 #include "minigames/race_track.h"
 #include "minigames/windows/race_card_view.h"
-#include "minigames/windows/race_picture_button.h"
+#include "ui/windows/picture_button.h"
 #include "minigames/windows/race_stake_panel.h"
 #include "minigames/windows/race_track_view.h"
 #include "minigames/windows/race_track_window.h"
