@@ -1,6 +1,6 @@
 // The secretary's windows as the player reaches them from the menu (settings with a talk, and
 // hiring another secretary), the office scenes in the meeting window, and that nothing is cut off.
-// With OFFICE_SHOTS set to a folder, each window is saved there as a PNG.
+// With HK_SHOT_DIR set to a folder, each window (and each scene with its first line) is kept there.
 #include <QGroupBox>
 #include <QPainter>
 #include <QTest>
@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 #include "company/windows/company_widgets.h"
@@ -18,6 +17,7 @@
 #include "development/office_scenes.h"
 #include "development/windows/planning_windows.h"
 #include "modal_script.h"
+#include "window_shot.h"
 #include "staff/hiring.h"
 #include "staff/windows/secretary_windows.h"
 #include "state/game_state.h"
@@ -56,16 +56,13 @@ void OnConversation(ModalScript& s, std::vector<QString>* speakers = nullptr) {
   });
 }
 
-void Shot(QWidget& w, const char* name) {
-  if (const char* dir = std::getenv("OFFICE_SHOTS")) w.grab().save(QString("%1/%2.png").arg(dir, name));
-}
 
 void ExpectWhole(QDialog& w, const char* name) {
   w.adjustSize();
   w.setFixedSize(w.size());
   w.show();
   for (const std::string& finding : test::CutOffFindings(&w)) ADD_FAILURE() << name << ": " << finding;
-  Shot(w, name);
+  test::KeepShot(&w, name);
   w.hide();
 }
 
@@ -196,7 +193,10 @@ void ShootScene(QWidget* conversation, const QString& name) {
   p.drawPixmap(0, 0, top);
   p.drawPixmap(0, top.height() + 4, bottom);
   p.end();
-  if (const char* dir = std::getenv("OFFICE_SHOTS")) out.save(QString("%1/%2.png").arg(dir, name));
+  const QString dir = qEnvironmentVariable("HK_SHOT_DIR");
+  if (dir.isEmpty()) return;
+  QDir().mkpath(dir);
+  out.save(dir + "/" + name + QString("_%1x.png").arg(qRound(conversation->devicePixelRatioF())));
 }
 
 TEST(SecretaryWindows, ScenesPlayInTheMeetingWindowWithTheirPictures) {
