@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/random.h"
-#include "persistence/ranking_file.h"
 #include "state/capacities.h"
+#include "state/conversation_line.h"
 #include "state/growable_table.h"
+#include "state/records_arrival.h"
 #include "state/records_casino.h"
 #include "state/records_catalog.h"
 #include "state/records_office.h"
 #include "state/records_people.h"
 #include "state/records_racing.h"
 #include "state/records_titles.h"
+#include "state/rng.h"
 #include "state/value.h"
-#include "ui/port.h"
 
 namespace hk {
 

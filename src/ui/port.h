@@ -8,18 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "state/conversation_line.h"
+
 namespace hk {
 
 struct GameState;
-
-// One message of the conversation window, with its speaker already resolved.
-struct ConversationLine {
-  std::string text;
-  std::string caption;  // window caption
-  std::string label;    // speaker line under the portrait, e.g. "秘書の…さん"
-  int portrait = 0;     // 0 = no face
-  bool secretaryBadge = false;  // the 秘書 plate under the face
-};
 
 enum class MessageIcon { None, Information, Warning, Critical, Question };
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "state/new_game.h"
+#include "engine/new_game.h"
 #include "ui/office_mouse.h"
 #include "ui/office_plan.h"
 #include "ui/office_walk.h"

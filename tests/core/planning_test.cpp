@@ -9,7 +9,7 @@
 #include "development/desk.h"
 #include "development/planning.h"
 #include "staff/hiring.h"
-#include "state/new_game.h"
+#include "engine/new_game.h"
 #include "ui/office_walk.h"
 #include "ui/scripted_port.h"
 

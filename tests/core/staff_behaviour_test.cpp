@@ -6,7 +6,7 @@
 
 #include "engine/staff_behaviour.h"
 #include "staff/hiring.h"
-#include "state/new_game.h"
+#include "engine/new_game.h"
 #include "ui/office_walk.h"
 #include "ui/scripted_port.h"
 
