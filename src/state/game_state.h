@@ -34,6 +34,8 @@ struct ProgramRun {
   bool LoopActive = false;
   // A frame's simulation is under way (guards against re-entry from a nested event loop).
   bool FrameInProgress = false;
+  // Modal windows open right now (ModalWindowScope): no frame runs while one is.
+  int ModalWindows = 0;
   int64_t FramesRun = 0;  // frames whose simulation part ran, for the simulator's report
   // Messages waiting for the conversation window.
   std::vector<ConversationLine> ConversationQueue;

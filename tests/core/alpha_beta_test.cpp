@@ -146,9 +146,9 @@ TEST(AlphaBeta, CompletionRemarksByBugs) {
     gs->DevRoom[0].bugs = c.bugs;
     struct Recorder : ScriptedPort {
       std::vector<size_t> sizes;
-      void ShowConversationLines(GameState& g, const std::vector<ConversationLine>& l) override {
+      void ShowConversationWindow(GameState& g, const std::vector<ConversationLine>& l) override {
         sizes.push_back(l.size());
-        ScriptedPort::ShowConversationLines(g, l);
+        ScriptedPort::ShowConversationWindow(g, l);
       }
     } ui;
     CompletionComments(*gs, ui, 0);
