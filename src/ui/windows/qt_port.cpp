@@ -133,7 +133,10 @@ void QtPort::ShowTechnologyPurchaseWindow(GameState& gs) {
 }
 
 void QtPort::ShowMeetingScene(GameState& gs, int scenario, int) {
-  if (!OfficeSceneBuilt(scenario)) return;  // a scene without its rules shows nothing yet
+  if (!OfficeSceneBuilt(scenario)) {
+    WindowNotBuilt(("meeting (scene " + std::to_string(scenario) + ")").c_str());
+    return;
+  }
   MilestoneMeeting(gs, scenario);  // the scene runs in the window's first tick
 }
 

@@ -19,6 +19,8 @@ class QtPort : public UiPort {
   // The tool window's technology buttons open the purchases' windows and commands.
   bool TechnologyWindowsReady() const override { return true; }
   void UseTechnology(GameState& gs, int staff, int technology) override;
+  // Not built yet (qt_port_pending.cpp).
+  void ToggleConsoleDesk(GameState& gs, int room) override;
 
  protected:
   void ShowConversationWindow(GameState& gs, const std::vector<ConversationLine>& lines) override;
@@ -45,8 +47,17 @@ class QtPort : public UiPort {
   // The meeting window in an office scene whose rules are built.
   void ShowMeetingScene(GameState& gs, int scenario, int subject) override;
 
+  // Windows not built yet (qt_port_pending.cpp): each logs a warning when reached.
+  void ShowContestWindow(GameState& gs) override;
+  void ShowTradeShowWindow(GameState& gs, bool autumn) override;
+  void ShowConsoleReleaseWindow(GameState& gs, int hardware) override;
+  void ShowContractOfferWindow(GameState& gs, int staff, bool graduate) override;
+  void ShowTenantWindow(GameState& gs, int floor) override;
+  void ShowSecretaryTalk(GameState& gs) override;
+
  private:
   void MilestoneMeeting(GameState& gs, int scenario);
+  static void WindowNotBuilt(const char* window);
 
   MainWindow& main_;
   SoundPlayer sound_;
