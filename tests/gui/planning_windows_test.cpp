@@ -10,10 +10,11 @@
 #include <memory>
 
 #include "common/seeded_game.h"
+#include "development/office_scenes.h"
 #include "development/planning.h"
 #include "development/windows/desk_window.h"
 #include "development/windows/planning_windows.h"
-#include "state/new_game.h"
+#include "engine/new_game.h"
 #include "ui/scripted_port.h"
 
 namespace hk {

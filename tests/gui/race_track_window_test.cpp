@@ -23,7 +23,7 @@
 #include "minigames/windows/race_track_window.h"
 #include "modal_script.h"
 #include "state/game_state.h"
-#include "state/new_game.h"
+#include "engine/new_game.h"
 #include "ui/format_money.h"
 #include "ui/scripted_port.h"
 #include "ui/windows/main_window.h"
