@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "development/office_scenes.h"
 #include "engine/market_ranking.h"
 #include "engine/money.h"
 #include "engine/random.h"
@@ -128,7 +129,7 @@ void ConsumerGroupCheck(GameState& gs, UiPort& ui, int64_t j) {
   auto& t = gs.OwnTitle[j];
   if (t.recall != 0 || t.demand >= 16) return;
   t.recall = 1;
-  if (DrawConsumerGroup(gs, t.bugs)) ui.MeetingScene(gs, 11, static_cast<int>(j));
+  if (DrawConsumerGroup(gs, t.bugs)) ui.MeetingScene(gs, kSceneConsumerGroup, static_cast<int>(j));
 }
 
 void OwnTitleSalesStep(GameState& gs, UiPort& ui, int64_t j) {

@@ -72,7 +72,7 @@ struct GameState {
   // Tariffs.
   IntField RetailerShare, CarrierShare, HotSpringFee, TechSchoolFee, LawyerFee, ProductionLabFee, NazoLabFee;
 
-  std::array<Loan, 3> Loans;
+  std::array<Loan, kLoanSize> Loans;
 
   // Settings saved with the game.
   IntField NumberStyle, GraphicEnlarged, AutoRestMode, ReturnMode, AutoBoostMode;
@@ -98,7 +98,7 @@ struct GameState {
   // Window and timing state kept with the game.
   TextField StatusText;
   IntField StatusTicks;
-  std::array<IntField, 11> WindowOpen;
+  std::array<IntField, kWindowOpenSize> WindowOpen;
   IntField IconAnimeKind, IconAnimeFrame;
   IntField ReplyAnswer, ReturnedFromOuting;
   IntField SelectedStaff, SelectedCharacter, ToolPage;

@@ -51,7 +51,7 @@ TEST(PlanningWindows, MeetingRunsItsScenarioOnceAndStoresTheWeights) {
   MeetingWindow* seen = nullptr;
   // Every conversation of the meeting spins the event loop, as a modal window would.
   ui.whileOpen = [&](GameState&) { QTest::qWait(250); };
-  MeetingWindow w(*gs, ui, 0);
+  MeetingWindow w(*gs, ui, kScenePlanning);
   seen = &w;
   w.exec();
   EXPECT_EQ(seen->Runs(), 1);

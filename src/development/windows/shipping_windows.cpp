@@ -12,7 +12,6 @@
 #include <algorithm>
 
 #include "development/shipping.h"
-#include "engine/clock.h"
 #include "state/game_state.h"
 #include "ui/format_money.h"
 
