@@ -54,7 +54,7 @@ void Shot(QWidget* w, const QString& name) {
 }
 
 // Holds a stake button down for `steps` steps of 100 yen: the press takes one, the timer the rest.
-void Hold(RaceTrackWindow* w, PictureButton* b, int steps) {
+void Hold(RaceTrackWindow* w, RacePictureButton* b, int steps) {
   QTest::mousePress(b, Qt::LeftButton);
   for (int i = 1; i < steps; ++i) w->StakeTimerTick();
   QTest::mouseRelease(b, Qt::LeftButton);

@@ -8,9 +8,9 @@
 
 namespace hk {
 
-class PictureButton : public QAbstractButton {
+class RacePictureButton : public QAbstractButton {
  public:
-  PictureButton(const QString& up, const QString& down, QWidget* parent = nullptr)
+  RacePictureButton(const QString& up, const QString& down, QWidget* parent = nullptr)
       : QAbstractButton(parent), up_(up), down_(down) {
     setFixedSize(up_.isNull() ? QSize(16, 16) : up_.size());
     setFocusPolicy(Qt::NoFocus);
