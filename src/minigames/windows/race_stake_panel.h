@@ -18,7 +18,7 @@ class QStackedWidget;
 namespace hk {
 
 struct GameState;
-class RacePictureButton;
+class PictureButton;
 
 class RaceStakePanel : public QWidget {
  public:
@@ -37,9 +37,9 @@ class RaceStakePanel : public QWidget {
   void SetBettingOpen(bool open);
 
   QPushButton* ExactaButton() { return exactaButton_; }
-  RacePictureButton* PlusButton(int row) { return plus_[row]; }
-  RacePictureButton* MinusButton(int row) { return minus_[row]; }
-  RacePictureButton* FirstPostButton(int post) { return firstPost_[post]; }
+  PictureButton* PlusButton(int row) { return plus_[row]; }
+  PictureButton* MinusButton(int row) { return minus_[row]; }
+  PictureButton* FirstPostButton(int post) { return firstPost_[post]; }
   QString StakeText(int row) const;
   QString OddsText(int row) const;
   QString PairText(int exactaRow) const;
@@ -55,8 +55,8 @@ class RaceStakePanel : public QWidget {
   QPushButton* winButton_ = nullptr;
   QPushButton* exactaButton_ = nullptr;
   QStackedWidget* pages_ = nullptr;
-  std::array<RacePictureButton*, kRacePosts> firstPost_{};
-  std::array<RacePictureButton*, kRows> plus_{}, minus_{};
+  std::array<PictureButton*, kRacePosts> firstPost_{};
+  std::array<PictureButton*, kRows> plus_{}, minus_{};
   std::array<QLabel*, kRows> stake_{}, odds_{};
   std::array<QLabel*, kExactaRows> pair_{}, square_{};
 };
