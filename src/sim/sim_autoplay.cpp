@@ -11,6 +11,7 @@
 #include "development/own_titles.h"
 #include "development/planning.h"
 #include "development/shipping.h"
+#include "development/trade_show.h"
 #include "engine/calendar_events.h"
 #include "engine/desk_work.h"
 #include "state/master_data.h"
@@ -121,6 +122,16 @@ void AnswerBeta(GameState& gs, UiPort& ui, int room) {
   if (best >= 0) ChooseGenre(gs, ui, room, best);
 }
 
+// The games in development, as many as the funds pay for while keeping the planning reserve twice.
+std::vector<int> ExhibitDevelopingGames(const GameState& gs) {
+  std::vector<int> chosen;
+  for (int room = 0; room < 2; ++room)
+    if (RoomExhibitable(gs, room) &&
+        gs.Money >= kExhibitFee * static_cast<int64_t>(chosen.size() + 1) + 2 * Autoplay::kPlanReserve)
+      chosen.push_back(ExhibitOfRoom(room));
+  return chosen;
+}
+
 }  // namespace
 
 void Autoplay::Start(GameState& gs, ScriptedPort& ui) {
@@ -135,6 +146,7 @@ void Autoplay::AnswerMeetings(ScriptedPort& ui) {
     if (window == "beta") AnswerBeta(g, port, room);
     if (window == "completion") ++titlesCompleted;
   };
+  ui.exhibitPolicy = ExhibitDevelopingGames;
 }
 
 void Autoplay::PlanTitles(GameState& gs, ScriptedPort& ui) {

@@ -19,12 +19,17 @@ class YearReport {
   void AfterFrame(const GameState& gs, std::FILE* out);
   // The line for the current state, with the profit of the year that ended.
   static std::string Line(const GameState& gs, int64_t yearEnded, int64_t profitOfYear);
+  // A trade show has just been held with this many visitors at the company's booth.
+  void NoteTradeShow(int64_t visitors);
+  // The awards of the last contest the company won: " awards=音楽賞「…」…", or " awards=-".
+  static std::string AwardsText(const GameState& gs);
 
  private:
   int64_t year_ = -1;
   int64_t profitSoFar_ = 0;  // ProfitThisYear before the frame that rolled the year over
   ShippingYear shipping_;  // titles shipped, copies sold and the best rank of the year
   int64_t completedThisYear_ = 0;
+  int64_t bestVisitors_ = -1;  // -1: no show this year
   bool roomDone_[2] = {false, false};
 };
 

@@ -3,8 +3,10 @@
 #include "ui/scripted_port.h"
 
 #include "company/staff_technology.h"
+#include "development/contest.h"
 #include "development/cross_review.h"
 #include "development/office_scenes.h"
+#include "development/trade_show.h"
 #include "engine/clock.h"
 #include "staff/challenge.h"
 #include "staff/level_up.h"
@@ -89,8 +91,24 @@ void ScriptedPort::ContractRenewalWindow(GameState& gs) {
   --openWindows;
   if (wasRunning) StartClock(gs);
 }
-void ScriptedPort::ContestWindow(GameState& gs) { Window(gs, "contest", 0, 0); }
-void ScriptedPort::TradeShowWindow(GameState& gs, bool autumn) { Window(gs, "tradeshow", autumn ? 1 : 0, 0); }
+void ScriptedPort::ContestWindow(GameState& gs) {
+  Window(gs, "contest", 0, 0);
+  InsideWindow(gs, [&] { RunWholeContest(gs, *this); });
+}
+void ScriptedPort::TradeShowWindow(GameState& gs, bool autumn) {
+  Window(gs, "tradeshow", autumn ? 1 : 0, 0);
+  std::vector<int> chosen;
+  if (exhibitAnswer) chosen = *exhibitAnswer;
+  else if (exhibitPolicy) chosen = exhibitPolicy(gs);
+  exhibitAnswer.reset();
+  if (chosen.empty()) return;  // キャンセル
+  InsideWindow(gs, [&] {
+    TradeShowSession show;
+    const CommandResult r = Exhibit(gs, *this, chosen, &show);
+    if (r) showVisitors.push_back(show.visitors);
+    else if (exhibitRefused) exhibitRefused(r.reason);
+  });
+}
 void ScriptedPort::ConsoleReleaseWindow(GameState& gs, int hardware) { Window(gs, "console", hardware, 0); }
 void ScriptedPort::MilestoneWindow(GameState& gs, int title, int level) { Window(gs, "milestone", title, level); }
 void ScriptedPort::MeetingScene(GameState& gs, int scenario, int title) {

@@ -6,12 +6,14 @@
 #include "company/windows/purchase_windows.h"
 #include "development/office_scenes.h"
 #include "development/windows/advertising_window.h"
+#include "development/windows/contest_windows.h"
 #include "development/windows/desk_window.h"
 #include "development/windows/own_title_windows.h"
 #include "development/windows/planning_windows.h"
 #include "development/windows/milestone_meeting_windows.h"
 #include "development/windows/review_windows.h"
 #include "development/windows/shipping_windows.h"
+#include "development/windows/trade_show_windows.h"
 #include "engine/clock.h"
 #include "staff/challenge.h"
 #include "staff/windows/challenge_window.h"
@@ -65,6 +67,16 @@ void QtPort::PlaySoundCode(GameState& gs, int code) {
 void QtPort::ContractRenewalWindow(GameState& gs) {
   Modal m(*this);
   RunRenewalWindow(gs, *this);
+}
+
+void QtPort::TradeShowWindow(GameState& gs, bool) {
+  Modal m(*this);
+  RunTradeShowWindows(gs, *this);
+}
+
+void QtPort::ContestWindow(GameState& gs) {
+  Modal m(*this);
+  RunContestWindow(gs, *this);
 }
 
 void QtPort::MilestoneWindow(GameState& gs, int title, int level) {

@@ -19,6 +19,9 @@ class QtPort : public UiPort {
   void ReturnToTitleScreen(GameState& gs) override;
   void PlaySoundCode(GameState& gs, int code) override;
   void ContractRenewalWindow(GameState& gs) override;
+  // The trade show's entry and show windows, the December contest.
+  void TradeShowWindow(GameState& gs, bool autumn) override;
+  void ContestWindow(GameState& gs) override;
   void MilestoneWindow(GameState& gs, int title, int level) override;
   void AlphaMeetingWindow(GameState& gs, int room) override;
   void BetaMeetingWindow(GameState& gs, int room) override;
