@@ -15,7 +15,7 @@ std::string Yen(const GameState& gs, int64_t v) { return FormatMoney(v, static_c
 
 bool ValidManga(const GameState& gs, int manga) { return manga >= 0 && manga < gs.MangaCount && manga < static_cast<int>(kMangaSize); }
 
-MangaRow MangaRowOf(const GameState& gs, int manga) {
+MangaListRow MangaRowOf(const GameState& gs, int manga) {
   const hk::Manga& m = gs.Manga[manga];
   return {m.title.str(), m.rating.str(), Yen(gs, m.fee)};
 }

@@ -18,10 +18,10 @@ inline constexpr int kPublisherScenario = 16;  // the meeting window's publisher
 // they had declined (the real window can be left only by declining).
 inline constexpr int kMaxUnpaidAgreements = 20;
 
-struct MangaRow {
+struct MangaListRow {  // one manga as the licence list shows it
   std::string title, rating, fee;
 };
-MangaRow MangaRowOf(const GameState& gs, int manga);
+MangaListRow MangaRowOf(const GameState& gs, int manga);
 bool ValidManga(const GameState& gs, int manga);
 
 // The publisher scene for ChosenManga: the representative's lines and the fee question, asked

@@ -30,7 +30,7 @@ TEST(MangaLicence, CatalogueRowsShowTheRatingWordAndTheFee) {
   auto gs = NewGame();
   ASSERT_EQ(gs->MangaCount, 31);
   for (int m = 0; m < gs->MangaCount; ++m) {
-    const MangaRow r = MangaRowOf(*gs, m);
+    const MangaListRow r = MangaRowOf(*gs, m);
     EXPECT_EQ(r.title, gs->Manga[m].title.str());
     EXPECT_EQ(r.rating, gs->Manga[m].rating.str());
     EXPECT_EQ(r.fee.substr(r.fee.size() - 3), "円");

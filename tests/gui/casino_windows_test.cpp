@@ -15,6 +15,7 @@
 #include "minigames/windows/card_change_window.h"
 #include "minigames/windows/poker_window.h"
 #include "modal_script.h"
+#include "gui/window_shot.h"
 #include "state/game_state.h"
 #include "ui/scripted_port.h"
 #include "ui/windows/main_window.h"
@@ -57,12 +58,9 @@ void ExpectTextsFit(QWidget& w, const char* where) {
   }
 }
 
-// Saves the window's picture for the report when HARUKAZE_SHOTS names a folder.
 void Shot(QWidget& w, const QString& name) {
-  const QString dir = qEnvironmentVariable("HARUKAZE_SHOTS");
-  if (dir.isEmpty()) return;
   w.adjustSize();
-  w.grab().save(dir + "/" + name + ".png");
+  test::KeepShot(&w, "casino_" + name);
 }
 
 void Rig(CasinoTable& t, std::initializer_list<std::pair<int, int>> cards) {

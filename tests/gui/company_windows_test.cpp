@@ -18,6 +18,7 @@
 #include "company/windows/purchase_windows.h"
 #include "development/windows/planning_windows.h"
 #include "modal_script.h"
+#include "gui/window_shot.h"
 #include "staff/hiring.h"
 #include "state/game_state.h"
 #include "ui/scripted_port.h"
@@ -74,7 +75,7 @@ void Check(QDialog& w, const char* name) {
   w.setFixedSize(w.size());
   w.show();
   ExpectNothingCutOff(&w);
-  if (const char* dir = std::getenv("COMPANY_SHOTS")) w.grab().save(QString("%1/%2.png").arg(dir, name));
+  test::KeepShot(&w, QString("company_") + name);
   w.hide();
 }
 
@@ -261,8 +262,7 @@ TEST(CompanyWindows, EveryWindowShowsItsTextsWhole) {
     gs.ChosenConsole = 1;
     MeetingWindow w(gs, ui, scenario);
     w.show();
-    if (const char* dir = std::getenv("COMPANY_SHOTS"))
-      w.grab().save(QString("%1/meeting_scene_%2.png").arg(dir).arg(scenario));
+    test::KeepShot(&w, QString("company_meeting_scene_%1").arg(scenario));
     w.hide();
   }
   for (int m = 0; m < 4; ++m) EXPECT_FALSE(DevMachinePicture(m).isNull()) << m;

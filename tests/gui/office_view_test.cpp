@@ -20,6 +20,7 @@
 #include "ui/windows/main_window.h"
 #include "ui/windows/new_game_command.h"
 #include "ui/windows/office_view.h"
+#include "gui/window_shot.h"
 
 namespace hk {
 namespace {
@@ -158,7 +159,7 @@ TEST(OfficeViewNewGame, NewGameOpensTheViewWithTheFoundingEmployeeWalkingIn) {
     for (int x = 4; x < 12; ++x) changed += shown.pixel(int(s.X) + x, int(s.Y) + y) != bg.pixel(int(s.X) + x, int(s.Y) + y);
   EXPECT_GT(changed, 50) << "person at " << s.X << "," << s.Y;
   EXPECT_GE(gs->Character[founder].Destination, 18);  // on the way to the rest room
-  if (const char* path = std::getenv("OFFICE_MAIN_SHOT")) main.grab().save(path);
+  test::KeepShot(&main, "office_main_walk");
 }
 
 // A busy office for the eye: all 23 persons at desks, resting and walking, both rooms at work,
@@ -198,13 +199,10 @@ TEST_F(OfficeViewTest, BusyOfficeScreenshot) {
   }
   ASSERT_TRUE(ShowCursorLabel(*gs, 372, 150));  // the pointer over the rest room
   view->DrawOffice();
-  const QImage shot = view->grab().toImage();
   int seated = 0;
   for (int64_t p = 0; p < 23; ++p) seated += gs->Character[p].State == kPersonSeated;
   EXPECT_GE(seated, 14);
-  if (const char* path = std::getenv("OFFICE_SHOT")) {
-    shot.scaled(shot.size() * 2).save(path);
-  }
+  test::KeepShot(view, "office_busy");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "development/windows/shipping_windows.h"
 #include "development/windows/title_list_view.h"
 #include "modal_script.h"
+#include "gui/window_shot.h"
 #include "persistence/window_places.h"
 #include "persistence/windows/window_place_keeper.h"
 #include "ui/scripted_port.h"
@@ -32,10 +33,9 @@ namespace {
 using test::ModalScript;
 
 void Shot(QWidget* w, const char* name) {
-  const QByteArray dir = qgetenv("TITLE_SHOTS");
-  if (dir.isEmpty() || !w) return;
+  if (!w) return;
   QWidget* frame = w->window() != w && qobject_cast<QMdiSubWindow*>(w->parentWidget()) ? w->parentWidget() : w;
-  frame->grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
+  test::KeepShot(frame, QString("title_") + name);
 }
 
 template <typename W>

@@ -17,11 +17,12 @@
 #include "minigames/race_texts.h"
 #include "minigames/race_track.h"
 #include "minigames/windows/race_card_view.h"
-#include "minigames/windows/race_picture_button.h"
+#include "ui/windows/picture_button.h"
 #include "minigames/windows/race_stake_panel.h"
 #include "minigames/windows/race_track_view.h"
 #include "minigames/windows/race_track_window.h"
 #include "modal_script.h"
+#include "gui/window_shot.h"
 #include "state/game_state.h"
 #include "state/new_game.h"
 #include "ui/format_money.h"
@@ -46,12 +47,7 @@ struct Game {
   }
 };
 
-void Shot(QWidget* w, const QString& name) {
-  const QByteArray dir = qgetenv("RACE_SHOTS");
-  if (dir.isEmpty()) return;
-  QDir().mkpath(QString::fromLocal8Bit(dir));
-  w->grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
-}
+void Shot(QWidget* w, const QString& name) { test::KeepShot(w, "race_" + name); }
 
 // Holds a stake button down for `steps` steps of 100 yen: the press takes one, the timer the rest.
 void Hold(RaceTrackWindow* w, PictureButton* b, int steps) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "modal_script.h"
+#include "gui/window_shot.h"
 #include "persistence/save_file.h"
 #include "persistence/window_places.h"
 #include "persistence/windows/game_load_window.h"
@@ -100,8 +101,7 @@ class StaffWindows : public testing::Test {
     Roster()->Refresh();
   }
   void Shot(QWidget* w, const QString& name) {
-    const QByteArray dir = qgetenv("STAFF_SHOTS");
-    if (!dir.isEmpty()) w->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(name));
+    test::KeepShot(w, "staff_" + QString(name).remove(".png"));
   }
 
   std::unique_ptr<GameState> gs = std::make_unique<GameState>();

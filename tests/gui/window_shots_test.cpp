@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "cut_off_check.h"
+#include "gui/window_shot.h"
 #include "development/office_scenes.h"
 #include "development/planning.h"
 #include "development/shipping.h"
@@ -64,11 +65,7 @@ class WindowShots : public testing::Test {
   // Checks the widget for cut-off parts and keeps its picture.
   void Take(QWidget* w, const QString& name) {
     QApplication::processEvents();
-    if (!dir.isEmpty()) {
-      QDir().mkpath(dir);
-      const int scale = qRound(w->devicePixelRatioF());
-      EXPECT_TRUE(w->grab().save(dir + "/" + name + QString("_%1x.png").arg(scale))) << name.toStdString();
-    }
+    test::KeepShot(w, name);
     for (const std::string& f : test::CutOffFindings(w)) ADD_FAILURE() << name.toStdString() << ": " << f;
   }
 

@@ -17,6 +17,7 @@
 #include "state/game_state.h"
 #include "ui/format_money.h"
 #include "ui/windows/display_services.h"
+#include "ui/windows/picture_button.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/qt_port.h"
 
@@ -54,25 +55,6 @@ class ListFrameKeeper : public QObject {
 
  private:
   OwnTitleListView* view_;
-};
-
-// A button drawn by two pictures: its normal face, and the pressed face while the button is down.
-class PictureButton : public QAbstractButton {
- public:
-  PictureButton(const QPixmap& normal, const QPixmap& pressed, QWidget* parent)
-      : QAbstractButton(parent), normal_(normal), pressed_(pressed) {
-    setFixedSize(normal.deviceIndependentSize().toSize());
-    setCursor(Qt::PointingHandCursor);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.drawPixmap(0, 0, isDown() ? pressed_ : normal_);
-  }
-
- private:
-  QPixmap normal_, pressed_;
 };
 
 QString Amount(const GameState& gs, int64_t v) { return Q(FormatMoney(v, static_cast<int>(gs.NumberStyle.get()))); }

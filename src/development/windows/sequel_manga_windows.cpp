@@ -149,7 +149,7 @@ MangaWindow::MangaWindow(GameState& gs, QWidget* parent) : GameDialog(gs, parent
   const int count = static_cast<int>(std::min<int64_t>(gs.MangaCount, kMangaSize));
   list_->SetRowCount(count);
   for (int m = 0; m < count; ++m) {
-    const MangaRow r = MangaRowOf(gs, m);
+    const MangaListRow r = MangaRowOf(gs, m);
     list_->SetRow(m, {Q(r.title), Q(r.rating), Q(r.fee)});
   }
   list_->FitColumns();
@@ -189,7 +189,7 @@ void MangaWindow::ClickRow(int row) {
   gs_.ChosenManga = row;
   list_->Select(row);
   const hk::Manga& m = gs_.Manga[row];
-  const MangaRow r = MangaRowOf(gs_, row);
+  const MangaListRow r = MangaRowOf(gs_, row);
   auto set = [this](const char* name, const QString& text) {
     if (auto* l = findChild<QLabel*>(name)) l->setText(text);
   };

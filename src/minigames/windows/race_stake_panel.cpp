@@ -10,7 +10,7 @@
 #include "minigames/race_card.h"
 #include "minigames/race_stakes.h"
 #include "minigames/windows/race_colours.h"
-#include "minigames/windows/race_picture_button.h"
+#include "ui/windows/picture_button.h"
 #include "state/game_state.h"
 #include "ui/windows/display_services.h"
 
@@ -72,8 +72,8 @@ RaceStakePanel::RaceStakePanel(const GameState& gs, Handlers handlers, QWidget* 
 void RaceStakePanel::AddStakeRow(QWidget* page, QGridLayout* grid, int gridRow, int row) {
   odds_[row] = FixedLabel("477.7", Qt::AlignRight, page);
   stake_[row] = FixedLabel("99900円", Qt::AlignRight, page);
-  plus_[row] = new PictureButton(":/art/keiba/plus_up.png", ":/art/keiba/plus_down.png", page);
-  minus_[row] = new PictureButton(":/art/keiba/minus_up.png", ":/art/keiba/minus_down.png", page);
+  plus_[row] = new PictureButton(QPixmap(":/art/keiba/plus_up.png"), QPixmap(":/art/keiba/plus_down.png"), page);
+  minus_[row] = new PictureButton(QPixmap(":/art/keiba/minus_up.png"), QPixmap(":/art/keiba/minus_down.png"), page);
   plus_[row]->setText("+");
   minus_[row]->setText("-");
   plus_[row]->setObjectName(QString("plus%1").arg(row));
@@ -117,8 +117,8 @@ QWidget* RaceStakePanel::BuildExactaPage() {
   auto* posts = new QHBoxLayout;
   posts->setSpacing(2);
   for (int post = 0; post < kRacePosts; ++post) {
-    firstPost_[post] = new PictureButton(QString(":/art/keiba/post%1_up.png").arg(post + 1),
-                                         QString(":/art/keiba/post%1_down.png").arg(post + 1), page);
+    firstPost_[post] = new PictureButton(QPixmap(QString(":/art/keiba/post%1_up.png").arg(post + 1)),
+                                         QPixmap(QString(":/art/keiba/post%1_down.png").arg(post + 1)), page);
     firstPost_[post]->setText(QString::number(post + 1));
     firstPost_[post]->setObjectName(QString("first%1").arg(post));
     connect(firstPost_[post], &QAbstractButton::clicked, this, [this, post] { handlers_.first(post); });

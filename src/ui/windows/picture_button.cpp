@@ -1,3 +1,4 @@
+// The two-picture button shared by the desks, the meetings, the title details and the race track.
 #include "ui/windows/picture_button.h"
 
 #include <QPainter>
@@ -8,7 +9,16 @@ PictureButton::PictureButton(const QString& name, const QString& text, QWidget* 
     : QPushButton(text, parent),
       normal_(":/art/buttons/" + name + "_normal.png"),
       pressed_(":/art/buttons/" + name + "_pressed.png") {
-  setFixedSize(normal_.isNull() ? QPushButton::sizeHint() : normal_.size());
+  Fix();
+}
+
+PictureButton::PictureButton(const QPixmap& normal, const QPixmap& pressed, QWidget* parent)
+    : QPushButton(parent), normal_(normal), pressed_(pressed) {
+  Fix();
+}
+
+void PictureButton::Fix() {
+  setFixedSize(normal_.isNull() ? QPushButton::sizeHint() : normal_.deviceIndependentSize().toSize());
   setFocusPolicy(Qt::NoFocus);
   setCursor(Qt::PointingHandCursor);
 }
@@ -19,7 +29,8 @@ void PictureButton::paintEvent(QPaintEvent* e) {
     return;
   }
   QPainter p(this);
-  p.drawPixmap(0, 0, ShowsPressed() ? pressed_ : normal_);
+  p.drawPixmap(0, 0, ShowsPressed() && !pressed_.isNull() ? pressed_ : normal_);
+  if (!isEnabled()) p.fillRect(rect(), QColor(255, 255, 255, 110));  // greyed, still recognisable
 }
 
 }  // namespace hk
