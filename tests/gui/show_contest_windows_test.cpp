@@ -3,7 +3,6 @@
 // ticking while one of its own conversations is open. Each window is checked for anything cut off;
 // with HK_SHOT_DIR set its picture is saved there (run again with QT_SCALE_FACTOR=2 for 2x).
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -15,6 +14,7 @@
 #include <memory>
 
 #include "cut_off_check.h"
+#include "window_shot.h"
 #include "development/windows/contest_windows.h"
 #include "development/windows/trade_show_windows.h"
 #include "state/game_state.h"
@@ -65,11 +65,7 @@ class ShowContestWindows : public testing::Test {
 
   void Check(QWidget* w, const QString& name) {
     QApplication::processEvents();
-    if (!dir.isEmpty()) {
-      QDir().mkpath(dir);
-      const int scale = qRound(w->devicePixelRatioF());
-      EXPECT_TRUE(w->grab().save(dir + "/" + name + QString("_%1x.png").arg(scale)));
-    }
+    test::KeepShot(w, name);
     for (const std::string& f : test::CutOffFindings(w)) ADD_FAILURE() << name.toStdString() << ": " << f;
   }
 
@@ -88,7 +84,6 @@ class ShowContestWindows : public testing::Test {
     QMetaObject::invokeMethod(w, [w] { static_cast<QDialog*>(w)->done(0); }, Qt::QueuedConnection);
   }
 
-  QString dir = qEnvironmentVariable("HK_SHOT_DIR");
   std::unique_ptr<GameState> gs = std::make_unique<GameState>();
   std::unique_ptr<MainWindow> main;
 };
