@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "cut_off_check.h"
+#include "modal_script.h"
 #include "window_shot.h"
 #include "development/windows/contest_windows.h"
 #include "development/windows/trade_show_windows.h"
@@ -156,6 +157,29 @@ TEST_F(ShowContestWindows, TheShowCountsUpClosesByItselfAndItsTimerWaitsForTheRe
   EXPECT_GE(w.Session().visitors, 22 * 450);
   EXPECT_EQ(w.VisitorText().remove(',').remove("人").toLongLong(), w.Session().visitors);
   EXPECT_EQ(gs->DevRoom[0].popularity, 30 + w.Session().gain);
+}
+
+TEST_F(ShowContestWindows, ThePortOpensTheEntryAndAfterTheChoiceTheShow) {
+  Stock(1);
+  const int64_t money = gs->Money;
+  bool chose = false, showed = false;
+  Play([&](QWidget* top) {
+    if (auto* entry = dynamic_cast<TradeShowEntryWindow*>(top)) {
+      if (chose) return;
+      chose = true;
+      entry->ClickRoom(0);
+      test::ModalScript::Click(entry->ConfirmButton());
+    } else if (dynamic_cast<TradeShowWindow*>(top)) {
+      showed = true;
+    } else if (dynamic_cast<ConversationWindow*>(top)) {
+      CloseConversation(top);
+    }
+  }, [&] { main->Port().TradeShowWindow(*gs, false); });
+  EXPECT_TRUE(chose);
+  EXPECT_TRUE(showed);
+  EXPECT_EQ(gs->Money, money - kExhibitFee);
+  EXPECT_GE(gs->TradeShowRecordVisitors, 22 * 450);
+  EXPECT_EQ(main->Port().ModalDepth(), 0);
 }
 
 TEST_F(ShowContestWindows, TheContestFillsTheBoardAndItsTimerNeverTicksWhileTheHostSpeaks) {
