@@ -16,6 +16,7 @@ namespace {
 
 constexpr int64_t kMillionSeller = 1'000'000;
 
+// clang-format off
 const AwardInfo kAwards[kLastAwardPhase] = {
     {kMusicAward, "音楽賞", 100'000'000, 2, "音楽賞には", "音楽賞には",
      {"やったー！我が社が受賞しましたよ！", "このソフトの音楽には特に力をいれたからね・・・感激だ！",
@@ -32,6 +33,7 @@ const AwardInfo kAwards[kLastAwardPhase] = {
      {"おおー！我が社のソフトが選ばれたぞ！！", "グランプリだ！グランプリ！やりますたなぁ！",
       "賞金もたくさんもらえるし、、、やったー！"}},
 };
+// clang-format on
 
 IntField& AwardOwnFlag(GameState& gs, int award) {
   switch (award) {
@@ -95,7 +97,8 @@ void HostOpening(GameState& gs, UiPort& ui, int phase) {
       break;
     case 2:
       Host(gs, ui, "さて続いてはグラフィック章を発表いたしましょう", false);
-      Host(gs, ui, "グラフィック賞はすばらしいグラフィックのゲームに送られ、賞金は一億円です。さあ発表します・・・", true);
+      Host(gs, ui, "グラフィック賞はすばらしいグラフィックのゲームに送られ、賞金は一億円です。さあ発表します・・・",
+           true);
       break;
     case 3:
       Host(gs, ui, "さて続いては準グランプリを発表いたしましょう", false);
@@ -103,7 +106,8 @@ void HostOpening(GameState& gs, UiPort& ui, int phase) {
       break;
     case 4:
       Host(gs, ui, "さてグランプリの発表の前にクソゲーム賞を発表しましょう。", false);
-      Host(gs, ui, "クソゲーム賞は今年発売された中でもっとも酷いゲームに送られ、罰金2億円払わなくてはいけません。", true);
+      Host(gs, ui, "クソゲーム賞は今年発売された中でもっとも酷いゲームに送られ、罰金2億円払わなくてはいけません。",
+           true);
       break;
     default:
       Host(gs, ui, "続いてはいよいよ、全日本ゲームコンテストグランプリの発表です！。", false);
@@ -156,10 +160,7 @@ bool PassesSemiGrandPrix(GameState& gs, const hk::OwnTitle& t) {
 
 bool PassesGrandPrix(GameState& gs, const hk::OwnTitle& t) {
   const double q = static_cast<double>(t.fun + t.originality + t.music + t.graphics) / 4;
-  bool pass = false;
-  if (q >= 210) pass = Chance(gs, 2, 1);
-  else if (q >= 170) pass = Chance(gs, 4, 1);
-  else if (q >= 120) pass = Chance(gs, 10, 1);
+  const bool pass = q >= 210 ? Chance(gs, 2, 1) : q >= 170 ? Chance(gs, 4, 1) : q >= 120 && Chance(gs, 10, 1);
   return pass || t.sold >= kMillionSeller;
 }
 

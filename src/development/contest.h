@@ -26,11 +26,11 @@ inline constexpr const char* kContestHostCaption = "ゲームコンテスト";
 inline constexpr const char* kContestHostLabel = "司会:vo rir";
 
 struct AwardInfo {
-  int award;            // ContestAward
-  const char* name;     // on the board
-  int64_t prize;        // negative: the fine
-  int picture;          // award picture 0..4
-  const char* introRival, *introOwn;
+  int award;         // ContestAward
+  const char* name;  // on the board
+  int64_t prize;     // negative: the fine
+  int picture;       // award picture 0..4
+  const char *introRival, *introOwn;
   std::array<const char*, 3> cheers;  // the employees' lines after an own win
 };
 // The award announced in a phase 1..5 (music, graphics, semi grand prix, worst game, grand prix).

@@ -84,8 +84,11 @@ CommandResult ToggleExhibit(GameState& gs, UiPort& ui, TradeShowEntry& e, int ex
     SecretarySays(gs, ui, "展示できるのは最大５個までです。");
     return CommandResult::Refused("展示できるのは最大５個までです。");
   }
-  if (room) e.roomSelected[static_cast<size_t>(RoomOfExhibit(exhibit))] = !selected;
-  else e.titleSelected[static_cast<size_t>(exhibit)] = !selected;
+  if (room) {
+    e.roomSelected[static_cast<size_t>(RoomOfExhibit(exhibit))] = !selected;
+  } else {
+    e.titleSelected[static_cast<size_t>(exhibit)] = !selected;
+  }
   RebuildExhibits(e);
   return CommandResult::Done();
 }
@@ -142,7 +145,8 @@ void EndTradeShow(GameState& gs, UiPort& ui, TradeShowSession& s) {
                       "人でした！！");
     gs.TradeShowRecordVisitors = s.visitors;
   } else {
-    SecretarySays(gs, ui, "我が社のブースへの来客は" + Amount(gs, s.visitors) + "人でした。かなりアピールできたようです。");
+    SecretarySays(gs, ui,
+                  "我が社のブースへの来客は" + Amount(gs, s.visitors) + "人でした。かなりアピールできたようです。");
     if (record == 0) gs.TradeShowRecordVisitors = s.visitors;
   }
   s.gain = RaisePopularity(gs, s.exhibits, s.visitors / kVisitorsPerPoint);

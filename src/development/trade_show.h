@@ -25,10 +25,10 @@ inline constexpr int RoomOfExhibit(int exhibit) { return -1 - exhibit; }
 
 // The entry window's state for one opening.
 struct TradeShowEntry {
-  std::vector<int> titles;                 // shipped own titles, newest first
-  std::array<bool, 2> roomSelected{};      // rooms 1 and 2
-  std::vector<bool> titleSelected;         // per own-title index
-  std::vector<int> exhibits;               // rooms first, then titles in index order
+  std::vector<int> titles;             // shipped own titles, newest first
+  std::array<bool, 2> roomSelected{};  // rooms 1 and 2
+  std::vector<bool> titleSelected;     // per own-title index
+  std::vector<int> exhibits;           // rooms first, then titles in index order
   int64_t Cost() const { return kExhibitFee * static_cast<int64_t>(exhibits.size()); }
   bool Selected(int exhibit) const;
 };
@@ -47,10 +47,10 @@ CommandResult ConfirmExhibits(GameState& gs, UiPort& ui, const TradeShowEntry& e
 // The show window's state for one opening.
 struct TradeShowSession {
   std::vector<int> exhibits;
-  int tick = 0;         // TradeShowTick
-  int captionTick = 0;  // TradeShowCaptionTick
+  int tick = 0;          // TradeShowTick
+  int captionTick = 0;   // TradeShowCaptionTick
   int64_t visitors = 0;  // TradeShowVisitors
-  int64_t gain = 0;     // popularity each exhibit gained, once the show has ended
+  int64_t gain = 0;      // popularity each exhibit gained, once the show has ended
   bool ended = false;
 };
 TradeShowSession StartTradeShow(const TradeShowEntry& entry);

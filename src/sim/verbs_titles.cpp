@@ -121,10 +121,10 @@ CommandResult ExhibitVerb(GameState& gs, UiPort& ui, const std::vector<std::stri
 std::vector<ScriptVerb> TitleVerbs() {
   using A = VerbArg;
   return {
-      {"sequel", {A::Int, A::Int, A::Int, A::Int}, SequelVerb},     // sequel ROOM TITLE CONSOLE TIER
-      {"manga", {A::Int, A::Int, A::Int, A::Int}, MangaVerb},       // manga ROOM MANGA CONSOLE TIER
-      {"advertise", {A::Int, A::Int}, AdvertiseVerb},               // advertise ROOM MEDIUM
-      {"exhibit", {A::TextList}, ExhibitVerb},                      // exhibit room:R|title:T...
+      {"sequel", {A::Int, A::Int, A::Int, A::Int}, SequelVerb},  // sequel ROOM TITLE CONSOLE TIER
+      {"manga", {A::Int, A::Int, A::Int, A::Int}, MangaVerb},    // manga ROOM MANGA CONSOLE TIER
+      {"advertise", {A::Int, A::Int}, AdvertiseVerb},            // advertise ROOM MEDIUM
+      {"exhibit", {A::TextList}, ExhibitVerb},                   // exhibit room:R|title:T...
   };
 }
 

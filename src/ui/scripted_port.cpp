@@ -97,16 +97,17 @@ void ScriptedPort::ContestWindow(GameState& gs) {
 }
 void ScriptedPort::TradeShowWindow(GameState& gs, bool autumn) {
   Window(gs, "tradeshow", autumn ? 1 : 0, 0);
-  std::vector<int> chosen;
-  if (exhibitAnswer) chosen = *exhibitAnswer;
-  else if (exhibitPolicy) chosen = exhibitPolicy(gs);
+  const std::vector<int> chosen = exhibitAnswer ? *exhibitAnswer : exhibitPolicy ? exhibitPolicy(gs) : std::vector<int>{};
   exhibitAnswer.reset();
   if (chosen.empty()) return;  // キャンセル
   InsideWindow(gs, [&] {
     TradeShowSession show;
     const CommandResult r = Exhibit(gs, *this, chosen, &show);
-    if (r) showVisitors.push_back(show.visitors);
-    else if (exhibitRefused) exhibitRefused(r.reason);
+    if (r) {
+      showVisitors.push_back(show.visitors);
+    } else if (exhibitRefused) {
+      exhibitRefused(r.reason);
+    }
   });
 }
 void ScriptedPort::ConsoleReleaseWindow(GameState& gs, int hardware) { Window(gs, "console", hardware, 0); }

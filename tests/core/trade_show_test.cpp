@@ -130,7 +130,8 @@ TEST(TradeShow, TwentyTwoDrawsOf450To799VisitorsEndOnTheNinetiethTick) {
   const auto said = Said(ui);
   ASSERT_EQ(said.size(), 3u);
   EXPECT_EQ(said[0], "ゲームデックスは好評のうちに終了しました。");
-  EXPECT_EQ(said[1], "我が社のブースへの来客は" + FormatMoney(expected, static_cast<int>(gs->NumberStyle.get())) + "人でした。かなりアピールできたようです。");
+  EXPECT_EQ(said[1], "我が社のブースへの来客は" + FormatMoney(expected, static_cast<int>(gs->NumberStyle.get())) +
+                         "人でした。かなりアピールできたようです。");
   EXPECT_EQ(said[2], "出展したゲームの知名度が" + std::to_string(expected / 500) + "ポイント上がりました。");
 }
 
@@ -140,10 +141,10 @@ TEST(TradeShow, TheGainStopsARoomAt100AndTheLoweredGainHoldsForLaterExhibits) {
     int64_t gain;
     int64_t after1, after2, titleAfter;
   } cases[] = {
-      {50, 60, 22, 72, 82, 62},     // 11,000 visitors: 22 for everyone
-      {90, 20, 10, 100, 30, 50},    // room 1 caps the gain at 10 for the rest
-      {20, 95, 5, 42, 100, 45},     // the cap comes at the second exhibit; the first keeps 22
-      {120, 20, 0, 120, 20, 40},    // already past 100: nothing gained, nothing lowered
+      {50, 60, 22, 72, 82, 62},   // 11,000 visitors: 22 for everyone
+      {90, 20, 10, 100, 30, 50},  // room 1 caps the gain at 10 for the rest
+      {20, 95, 5, 42, 100, 45},   // the cap comes at the second exhibit; the first keeps 22
+      {120, 20, 0, 120, 20, 40},  // already past 100: nothing gained, nothing lowered
       {-1, 100, 0, -1, 100, 40},
   };
   for (const auto& c : cases) {

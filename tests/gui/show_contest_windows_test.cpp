@@ -2,27 +2,27 @@
 // counts up and closes by itself, the contest board filled award by award, and no window timer
 // ticking while one of its own conversations is open. Each window is checked for anything cut off;
 // with HK_SHOT_DIR set its picture is saved there (run again with QT_SCALE_FACTOR=2 for 2x).
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 
 #include "cut_off_check.h"
-#include "modal_script.h"
-#include "window_shot.h"
 #include "development/windows/contest_windows.h"
 #include "development/windows/trade_show_windows.h"
+#include "modal_script.h"
 #include "state/game_state.h"
 #include "state/new_game.h"
 #include "ui/windows/conversation_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/qt_port.h"
+#include "window_shot.h"
 
 namespace hk {
 namespace {
@@ -82,7 +82,8 @@ class ShowContestWindows : public testing::Test {
   }
 
   static void CloseConversation(QWidget* w) {
-    QMetaObject::invokeMethod(w, [w] { static_cast<QDialog*>(w)->done(0); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        w, [w] { static_cast<QDialog*>(w)->done(0); }, Qt::QueuedConnection);
   }
 
   std::unique_ptr<GameState> gs = std::make_unique<GameState>();
@@ -106,12 +107,14 @@ TEST_F(ShowContestWindows, TheEntryWindowChoosesAtMostFiveAndShowsTheFee) {
   EXPECT_EQ(w.CostText(), "50,000,000円");
   EXPECT_EQ(w.TitleList()->item(0, 0)->background().color(), QColor(0xC0, 0xFF, 0xC0));
   std::vector<QString> said;
-  Play([&](QWidget* top) {
-    if (auto* c = dynamic_cast<ConversationWindow*>(top)) {
-      said.push_back(c->windowTitle());
-      CloseConversation(top);
-    }
-  }, [&] { w.ClickTitle(5); });
+  Play(
+      [&](QWidget* top) {
+        if (auto* c = dynamic_cast<ConversationWindow*>(top)) {
+          said.push_back(c->windowTitle());
+          CloseConversation(top);
+        }
+      },
+      [&] { w.ClickTitle(5); });
   EXPECT_EQ(said.size(), 1u);  // the secretary refuses the sixth
   EXPECT_EQ(w.Entry().exhibits.size(), 5u);
   Check(&w, "fGMGameDexSn");
@@ -136,19 +139,21 @@ TEST_F(ShowContestWindows, TheShowCountsUpClosesByItselfAndItsTimerWaitsForTheRe
   QStringList captions;
   int reports = 0, tickingDuringReports = 0;
   bool shot = false;
-  Play([&](QWidget* top) {
-    if (top == &w) {
-      if (!captions.contains(w.windowTitle())) captions << w.windowTitle();
-      if (!shot && w.Session().tick >= 40) {
-        shot = true;
-        Check(&w, "fGMGameDexKs");
-      }
-    } else if (dynamic_cast<ConversationWindow*>(top)) {
-      ++reports;
-      tickingDuringReports += w.TimerActive();
-      CloseConversation(top);
-    }
-  }, [&] { w.exec(); });
+  Play(
+      [&](QWidget* top) {
+        if (top == &w) {
+          if (!captions.contains(w.windowTitle())) captions << w.windowTitle();
+          if (!shot && w.Session().tick >= 40) {
+            shot = true;
+            Check(&w, "fGMGameDexKs");
+          }
+        } else if (dynamic_cast<ConversationWindow*>(top)) {
+          ++reports;
+          tickingDuringReports += w.TimerActive();
+          CloseConversation(top);
+        }
+      },
+      [&] { w.exec(); });
   EXPECT_TRUE(shot);
   EXPECT_TRUE(captions.contains("ゲームデックス開催中・・>>")) << captions.join(",").toStdString();
   EXPECT_EQ(reports, 3);
@@ -163,18 +168,20 @@ TEST_F(ShowContestWindows, ThePortOpensTheEntryAndAfterTheChoiceTheShow) {
   Stock(1);
   const int64_t money = gs->Money;
   bool chose = false, showed = false;
-  Play([&](QWidget* top) {
-    if (auto* entry = dynamic_cast<TradeShowEntryWindow*>(top)) {
-      if (chose) return;
-      chose = true;
-      entry->ClickRoom(0);
-      test::ModalScript::Click(entry->ConfirmButton());
-    } else if (dynamic_cast<TradeShowWindow*>(top)) {
-      showed = true;
-    } else if (dynamic_cast<ConversationWindow*>(top)) {
-      CloseConversation(top);
-    }
-  }, [&] { main->Port().TradeShowWindow(*gs, false); });
+  Play(
+      [&](QWidget* top) {
+        if (auto* entry = dynamic_cast<TradeShowEntryWindow*>(top)) {
+          if (chose) return;
+          chose = true;
+          entry->ClickRoom(0);
+          test::ModalScript::Click(entry->ConfirmButton());
+        } else if (dynamic_cast<TradeShowWindow*>(top)) {
+          showed = true;
+        } else if (dynamic_cast<ConversationWindow*>(top)) {
+          CloseConversation(top);
+        }
+      },
+      [&] { main->Port().TradeShowWindow(*gs, false); });
   EXPECT_TRUE(chose);
   EXPECT_TRUE(showed);
   EXPECT_EQ(gs->Money, money - kExhibitFee);
@@ -190,27 +197,29 @@ TEST_F(ShowContestWindows, TheContestFillsTheBoardAndItsTimerNeverTicksWhileTheH
     ContestWindow w(*gs, main->Port());
     int conversations = 0, tickingWhileSpeaking = 0, announcements = 0;
     bool boardShot = false, announceShot = false;
-    Play([&](QWidget* top) {
-      if (dynamic_cast<ConversationWindow*>(top)) {
-        ++conversations;
-        tickingWhileSpeaking += w.TimerActive();
-        CloseConversation(top);
-      } else if (auto* a = dynamic_cast<AnnounceWindow*>(top)) {
-        tickingWhileSpeaking += w.TimerActive();
-        if (!AnnounceClosable(a->Session())) return;
-        if (!announceShot) {
-          announceShot = true;
-          Check(a, "fGMKontesutoHp" + suffix);
-        }
-        if (a->property("clicked").toBool()) return;
-        a->setProperty("clicked", true);
-        ++announcements;
-        QTest::mouseClick(a, Qt::LeftButton);
-      } else if (top == &w && !boardShot && w.TitleCell(kMusicAward) != "--") {
-        boardShot = true;
-        Check(&w, "fGMKontesuto" + suffix);
-      }
-    }, [&] { w.exec(); });
+    Play(
+        [&](QWidget* top) {
+          if (dynamic_cast<ConversationWindow*>(top)) {
+            ++conversations;
+            tickingWhileSpeaking += w.TimerActive();
+            CloseConversation(top);
+          } else if (auto* a = dynamic_cast<AnnounceWindow*>(top)) {
+            tickingWhileSpeaking += w.TimerActive();
+            if (!AnnounceClosable(a->Session())) return;
+            if (!announceShot) {
+              announceShot = true;
+              Check(a, "fGMKontesutoHp" + suffix);
+            }
+            if (a->property("clicked").toBool()) return;
+            a->setProperty("clicked", true);
+            ++announcements;
+            QTest::mouseClick(a, Qt::LeftButton);
+          } else if (top == &w && !boardShot && w.TitleCell(kMusicAward) != "--") {
+            boardShot = true;
+            Check(&w, "fGMKontesuto" + suffix);
+          }
+        },
+        [&] { w.exec(); });
     EXPECT_EQ(announcements, 5);
     EXPECT_GT(conversations, 10);
     EXPECT_EQ(tickingWhileSpeaking, 0);

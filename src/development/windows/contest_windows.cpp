@@ -1,3 +1,4 @@
+// The contest window (stage, award board, one phase per tick) and the announcement window (rolling names, the winner).
 #include "development/windows/contest_windows.h"
 
 #include <QFontMetrics>
@@ -48,7 +49,8 @@ int WidestName(const GameState& gs, const QFontMetrics& fm) {
 int WidestCompany(const GameState& gs, const QFontMetrics& fm) {
   int w = fm.horizontalAdvance(Q(gs.CompanyName.str()));
   for (int64_t row : gs.ContestEntrant)
-    if (row >= 0 && row < gs.RankingCount) w = std::max(w, fm.horizontalAdvance(Q(MakerName(gs.RankingEntry[row].maker))));
+    if (row >= 0 && row < gs.RankingCount)
+      w = std::max(w, fm.horizontalAdvance(Q(MakerName(gs.RankingEntry[row].maker))));
   return w;
 }
 
@@ -74,7 +76,8 @@ ContestWindow::ContestWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameD
   stage->setFixedSize(200 * scale, 120 * scale);
   top->addWidget(stage);
   auto* about = new QLabel(
-      "　今年発売されたゲームソフトの中から、いくつかのジャンルに賞分けをして発表する。受賞した作品には多額の賞金が与えられる。",
+      "　今年発売されたゲームソフトの中から、いくつかのジャンルに賞分けをして発表する。受賞した作品には多額の賞金が与え"
+      "られる。",
       this);
   about->setWordWrap(true);
   about->setFixedWidth(13 * about->fontMetrics().horizontalAdvance("賞"));

@@ -1,3 +1,5 @@
+// The trade show's entry window (rows toggled by clicks, the fee) and the show window (the booth, the visitors counting
+// up).
 #include "development/windows/trade_show_windows.h"
 
 #include <QGridLayout>
@@ -55,7 +57,8 @@ TradeShowEntryWindow::TradeShowEntryWindow(GameState& gs, UiPort& ui, QWidget* p
   setObjectName("fGMGameDexSn");
   setWindowTitle("ゲームデックス出展");
   auto* col = new QVBoxLayout(this);
-  col->addWidget(new QLabel("出展するゲームを選んでください（最大５個、１個につき" + Amount(gs_, kExhibitFee) + "円）", this));
+  col->addWidget(
+      new QLabel("出展するゲームを選んでください（最大５個、１個につき" + Amount(gs_, kExhibitFee) + "円）", this));
 
   rooms_ = ChoiceList({"開発中のゲーム", "完成度"}, this);
   for (int room = 0; room < 2; ++room) {
