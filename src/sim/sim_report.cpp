@@ -36,15 +36,23 @@ std::string YearReport::AwardsText(const GameState& gs) {
   return " awards=" + (s.empty() ? std::string("-") : s);
 }
 
+std::string YearReport::OfficeCounts(const OfficeTally& now, const OfficeTally& before) {
+  std::string s = " office:";
+  for (int k = 0; k < kTallySize; ++k)
+    if (now[k] != before[k]) s += std::string(" ") + OfficeTallyName(k) + "=" + std::to_string(now[k] - before[k]);
+  return s;
+}
+
 void YearReport::AfterFrame(const GameState& gs, std::FILE* out) {
   if (year_ < 0) year_ = gs.Year;
   if (gs.Year != year_) {
     // The January payroll already counts in the new year; the year that ended is what was
     // booked up to the frame before.
     const std::string visitors = bestVisitors_ < 0 ? "-" : FormatMoney(bestVisitors_, 1);
-    std::fprintf(out, "%s%s completed=%lld visitors=%s%s\n", Line(gs, year_, profitSoFar_).c_str(),
+    std::fprintf(out, "%s%s completed=%lld visitors=%s%s%s\n", Line(gs, year_, profitSoFar_).c_str(),
                  shipping_.TakeYear(gs).c_str(), static_cast<long long>(completedThisYear_), visitors.c_str(),
-                 AwardsText(gs).c_str());
+                 AwardsText(gs).c_str(), OfficeCounts(gs.run.Tally, tallyAtYearStart_).c_str());
+    tallyAtYearStart_ = gs.run.Tally;
     year_ = gs.Year;
     completedThisYear_ = 0;
     bestVisitors_ = -1;

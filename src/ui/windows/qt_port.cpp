@@ -16,6 +16,7 @@
 #include "development/windows/trade_show_windows.h"
 #include "engine/clock.h"
 #include "staff/challenge.h"
+#include "staff/secretary.h"
 #include "staff/windows/challenge_window.h"
 #include "staff/windows/level_up_window.h"
 #include "staff/windows/renewal_window.h"
@@ -146,6 +147,8 @@ void QtPort::PlanningWindows(GameState& gs, int room) {
 }
 
 void QtPort::ToggleDevelopmentDesk(GameState& gs, int room) { hk::ToggleDevelopmentDesk(gs, *this, room); }
+
+void QtPort::OpenSecretaryTalk(GameState& gs) { ConsultSecretary(gs, *this); }
 
 void QtPort::LevelUpWindow(GameState& gs, int staff, bool super, const std::array<int64_t, 7>& gains) {
   Modal m(*this);
