@@ -216,7 +216,8 @@ void CheckTitles(const GameState& gs, Checker& c) {
     CheckRankingRow(gs.RankingEntry[static_cast<size_t>(i)], i, c);
   }
   c.Index("SelectedTitle", gs.SelectedTitle, static_cast<size_t>(kMaxGrowableRows));
-  c.Count("ContestOwnCount", gs.ContestOwnCount, kContestOwnSize);
+  // Only the contest reads its entries, and it draws them anew when it opens.
+  c.Count("ContestOwnCount", gs.ContestOwnCount, static_cast<size_t>(kMaxGrowableRows));
   for (const auto& t : gs.Technology) c.Index("Technology.kind", t.kind, kTechnologySize);
   for (const auto& t : gs.OwnedTechList) c.Index("OwnedTechList", t, kTechnologySize);
   for (const auto& t : gs.LearnableTechList) c.Index("LearnableTechList", t, kTechnologySize);
@@ -253,6 +254,7 @@ void CheckCompany(const GameState& gs, Checker& c) {
   c.Range("Year", gs.Year, 0, 9999);
   c.Range("Month", gs.Month, 0, 13);
   c.Range("Week", gs.Week, 0, 5);
+  c.Range("TradeShowRecordVisitors", gs.TradeShowRecordVisitors, 0, kMaxFileValue);
 }
 
 }  // namespace

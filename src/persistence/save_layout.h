@@ -86,7 +86,8 @@ void MangaTenantsContest(Ar& ar, GS& gs) {
   ar.Line(gs.ContestAwardTitle1, gs.ContestAwardTitle2, gs.ContestAwardTitle3, gs.ContestAwardTitle4,
           gs.ContestAwardTitle5);
   ar.Line(gs.ContestOwnCount);
-  for (auto& o : gs.ContestOwn) ar.Line(o);
+  // The contest rebuilds its entries when it opens; the file keeps its fixed number of lines.
+  for (int64_t i = 0; i < static_cast<int64_t>(kContestOwnSize); ++i) ar.Line(Slot(gs.ContestOwn, i));
   ar.Line(gs.SpareValue01, gs.SpareValue02, gs.SpareValue03, gs.SpareValue04, gs.SpareValue05, gs.SpareValue06,
           gs.SpareValue07, gs.SpareValue08, gs.SpareValue09, gs.SpareValue10, gs.SpareValue11, gs.SpareValue12,
           gs.SpareValue13, gs.SpareValue14, gs.SpareValue15, gs.SpareValue16, gs.SpareValue17, gs.SpareValue18,

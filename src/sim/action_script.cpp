@@ -52,7 +52,7 @@ const ScriptVerb* FindVerb(const std::string& name) {
 
 std::string Usage(const ScriptVerb& v) {
   std::string u = v.name;
-  for (VerbArg a : v.args) u += a == VerbArg::Int ? " NUMBER" : " TEXT";
+  for (VerbArg a : v.args) u += a == VerbArg::Int ? " NUMBER" : a == VerbArg::Text ? " TEXT" : " TEXT...";
   return u;
 }
 
@@ -78,8 +78,10 @@ bool ParseScriptLine(const std::string& text, std::vector<ScriptLine>& out, std:
     return false;
   }
   std::vector<std::string> args(words.begin() + 2, words.end());
-  bool ok = args.size() == verb->args.size();
-  for (size_t i = 0; ok && i < args.size(); ++i) ok = verb->args[i] != VerbArg::Int || IsWholeNumber(args[i]);
+  const bool listLast = !verb->args.empty() && verb->args.back() == VerbArg::TextList;
+  bool ok = listLast ? args.size() >= verb->args.size() : args.size() == verb->args.size();
+  for (size_t i = 0; ok && i < args.size() && i < verb->args.size(); ++i)
+    ok = verb->args[i] != VerbArg::Int || IsWholeNumber(args[i]);
   if (!ok) {
     error = "expected " + Usage(*verb);
     return false;

@@ -13,7 +13,8 @@ namespace hk {
 struct GameState;
 class UiPort;
 
-enum class VerbArg { Int, Text };
+// TextList, only as the last argument: one or more texts.
+enum class VerbArg { Int, Text, TextList };
 
 struct ScriptVerb {
   std::string name;
@@ -29,7 +30,7 @@ long long VerbInt(const std::vector<std::string>& args, size_t i);
 // The verbs of each area.
 std::vector<ScriptVerb> FirstRoadVerbs();  // hire, seat, plan, ship, reship, stop
 std::vector<ScriptVerb> CompanyVerbs();  // buy-pc, buy-backup, licence, buy-tech, learn, use-tech, borrow, expand
-std::vector<ScriptVerb> TitleVerbs();      // sequel, manga, advertise
+std::vector<ScriptVerb> TitleVerbs();      // sequel, manga, advertise, exhibit
 std::vector<ScriptVerb> RacingVerbs();     // race-win, race-exacta
 std::vector<ScriptVerb> CasinoVerbs();     // poker, blackjack, cardchange
 std::vector<ScriptVerb> StaffVerbs();      // levelup, fire, challenge

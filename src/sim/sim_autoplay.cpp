@@ -8,9 +8,11 @@
 #include "company/purchases.h"
 #include "development/advertising.h"
 #include "development/alpha_beta.h"
+#include "development/contest.h"
 #include "development/own_titles.h"
 #include "development/planning.h"
 #include "development/shipping.h"
+#include "development/trade_show.h"
 #include "engine/calendar_events.h"
 #include "engine/desk_work.h"
 #include "state/master_data.h"
@@ -121,6 +123,28 @@ void AnswerBeta(GameState& gs, UiPort& ui, int room) {
   if (best >= 0) ChooseGenre(gs, ui, room, best);
 }
 
+// From September to the contest the funds keep the worst-game fine while a title of the year
+// could be named the worst game.
+int64_t ContestFineReserve(const GameState& gs) {
+  if (gs.Month < 9) return 0;
+  for (int64_t t = 0; t < gs.OwnTitleCount; ++t) {
+    const hk::OwnTitle& o = gs.OwnTitle[t];
+    if (o.releaseYear == gs.Year && (o.fun <= 30 || o.fun + o.originality <= 100)) return -AwardOfPhase(4).prize;
+  }
+  return 0;
+}
+
+// The games in development, as many as the funds pay for while keeping the planning reserve twice
+// and a contest fine.
+std::vector<int> ExhibitDevelopingGames(const GameState& gs) {
+  std::vector<int> chosen;
+  const int64_t reserve = 2 * Autoplay::kPlanReserve - AwardOfPhase(4).prize;
+  for (int room = 0; room < 2; ++room)
+    if (RoomExhibitable(gs, room) && gs.Money >= kExhibitFee * static_cast<int64_t>(chosen.size() + 1) + reserve)
+      chosen.push_back(ExhibitOfRoom(room));
+  return chosen;
+}
+
 }  // namespace
 
 void Autoplay::Start(GameState& gs, ScriptedPort& ui) {
@@ -135,6 +159,7 @@ void Autoplay::AnswerMeetings(ScriptedPort& ui) {
     if (window == "beta") AnswerBeta(g, port, room);
     if (window == "completion") ++titlesCompleted;
   };
+  ui.exhibitPolicy = ExhibitDevelopingGames;
 }
 
 void Autoplay::PlanTitles(GameState& gs, ScriptedPort& ui) {
@@ -147,7 +172,7 @@ void Autoplay::PlanTitles(GameState& gs, ScriptedPort& ui) {
     gs.ChosenConsole = console;
     gs.ChosenTier = 0;
     KaihatuCostKeisan(gs);
-    if (gs.Money < gs.PlanCost + kPlanReserve || !RequestPlanningMeeting(gs, ui)) return;
+    if (gs.Money < gs.PlanCost + kPlanReserve + ContestFineReserve(gs) || !RequestPlanningMeeting(gs, ui)) return;
     // A hall-of-fame title whose sequel is not under way is continued, through the sequel window's rule.
     for (int prequel : SequelCandidates(gs)) {
       const bool underWay = (gs.DevRoom[0].state == 1 && gs.DevRoom[0].kind == 1 && gs.DevRoom[0].source == prequel) ||
@@ -226,7 +251,7 @@ void Autoplay::AdvertiseTitles(GameState& gs, ScriptedPort& ui) {
   for (int room = 0; room < 2; ++room) {
     const hk::DevRoom& r = gs.DevRoom[room];
     if (r.state != 1 || r.phase == 0 || r.adCount >= kCampaignsPerTitle || r.popularity >= 99) continue;
-    if (gs.Money < gs.AdMedium[0].price + 2 * kPlanReserve) return;
+    if (gs.Money < gs.AdMedium[0].price + 2 * kPlanReserve + ContestFineReserve(gs)) return;
     if (Advertise(gs, ui, room, 0)) ++campaigns;
   }
 }

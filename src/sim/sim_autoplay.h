@@ -6,7 +6,7 @@
 // licences and PCs those titles need, the production power they need, and a loan when a payroll
 // would otherwise ruin the company, all through the windows' commands; staff levelled up as soon
 // as they can be, and the best-paid employee let go when the funds no longer cover a month of
-// salaries (never the last one).
+// salaries (never the last one); its games in development shown at every trade show it can afford.
 // Other windows are answered by the ScriptedPort.
 #pragma once
 
@@ -21,7 +21,8 @@ class Autoplay {
  public:
   // Right after the new game, before the first frame.
   void Start(GameState& gs, ScriptedPort& ui);
-  // Only the alpha and beta meetings answered by the fixed policy (for a run driven by a script).
+  // Only the alpha and beta meetings and the trade show answered by the fixed policy (for a run
+  // driven by a script): every game in development is exhibited while the funds allow.
   void AnswerMeetings(ScriptedPort& ui);
   // Runs between two frames, like a command of the player.
   void BetweenFrames(GameState& gs, ScriptedPort& ui);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "development/contest.h"
 #include "engine/random.h"
 #include "state/game_state.h"
 #include "ui/format_money.h"
@@ -24,6 +25,17 @@ std::string YearReport::Line(const GameState& gs, int64_t yearEnded, int64_t pro
   return s;
 }
 
+void YearReport::NoteTradeShow(int64_t visitors) { bestVisitors_ = std::max(bestVisitors_, visitors); }
+
+std::string YearReport::AwardsText(const GameState& gs) {
+  std::string s;
+  for (int phase = kFirstAwardPhase; phase <= kLastAwardPhase; ++phase) {
+    const AwardWinner w = WinnerOfPhase(gs, phase);
+    if (w.own) s += std::string(s.empty() ? "" : ",") + AwardOfPhase(phase).name + "「" + w.name + "」";
+  }
+  return " awards=" + (s.empty() ? std::string("-") : s);
+}
+
 std::string YearReport::OfficeCounts(const OfficeTally& now, const OfficeTally& before) {
   std::string s = " office:";
   for (int k = 0; k < kTallySize; ++k)
@@ -36,11 +48,14 @@ void YearReport::AfterFrame(const GameState& gs, std::FILE* out) {
   if (gs.Year != year_) {
     // The January payroll already counts in the new year; the year that ended is what was
     // booked up to the frame before.
-    std::fprintf(out, "%s%s completed=%lld%s\n", Line(gs, year_, profitSoFar_).c_str(), shipping_.TakeYear(gs).c_str(),
-                 static_cast<long long>(completedThisYear_), OfficeCounts(gs.run.Tally, tallyAtYearStart_).c_str());
+    const std::string visitors = bestVisitors_ < 0 ? "-" : FormatMoney(bestVisitors_, 1);
+    std::fprintf(out, "%s%s completed=%lld visitors=%s%s%s\n", Line(gs, year_, profitSoFar_).c_str(),
+                 shipping_.TakeYear(gs).c_str(), static_cast<long long>(completedThisYear_), visitors.c_str(),
+                 AwardsText(gs).c_str(), OfficeCounts(gs.run.Tally, tallyAtYearStart_).c_str());
     tallyAtYearStart_ = gs.run.Tally;
     year_ = gs.Year;
     completedThisYear_ = 0;
+    bestVisitors_ = -1;
   }
   shipping_.AfterFrame(gs);
   profitSoFar_ = gs.ProfitThisYear;

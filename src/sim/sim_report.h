@@ -1,6 +1,7 @@
 // The simulator's yearly report: one line per game year with the date, the money, the profit of
 // the year just ended, the installed base of every console on the market, the top five titles
-// and the titles completed in the year, and how often each office event and scene happened in it.
+// and the titles completed in the year, the best visitor count of its trade shows, the contest
+// awards the company won, and how often each office event and scene happened in it.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,10 @@ class YearReport {
   void AfterFrame(const GameState& gs, std::FILE* out);
   // The line for the current state, with the profit of the year that ended.
   static std::string Line(const GameState& gs, int64_t yearEnded, int64_t profitOfYear);
+  // A trade show has just been held with this many visitors at the company's booth.
+  void NoteTradeShow(int64_t visitors);
+  // The awards of the last contest the company won: " awards=音楽賞「…」…", or " awards=-".
+  static std::string AwardsText(const GameState& gs);
   // " office:" and "name=count" for every office event or scene counted since `before`.
   static std::string OfficeCounts(const OfficeTally& now, const OfficeTally& before);
 
@@ -28,6 +33,7 @@ class YearReport {
   int64_t profitSoFar_ = 0;  // ProfitThisYear before the frame that rolled the year over
   ShippingYear shipping_;  // titles shipped, copies sold and the best rank of the year
   int64_t completedThisYear_ = 0;
+  int64_t bestVisitors_ = -1;  // -1: no show this year
   OfficeTally tallyAtYearStart_{};
   bool roomDone_[2] = {false, false};
 };

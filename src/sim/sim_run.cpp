@@ -36,12 +36,18 @@ int RunSimulation(GameState& gs, ScriptedPort& port, const SimOptions& opt, std:
   else if (!script.Empty()) player.AnswerMeetings(port);  // the windows its commands lead to
   ShippingPolicy shipping;  // completed titles are shipped, sold-out ones reshipped
   YearReport report;
+  port.exhibitRefused = [err](const std::string& why) {
+    std::fprintf(err, "refused: exhibit at the show: %s\n", why.c_str());
+  };
+  size_t showsReported = port.showVisitors.size();
   const int64_t frameLimit = opt.frames >= 0 ? opt.frames : opt.weeks * 100 * gs.TimeScale;
   while (gs.run.FramesRun < frameLimit && gs.run.LoopActive) {
     script.BetweenFrames(gs, port, err);
     if (opt.autoplay) player.BetweenFrames(gs, port);
     if (opt.autoplay) shipping.BetweenFrames(gs, port);
     TickOutcome t = DriveTick(gs, port, port.openWindows > 0);
+    for (; showsReported < port.showVisitors.size(); ++showsReported)
+      report.NoteTradeShow(port.showVisitors[showsReported]);
     if (opt.report) report.AfterFrame(gs, out);
     if (t == TickOutcome::GameEnded || t == TickOutcome::LoopEnded) {
       std::fprintf(out, "game ended\n");

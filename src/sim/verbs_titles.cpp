@@ -1,5 +1,6 @@
 // Action-script verbs of the company's titles: a sequel or a manga game planned in a room, an
-// advertising campaign for a title in development. Each goes through the windows' own commands.
+// advertising campaign for a title in development, the exhibits of the coming trade show. Each
+// goes through the windows' own commands.
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -9,8 +10,10 @@
 #include "development/manga_licence.h"
 #include "development/own_titles.h"
 #include "development/planning.h"
+#include "development/trade_show.h"
 #include "sim/script_verbs.h"
 #include "state/game_state.h"
+#include "ui/scripted_port.h"
 
 namespace hk {
 
@@ -71,14 +74,57 @@ CommandResult AdvertiseVerb(GameState& gs, UiPort& ui, const std::vector<std::st
   return Advertise(gs, ui, IntArg(a, 0), IntArg(a, 1));
 }
 
+// `room:1`, `room:2` or `title:T` (an own-title index); false for anything else.
+bool ParseExhibit(const std::string& item, int& exhibit) {
+  const auto number = [&](size_t from) {
+    if (from >= item.size() || item.size() - from > 6) return -1;
+    for (size_t i = from; i < item.size(); ++i)
+      if (item[i] < '0' || item[i] > '9') return -1;
+    return std::stoi(item.substr(from));
+  };
+  if (item.rfind("room:", 0) == 0) {
+    const int room = number(5);
+    exhibit = ExhibitOfRoom(room - 1);
+    return room == 1 || room == 2;
+  }
+  if (item.rfind("title:", 0) == 0) {
+    exhibit = number(6);
+    return exhibit >= 0;
+  }
+  return false;
+}
+
+// The choice is kept for the entry window that opens at the end of this week; the clicks are
+// tried now on a window of their own, so that a choice the window would refuse is refused here.
+CommandResult ExhibitVerb(GameState& gs, UiPort& ui, const std::vector<std::string>& a) {
+  auto* player = dynamic_cast<ScriptedPort*>(&ui);
+  if (!player) return CommandResult::Refused("only the scripted player answers the trade show");
+  std::vector<int> exhibits;
+  for (const std::string& item : a) {
+    int x = 0;
+    if (!ParseExhibit(item, x)) return CommandResult::Refused("\"" + item + "\": items are room:1, room:2 or title:T");
+    exhibits.push_back(x);
+  }
+  if (!TradeShowOpensThisWeek(gs)) return CommandResult::Refused("no trade show opens at the end of this week");
+  ScriptedPort trial;
+  TradeShowEntry entry = OpenTradeShowEntry(gs);
+  for (int x : exhibits)
+    if (CommandResult r = ToggleExhibit(gs, trial, entry, x); !r) return r;
+  if (entry.exhibits.empty()) return CommandResult::Refused("なにも選択されていませんよ。");
+  if (gs.Money < entry.Cost()) return CommandResult::Refused("お金が足りませんよ。");
+  player->exhibitAnswer = exhibits;
+  return CommandResult::Done();
+}
+
 }  // namespace
 
 std::vector<ScriptVerb> TitleVerbs() {
   using A = VerbArg;
   return {
-      {"sequel", {A::Int, A::Int, A::Int, A::Int}, SequelVerb},     // sequel ROOM TITLE CONSOLE TIER
-      {"manga", {A::Int, A::Int, A::Int, A::Int}, MangaVerb},       // manga ROOM MANGA CONSOLE TIER
-      {"advertise", {A::Int, A::Int}, AdvertiseVerb},               // advertise ROOM MEDIUM
+      {"sequel", {A::Int, A::Int, A::Int, A::Int}, SequelVerb},  // sequel ROOM TITLE CONSOLE TIER
+      {"manga", {A::Int, A::Int, A::Int, A::Int}, MangaVerb},    // manga ROOM MANGA CONSOLE TIER
+      {"advertise", {A::Int, A::Int}, AdvertiseVerb},            // advertise ROOM MEDIUM
+      {"exhibit", {A::TextList}, ExhibitVerb},                   // exhibit room:R|title:T...
   };
 }
 

@@ -185,7 +185,7 @@ struct GameState {
   // Contest window state.
   IntField ContestPhase, ContestOwnCount;
   std::array<IntField, kContestEntrantSize> ContestEntrant;
-  std::array<IntField, kContestOwnSize> ContestOwn;
+  GrowableTable<IntField> ContestOwn;  // the file keeps the first kContestOwnSize entries
   IntField ContestAwardOwn1, ContestAwardOwn2, ContestAwardOwn3, ContestAwardOwn4, ContestAwardOwn5;
   IntField ContestAwardTitle1, ContestAwardTitle2, ContestAwardTitle3, ContestAwardTitle4, ContestAwardTitle5;
 

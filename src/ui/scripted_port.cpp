@@ -3,8 +3,10 @@
 #include "ui/scripted_port.h"
 
 #include "company/staff_technology.h"
+#include "development/contest.h"
 #include "development/cross_review.h"
 #include "development/office_scenes.h"
+#include "development/trade_show.h"
 #include "staff/challenge.h"
 #include "staff/level_up.h"
 #include "staff/secretary.h"
@@ -71,8 +73,25 @@ void ScriptedPort::ShowContractRenewalWindow(GameState& gs) {
   Window(gs, "renewal", 0, 0);
   if (renewalPlayer) InsideWindow(gs, [&] { renewalPlayer(gs, *this); });
 }
-void ScriptedPort::ShowContestWindow(GameState& gs) { Window(gs, "contest", 0, 0); }
-void ScriptedPort::ShowTradeShowWindow(GameState& gs, bool autumn) { Window(gs, "tradeshow", autumn ? 1 : 0, 0); }
+void ScriptedPort::ShowContestWindow(GameState& gs) {
+  Window(gs, "contest", 0, 0);
+  InsideWindow(gs, [&] { RunWholeContest(gs, *this); });
+}
+void ScriptedPort::ShowTradeShowWindow(GameState& gs, bool autumn) {
+  Window(gs, "tradeshow", autumn ? 1 : 0, 0);
+  const std::vector<int> chosen = exhibitAnswer ? *exhibitAnswer : exhibitPolicy ? exhibitPolicy(gs) : std::vector<int>{};
+  exhibitAnswer.reset();
+  if (chosen.empty()) return;  // キャンセル
+  InsideWindow(gs, [&] {
+    TradeShowSession show;
+    const CommandResult r = Exhibit(gs, *this, chosen, &show);
+    if (r) {
+      showVisitors.push_back(show.visitors);
+    } else if (exhibitRefused) {
+      exhibitRefused(r.reason);
+    }
+  });
+}
 void ScriptedPort::ShowConsoleReleaseWindow(GameState& gs, int hardware) { Window(gs, "console", hardware, 0); }
 void ScriptedPort::ShowMilestoneWindow(GameState& gs, int title, int level) { Window(gs, "milestone", title, level); }
 void ScriptedPort::ShowMeetingScene(GameState& gs, int scenario, int title) {

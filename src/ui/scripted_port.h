@@ -2,8 +2,10 @@
 // open and answers from a queue of prepared answers (yes by default).
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,14 @@ class ScriptedPort : public UiPort {
 
   // The player's part of a development window, by its name; unset, the window only records.
   std::function<void(GameState&, UiPort&, const std::string& window, int room)> developmentPlayer;
+
+  // The trade show's entry window: the exhibits a script chose for it (used once), else the
+  // player's policy; with neither the window is cancelled. Visitors of every show run here are
+  // kept in order; a choice the window refuses is passed to `exhibitRefused`.
+  std::optional<std::vector<int>> exhibitAnswer;
+  std::function<std::vector<int>(const GameState&)> exhibitPolicy;
+  std::function<void(const std::string& reason)> exhibitRefused;
+  std::vector<int64_t> showVisitors;
 
   // Answers for the next yes/no questions, in order; when empty the answer is yes.
   std::deque<bool> yesNoAnswers;

@@ -41,6 +41,8 @@ TEST(ActionScript, LinesAreCheckedBeforeTheRun) {
       {"0 seat three 6", false, 0, "expected seat NUMBER NUMBER"},
       {"0 hire 99999999999999999999", false, 0, "expected hire NUMBER"},
       {"0 ship 1 \"unclosed 5800 100", false, 0, "unclosed quote"},
+      {"0 exhibit room:1 title:0 title:4", true, 1, ""},
+      {"0 exhibit", false, 0, "expected exhibit TEXT..."},
   };
   for (const Case& c : cases) {
     std::vector<ScriptLine> out;
@@ -168,6 +170,16 @@ TEST(ActionScript, EachVerbIsCarriedOutOrRefusedWithItsReason) {
        [](const GameState& g) { return g.DevRoom[1].state == 0; }, ""},
       {"stop a free room", nullptr, [](const GameState&) { return std::vector<std::string>{"0 stop 1"}; }, nullptr,
        "no title is developed"},
+      // The answer waits for the entry window at the end of the last week of September.
+      {"exhibit", [](GameState& g) { CompleteRoom(g, 1), g.Month = 9, g.Week = 4; },
+       [](const GameState&) { return std::vector<std::string>{"0 exhibit room:2"}; },
+       [](const GameState& g) { return g.TradeShowRecordVisitors > 0 && g.DevRoom[1].popularity > 0; }, ""},
+      {"exhibit with no show ahead", [](GameState& g) { CompleteRoom(g, 1); },
+       [](const GameState&) { return std::vector<std::string>{"0 exhibit room:2"}; }, nullptr, "no trade show"},
+      {"exhibit a free room", [](GameState& g) { g.Month = 3, g.Week = 4; },
+       [](const GameState&) { return std::vector<std::string>{"0 exhibit room:1"}; }, nullptr, "開発中のゲームがありません"},
+      {"exhibit a booth", [](GameState& g) { g.Month = 3, g.Week = 4; },
+       [](const GameState&) { return std::vector<std::string>{"0 exhibit booth:1"}; }, nullptr, "items are"},
       {"secretary", nullptr, [](const GameState&) { return std::vector<std::string>{"0 secretary 4"}; },
        [](const GameState& g) { return g.CurrentSecretary == 4; }, ""},
       {"secretary too dear", [](GameState& g) { g.Money = 1'000'000; },

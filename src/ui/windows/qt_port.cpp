@@ -6,12 +6,14 @@
 #include "company/windows/purchase_windows.h"
 #include "development/office_scenes.h"
 #include "development/windows/advertising_window.h"
+#include "development/windows/contest_windows.h"
 #include "development/windows/desk_window.h"
 #include "development/windows/own_title_windows.h"
 #include "development/windows/planning_windows.h"
 #include "development/windows/milestone_meeting_windows.h"
 #include "development/windows/review_windows.h"
 #include "development/windows/shipping_windows.h"
+#include "development/windows/trade_show_windows.h"
 #include "staff/challenge.h"
 #include "staff/secretary.h"
 #include "staff/windows/challenge_window.h"
@@ -58,6 +60,10 @@ void QtPort::PlaySoundCode(GameState& gs, int code) {
 void QtPort::ShowContractRenewalWindow(GameState& gs) {
   RunRenewalWindow(gs, *this);
 }
+
+void QtPort::ShowTradeShowWindow(GameState& gs, bool) { RunTradeShowWindows(gs, *this); }
+
+void QtPort::ShowContestWindow(GameState& gs) { RunContestWindow(gs, *this); }
 
 void QtPort::ShowMilestoneWindow(GameState& gs, int title, int level) {
   RunSalesMilestoneWindow(gs, *this, title, level);

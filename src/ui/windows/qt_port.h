@@ -49,9 +49,11 @@ class QtPort : public UiPort {
   // A click on the secretary in the office: her advice.
   void ShowSecretaryTalk(GameState& gs) override;
 
-  // Windows not built yet (qt_port_pending.cpp): each logs a warning when reached.
+  // The trade show's entry and show windows, the December contest.
   void ShowContestWindow(GameState& gs) override;
   void ShowTradeShowWindow(GameState& gs, bool autumn) override;
+
+  // Windows not built yet (qt_port_pending.cpp): each logs a warning when reached.
   void ShowConsoleReleaseWindow(GameState& gs, int hardware) override;
   void ShowContractOfferWindow(GameState& gs, int staff, bool graduate) override;
   void ShowTenantWindow(GameState& gs, int floor) override;

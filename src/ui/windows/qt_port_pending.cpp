@@ -9,8 +9,6 @@ namespace hk {
 
 void QtPort::WindowNotBuilt(const char* window) { qWarning("the %s window is not built yet", window); }
 
-void QtPort::ShowContestWindow(GameState&) { WindowNotBuilt("contest"); }
-void QtPort::ShowTradeShowWindow(GameState&, bool) { WindowNotBuilt("trade-show"); }
 void QtPort::ShowConsoleReleaseWindow(GameState&, int) { WindowNotBuilt("console-release"); }
 void QtPort::ShowContractOfferWindow(GameState&, int, bool) { WindowNotBuilt("contract-offer"); }
 void QtPort::ShowTenantWindow(GameState&, int) { WindowNotBuilt("tenant"); }
