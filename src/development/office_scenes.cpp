@@ -41,23 +41,26 @@ std::string RoomText(const GameState& gs) { return "第" + std::to_string(gs.Eve
 }  // namespace
 
 bool OfficeSceneBuilt(int scenario) {
-  switch (scenario) {
-    case kSceneCheering:
-    case kSceneLicence:
-    case kSceneProgramFailed:
-    case kSceneProgramSucceeded:
-    case kSceneProgramTriumph: return true;
-    default: return false;
-  }
+  return scenario >= kSceneCheering && scenario <= kSceneProgramTriumph && scenario != kSceneAlpha &&
+         scenario != kSceneBeta && scenario != kScenePublisher;
 }
 
 bool RunOfficeScene(GameState& gs, UiPort& ui, int scenario) {
+  if (OfficeSceneBuilt(scenario)) gs.run.Tally[kTallySceneFirst + scenario] += 1;
   switch (scenario) {
     case kSceneCheering: CheeringScene(gs, ui); return true;
     case kSceneLicence: LicenceNegotiationScene(gs, ui); return true;
     case kSceneProgramFailed: ProgramFailedScene(gs, ui); return true;
     case kSceneProgramSucceeded: ProgramSucceededScene(gs, ui, false); return true;
     case kSceneProgramTriumph: ProgramSucceededScene(gs, ui, true); return true;
+    case kSceneInterview: InterviewScene(gs, ui); return true;
+    case kSceneSizeBlownUp: SizeBlownUpScene(gs, ui); return true;
+    case kSceneBreakdown: BreakdownScene(gs, ui); return true;
+    case kSceneConsumerGroup: ConsumerGroupScene(gs, ui); return true;
+    case kSceneConsumerResult: ConsumerResultScene(gs, ui); return true;
+    case kSceneLawyerCarrier: LawyerCarrierScene(gs, ui); return true;
+    case kSceneLawyerRetailer: LawyerRetailerScene(gs, ui); return true;
+    case kSceneMysteryLab: MysteryLabScene(gs, ui); return true;
     default: return false;
   }
 }

@@ -16,6 +16,9 @@ int64_t Payroll(const GameState& gs) {
   int64_t sum = 0;
   for (int64_t i = 0; i < gs.StaffCount && i < static_cast<int64_t>(kStaffSize); ++i)
     if (gs.Staff[i].Employed == 1) sum += gs.Staff[i].Salary;
+  // The secretary's monthly salary is paid with the staff's.
+  const int64_t sec = gs.CurrentSecretary;
+  if (sec >= 0 && sec < gs.SecretaryCount && sec < static_cast<int64_t>(kSecretarySize)) sum += gs.Secretary[sec].Salary;
   return sum;
 }
 

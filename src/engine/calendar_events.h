@@ -13,7 +13,7 @@ class UiPort;
 
 // At the end of a month's fourth week: the new month (and year) and the payroll.
 void MonthRollOver(GameState& gs);
-// Sum of the salaries of every employed staff record.
+// Sum of the salaries of every employed staff record and of the secretary.
 int64_t Payroll(const GameState& gs);
 
 void ContractRenewalEvent(GameState& gs, UiPort& ui);

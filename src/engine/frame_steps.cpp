@@ -1,4 +1,5 @@
-// Frame steps whose rules arrive with their own areas; until then they leave the state alone.
+// The office events around the sales step of a frame; the events themselves live in
+// office_events.cpp, the sales in sales.cpp.
 #include "engine/frame_steps.h"
 
 #include "engine/sales.h"
@@ -7,11 +8,6 @@
 
 namespace hk {
 
-void AutoProductionBoost(GameState&, UiPort&) {}
-// Secretary comments, the start cheer, the tenant floors (the office events before the sales).
-void OfficeEventsBeforeSales(GameState&, UiPort&) {}
-// Magazine interviews, rival headhunting, the virus, the backup device (after the sales).
-void OfficeEventsAfterSales(GameState&, UiPort&) {}
 void OfficeEventsAndSales(GameState& gs, UiPort& ui) {
   OfficeEventsBeforeSales(gs, ui);
   SalesAndRanking(gs, ui);

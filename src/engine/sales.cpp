@@ -128,7 +128,9 @@ void ConsumerGroupCheck(GameState& gs, UiPort& ui, int64_t j) {
   auto& t = gs.OwnTitle[j];
   if (t.recall != 0 || t.demand >= 16) return;
   t.recall = 1;
-  if (DrawConsumerGroup(gs, t.bugs)) ui.MeetingScene(gs, 11, static_cast<int>(j));
+  if (!DrawConsumerGroup(gs, t.bugs)) return;
+  gs.EventTitle = static_cast<int>(j);
+  ui.MeetingScene(gs, 11, static_cast<int>(j));
 }
 
 void OwnTitleSalesStep(GameState& gs, UiPort& ui, int64_t j) {

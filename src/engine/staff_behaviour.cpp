@@ -31,6 +31,7 @@ bool Quit(GameState& gs, UiPort& ui, int64_t staff) {
   ShowConversation(gs, ui, "会社の環境がひどすぎる！こんな会社やめてやる！！", "社員", static_cast<int>(s.Face),
                    "社員の" + name + "さん", true);
   DismissStaff(gs, staff);
+  gs.run.Tally[kTallyQuit] += 1;
   SecretarySays(gs, ui, "極度のストレスにより" + name + "さんが退社してしまいました・・・");
   return true;
 }
@@ -42,7 +43,7 @@ bool InGreatBugUnit(const hk::Character& c) { return c.Grade == 3 && c.Task == 5
 void PersonRules(GameState& gs, UiPort& ui, int64_t person) {
   hk::Character& c = gs.Character[person];
   const int64_t staff = gs.CharacterStaff[person];
-  if (staff < 0 || staff >= kStaffSize) return;
+  if (staff < 0 || staff >= static_cast<int64_t>(kStaffSize)) return;
   hk::Staff& s = gs.Staff[staff];
   if (c.State == kPersonResting) Rest(gs, person, s);
   if (Quit(gs, ui, staff)) return;
@@ -52,9 +53,11 @@ void PersonRules(GameState& gs, UiPort& ui, int64_t person) {
     if (SendTo(gs, person, 18)) {
       c.SentToRest = 1;
       c.ReturnSeat = place;
+      gs.run.Tally[kTallySentToRest] += 1;
     }
   } else if (c.SentToRest == 1 && s.Stress <= ReturnThreshold(gs.ReturnMode)) {
     c.SentToRest = 0;
+    gs.run.Tally[kTallyBackToWork] += 1;
     if (c.ReturnSeat >= 1 && c.ReturnSeat <= 17) SendTo(gs, person, c.ReturnSeat);
   }
 }

@@ -42,7 +42,9 @@ void ConsumerGroupCountdown(GameState& gs, UiPort& ui) {
     if (t.recall != 1) continue;
     if (t.investigation < 1) continue;  // unset counts as 0
     t.investigation -= 1;
-    if (t.investigation <= 0) ui.MeetingScene(gs, 12, static_cast<int>(j));
+    if (t.investigation > 0) continue;
+    gs.EventTitle = static_cast<int>(j);
+    ui.MeetingScene(gs, 12, static_cast<int>(j));
   }
 }
 

@@ -33,6 +33,7 @@ std::vector<ScriptVerb> TitleVerbs();      // sequel, manga, advertise
 std::vector<ScriptVerb> RacingVerbs();     // race-win, race-exacta
 std::vector<ScriptVerb> CasinoVerbs();     // poker, blackjack, cardchange
 std::vector<ScriptVerb> StaffVerbs();      // levelup, fire, challenge
+std::vector<ScriptVerb> OfficeVerbs();     // secretary, orders
 
 // Every verb, in a fixed order; the name is unique.
 const std::vector<ScriptVerb>& AllScriptVerbs();

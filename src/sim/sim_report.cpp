@@ -24,13 +24,21 @@ std::string YearReport::Line(const GameState& gs, int64_t yearEnded, int64_t pro
   return s;
 }
 
+std::string YearReport::OfficeCounts(const OfficeTally& now, const OfficeTally& before) {
+  std::string s = " office:";
+  for (int k = 0; k < kTallySize; ++k)
+    if (now[k] != before[k]) s += std::string(" ") + OfficeTallyName(k) + "=" + std::to_string(now[k] - before[k]);
+  return s;
+}
+
 void YearReport::AfterFrame(const GameState& gs, std::FILE* out) {
   if (year_ < 0) year_ = gs.Year;
   if (gs.Year != year_) {
     // The January payroll already counts in the new year; the year that ended is what was
     // booked up to the frame before.
-    std::fprintf(out, "%s%s completed=%lld\n", Line(gs, year_, profitSoFar_).c_str(), shipping_.TakeYear(gs).c_str(),
-                 static_cast<long long>(completedThisYear_));
+    std::fprintf(out, "%s%s completed=%lld%s\n", Line(gs, year_, profitSoFar_).c_str(), shipping_.TakeYear(gs).c_str(),
+                 static_cast<long long>(completedThisYear_), OfficeCounts(gs.run.Tally, tallyAtYearStart_).c_str());
+    tallyAtYearStart_ = gs.run.Tally;
     year_ = gs.Year;
     completedThisYear_ = 0;
   }

@@ -11,6 +11,7 @@
 #include "persistence/ranking_file.h"
 #include "state/capacities.h"
 #include "state/growable_table.h"
+#include "state/office_tally.h"
 #include "state/records_casino.h"
 #include "state/records_catalog.h"
 #include "state/records_office.h"
@@ -46,6 +47,8 @@ struct ProgramRun {
   // The arrival-time records of the installation and the ranking file they live in.
   ArrivalRecords Arrivals{};
   std::string RankingFilePath;
+  // How often each office event and scene happened in this run (for the simulator's report).
+  OfficeTally Tally{};
 
   // The run is not part of a game: two game states compare equal whatever run they belong to.
   friend bool operator==(const ProgramRun&, const ProgramRun&) { return true; }
@@ -82,6 +85,7 @@ struct GameState {
   int TimeScale = 2;
   int Paused = 0;
   int RankingDirty = 0;
+  int IdleCounter = 0;  // frames with both development rooms free
 
   // Planning a title and the windows of a development (not saved): the room being planned, the
   // choices that carry from window to window, the meeting's scenario and the room a window is for.
@@ -89,6 +93,7 @@ struct GameState {
   int64_t PlanPoints = 0, PlanCost = 0;
   int MeetingMode = 0, MeetingTick = 0, MeetingCaptionTick = 0;
   int CurrentRoom = 0, EventRoom = 0, EventStaff = 0;
+  int EventTitle = 0;  // the own title of a consumer-group scene
   // Shipping windows (not saved): price, copies and medium being set; the copies carry over to the
   // next reshipping. The review's hall-of-fame result until the shipping step has stored it.
   int64_t ShipPrice = 0, ShipQuantity = 0;

@@ -8,6 +8,7 @@
 #include "engine/clock.h"
 #include "staff/challenge.h"
 #include "staff/level_up.h"
+#include "staff/secretary.h"
 #include "state/game_state.h"
 
 namespace hk {
@@ -102,6 +103,7 @@ void ScriptedPort::MeetingScene(GameState& gs, int scenario, int title) {
   --openWindows;
   if (wasRunning) StartClock(gs);
 }
+void ScriptedPort::OpenSecretaryTalk(GameState& gs) { ConsultSecretary(gs, *this); }
 void ScriptedPort::LevelUpWindow(GameState& gs, int staff, bool super, const std::array<int64_t, 7>&) {
   Window(gs, "levelup", staff, super ? 1 : 0);
   if (super) InsideWindow(gs, [&] { AnnounceSuperLevelUp(gs, *this); });

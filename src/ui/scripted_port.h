@@ -49,6 +49,7 @@ class ScriptedPort : public UiPort {
   // A click on a free room opens the planning windows, as in the application.
   void OpenDevelopmentStart(GameState& gs, int room) override;
   void AdvertisingWindow(GameState& gs, int room) override;
+  void OpenSecretaryTalk(GameState& gs) override;
   // The review runs to its end as a player who only watches (kind "window", text "review", code =
   // the title); "halloffame" is recorded; "reshipping" (code = the title) goes to developmentPlayer.
   void CrossReviewWindow(GameState& gs, int title) override;

@@ -168,6 +168,14 @@ TEST(ActionScript, EachVerbIsCarriedOutOrRefusedWithItsReason) {
        [](const GameState& g) { return g.DevRoom[1].state == 0; }, ""},
       {"stop a free room", nullptr, [](const GameState&) { return std::vector<std::string>{"0 stop 1"}; }, nullptr,
        "no title is developed"},
+      {"secretary", nullptr, [](const GameState&) { return std::vector<std::string>{"0 secretary 4"}; },
+       [](const GameState& g) { return g.CurrentSecretary == 4; }, ""},
+      {"secretary too dear", [](GameState& g) { g.Money = 1'000'000; },
+       [](const GameState&) { return std::vector<std::string>{"0 secretary 0"}; }, nullptr, "お金が足りませんよ。"},
+      {"orders", nullptr, [](const GameState&) { return std::vector<std::string>{"0 orders 2 1 0"}; },
+       [](const GameState& g) { return g.AutoBoostMode == 2 && g.AutoRestMode == 1 && g.ReturnMode == 0; }, ""},
+      {"orders out of range", nullptr, [](const GameState&) { return std::vector<std::string>{"0 orders 0 4 0"}; }, nullptr,
+       "no such standing order"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -99,6 +99,8 @@ TEST(StaffBehaviour, AtStress100TheEmployeeEventuallyQuits) {
   for (int i = 0; i < 5000 && o.staff().Employed == 1; ++i) PersonRules(*o.gs, o.ui, o.person);
   EXPECT_NE(o.staff().Employed, 1);
   EXPECT_EQ(o.gs->Character[o.person].State, kPersonAbsent);
+  EXPECT_NE(o.gs->Seat[9].Character, o.person);  // the desk is free for someone else
+  EXPECT_EQ(o.gs->run.Tally[kTallyQuit], 1);
   const auto said = o.ui.EventsOfKind("conversation");
   ASSERT_GE(said.size(), 2u);
   EXPECT_EQ(said[said.size() - 2].text, "会社の環境がひどすぎる！こんな会社やめてやる！！");

@@ -72,6 +72,7 @@ TEST(WeeklyTick, RenewalRunsAtTheEndOfMarchBeforeTheAprilPayroll) {
   gs->Staff[12].Salary = 999999;
   SetDate(*gs, 1, 3, 4);
   const int64_t money = gs->Money;
+  const int64_t pay = 300000 + gs->Secretary[gs->CurrentSecretary].Salary;  // she is paid with the staff
   ScriptedPort ui;
   int64_t monthInRenewal = 0, moneyInRenewal = 0;
   ui.whileOpen = [&](GameState& g) {
@@ -85,9 +86,9 @@ TEST(WeeklyTick, RenewalRunsAtTheEndOfMarchBeforeTheAprilPayroll) {
   EXPECT_EQ(moneyInRenewal, money);
   EXPECT_EQ(gs->Month, 4);
   EXPECT_EQ(gs->Week, 1);
-  EXPECT_EQ(gs->Money, money - 300000);
-  EXPECT_EQ(gs->ProfitThisMonth, -300000);
-  EXPECT_EQ(gs->ProfitThisWeek, -300000);
+  EXPECT_EQ(gs->Money, money - pay);
+  EXPECT_EQ(gs->ProfitThisMonth, -pay);
+  EXPECT_EQ(gs->ProfitThisWeek, -pay);
   auto talk = ui.EventsOfKind("conversation");
   ASSERT_FALSE(talk.empty());
   EXPECT_EQ(talk[0].text, "三月末になりました。来期一年分の契約更新をします。契約金を払えない社員は辞めてしまいます・・・");
@@ -103,7 +104,7 @@ TEST(WeeklyTick, TheJanuaryPayrollCountsInTheNewYear) {
   WeeklyTick(*gs, ui);
   EXPECT_EQ(gs->Year, 3);
   EXPECT_EQ(gs->Month, 1);
-  EXPECT_EQ(gs->ProfitThisYear, -250000);
+  EXPECT_EQ(gs->ProfitThisYear, -250000 - gs->Secretary[gs->CurrentSecretary].Salary);
 }
 
 TEST(WeeklyTick, ALoanIsRepaidAYearLaterWithInterestEvenIntoNegativeMoney) {

@@ -14,6 +14,7 @@
 #include "development/windows/shipping_windows.h"
 #include "engine/clock.h"
 #include "staff/challenge.h"
+#include "staff/secretary.h"
 #include "staff/windows/challenge_window.h"
 #include "staff/windows/level_up_window.h"
 #include "staff/windows/renewal_window.h"
@@ -134,6 +135,8 @@ void QtPort::PlanningWindows(GameState& gs, int room) {
 }
 
 void QtPort::ToggleDevelopmentDesk(GameState& gs, int room) { hk::ToggleDevelopmentDesk(gs, *this, room); }
+
+void QtPort::OpenSecretaryTalk(GameState& gs) { ConsultSecretary(gs, *this); }
 
 void QtPort::LevelUpWindow(GameState& gs, int staff, bool super, const std::array<int64_t, 7>& gains) {
   Modal m(*this);

@@ -32,6 +32,8 @@ class QtPort : public UiPort {
   void OpenDevelopmentStart(GameState& gs, int room) override;
   void PlanningWindows(GameState& gs, int room) override;
   void ToggleDevelopmentDesk(GameState& gs, int room) override;
+  // A click on the secretary in the office: her advice.
+  void OpenSecretaryTalk(GameState& gs) override;
   // The staff windows: level-up and the programming challenge.
   void LevelUpWindow(GameState& gs, int staff, bool super, const std::array<int64_t, 7>& gains) override;
   void AdvancedProgramWindow(GameState& gs, int staff) override;
