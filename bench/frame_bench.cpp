@@ -9,7 +9,7 @@
 #include "engine/market_ranking.h"
 #include "engine/sales.h"
 #include "state/game_state.h"
-#include "state/new_game.h"
+#include "engine/new_game.h"
 #include "ui/scripted_port.h"
 
 namespace hk {

@@ -8,8 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 
+# HARUKAZE_WERROR=ON in the environment (as CI sets it) treats warnings as errors.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DHARUKAZE_FUZZ=ON -DHARUKAZE_GUI=OFF -DHARUKAZE_BENCH=OFF >/dev/null
+  -DHARUKAZE_FUZZ=ON -DHARUKAZE_GUI=OFF -DHARUKAZE_BENCH=OFF -DHARUKAZE_WERROR="${HARUKAZE_WERROR:-OFF}" >/dev/null
 
 targets=()
 for src in fuzz/*.cpp; do

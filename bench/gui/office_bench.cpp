@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "engine/frame_steps.h"
-#include "state/new_game.h"
+#include "engine/new_game.h"
 #include "ui/office_furnish.h"
 #include "ui/office_walk.h"
 #include "ui/scripted_port.h"

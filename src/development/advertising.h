@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "development/office_scenes.h"
 #include "engine/command.h"
 
 namespace hk {
@@ -15,7 +16,7 @@ class UiPort;
 class Rng;
 
 inline constexpr int kAdMedia = 6;
-inline constexpr int kAdvertisingScenario = 1;  // the meeting window's advertising scene
+inline constexpr int kAdvertisingScenario = kSceneAdvertising;  // the meeting window's advertising scene
 inline constexpr int kAdSceneTicks = 27;  // the campaign's result comes on the 28th tick
 
 // What the scene shows for a medium; name and price are the AdMedium table's.

@@ -26,7 +26,7 @@ std::string DeskCaption(const GameState& gs, int room) {
 std::string DeskKindLine(const GameState& gs, int room) {
   const hk::DevRoom& r = gs.DevRoom[room];
   if (r.kind == 1 && r.source >= 0 && r.source < gs.OwnTitleCount) return "「" + gs.OwnTitle[r.source].name + "」の続編";
-  if (r.kind == 2 && r.source >= 0 && r.source < kMangaSize) return "漫画「" + gs.Manga[r.source].title + "」のゲーム化";
+  if (r.kind == 2 && InTable(r.source, kMangaSize)) return "漫画「" + gs.Manga[r.source].title + "」のゲーム化";
   return "オリジナルゲーム";
 }
 
@@ -37,12 +37,12 @@ std::string DeskProgressText(const GameState& gs, int room) {
 
 std::string DeskGenreText(const GameState& gs, int room) {
   const int64_t g = gs.DevRoom[room].genre;
-  return g < 0 || g >= kGenreSize ? "-未定-" : gs.Genre[g].name.str();
+  return !InTable(g, kGenreSize) ? "-未定-" : gs.Genre[g].name.str();
 }
 
 std::string DeskContentText(const GameState& gs, int room) {
   const int64_t c = gs.DevRoom[room].content;
-  return c < 0 || c >= kContentSize ? "-未定-" : gs.Content[c].name.str();
+  return !InTable(c, kContentSize) ? "-未定-" : gs.Content[c].name.str();
 }
 
 CommandResult RequestShipping(GameState& gs, UiPort& ui, int room) {
@@ -78,7 +78,7 @@ bool StopDevelopment(GameState& gs, UiPort& ui, int room) {
     const hk::Character& c = gs.Character[p];
     if (c.State < 0 || RoomOfSeat(c.Seat) != room) continue;
     const int64_t staff = gs.CharacterStaff[p];
-    if (staff < 0 || staff >= kStaffSize) continue;
+    if (!InTable(staff, kStaffSize)) continue;
     hk::Staff& s = gs.Staff[staff];
     ShowConversation(gs, ui, kLines[gs.run.rng.Draw(7)], "社員", static_cast<int>(s.Face), "社員の" + s.Name + "さん",
                      true);

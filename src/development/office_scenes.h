@@ -28,6 +28,7 @@ enum MeetingScenario : int {
   kSceneMysteryLab = 15,
   kScenePublisher = 16,
   kSceneProgramTriumph = 17,
+  kMeetingScenarioCount
 };
 
 // Whether the scene of the scenario has its rules here (the window opens only for those).

@@ -1,6 +1,7 @@
 // The plan of a new title from the selection window to the accepted proposal.
 #include "development/planning.h"
 
+#include "development/office_scenes.h"
 #include "engine/desk_work.h"
 #include "engine/money.h"
 #include "engine/random.h"
@@ -102,7 +103,7 @@ void DistributeRemainder(Rng& rng, std::array<int, 4>& weights) {
 }
 
 int RunPlanningMeeting(GameState& gs, UiPort& ui) {
-  gs.MeetingMode = 0;
+  gs.MeetingMode = kScenePlanning;
   const int choice = static_cast<int>(gs.run.rng.Draw(7));
   for (const std::string& line : MeetingLines(gs, choice))
     ShowConversation(gs, ui, line, "秘書", SpeakerDeveloper, "", true);

@@ -10,7 +10,7 @@
 #include "engine/random.h"
 #include "state/game_state.h"
 #include "state/master_data.h"
-#include "state/typed_text.h"
+#include "persistence/typed_text.h"
 #include "ui/conversation.h"
 #include "ui/tutorial.h"
 

@@ -1,3 +1,4 @@
+// The main clock and the modal-window rule.
 #include "engine/clock.h"
 
 #include "state/game_state.h"
@@ -5,4 +6,14 @@
 namespace hk {
 void StopClock(GameState& gs) { gs.run.MainClock = false; }
 void StartClock(GameState& gs) { gs.run.MainClock = true; }
+
+ModalWindowScope::ModalWindowScope(GameState& gs) : gs_(gs), clockWasRunning_(gs.run.MainClock) {
+  StopClock(gs_);
+  ++gs_.run.ModalWindows;
+}
+
+ModalWindowScope::~ModalWindowScope() {
+  --gs_.run.ModalWindows;
+  if (clockWasRunning_) StartClock(gs_);  // only the clock this window stopped
+}
 }  // namespace hk

@@ -70,7 +70,7 @@ double CapacityGrowth(GameState& gs, int room, int task) {
   }
   hk::DevRoom& r = gs.DevRoom[room];
   const int64_t console = r.console;
-  const int64_t id = console >= 0 && console < kHardwareSize ? gs.Hardware[console].id.get() : 0;
+  const int64_t id = InTable(console, kHardwareSize) ? gs.Hardware[console].id.get() : 0;
   static constexpr double kFactor[11] = {1, 1.1, 4, 2, 1.1, 0.6, 1.2, 1.2, 1.1, 1, 1.1};
   if (id >= 0 && id <= 10) s *= kFactor[id];
   r.capacity = r.capacity + s;
@@ -107,7 +107,7 @@ hk::Staff& StaffOf(GameState& gs, int64_t person) { return gs.Staff[gs.Character
 void AddStress(hk::Staff& s, double d) { s.Stress = std::clamp(s.Stress + d, 0.0, 100.0); }
 
 bool SpeedActive(const GameState& gs, const hk::Character& c) {
-  return c.TechActive == 1 && c.ActiveTech >= 0 && c.ActiveTech < kTechnologySize &&
+  return c.TechActive == 1 && InTable(c.ActiveTech, kTechnologySize) &&
          gs.Technology[c.ActiveTech].kind == kTechSpeed;
 }
 
@@ -264,7 +264,7 @@ void ClearRoomWork(GameState& gs, int room) {
 void StaffWork(GameState& gs, UiPort& ui, int64_t person) {
   hk::Character& c = gs.Character[person];
   const int64_t staff = gs.CharacterStaff[person];
-  if (staff < 0 || staff >= kStaffSize) return;
+  if (!InTable(staff, kStaffSize)) return;
   const bool seated = c.State == 0 && c.AtDesk == 1 && c.Seat >= 1 && c.Seat <= 17;
   if (!seated) {
     // A technology asked for at a desk is not carried to wherever the person goes next.

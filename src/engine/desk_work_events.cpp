@@ -1,8 +1,10 @@
 // What happens in a game room besides the work units: the three rare room events, the alpha,
 // beta and completion milestones, and the balloons when a milestone is near.
 #include <algorithm>
+#include <array>
 #include <string>
 
+#include "development/office_scenes.h"
 #include "engine/desk_work.h"
 #include "engine/desk_work_parts.h"
 #include "staff/challenge.h"
@@ -29,42 +31,51 @@ bool IsSequel(const GameState& gs, const hk::DevRoom& r) {
   return r.kind == 1 && r.source >= 0 && r.source < gs.OwnTitleCount;
 }
 
-void Alpha(GameState& gs, UiPort& ui, int room) {
-  hk::DevRoom& r = gs.DevRoom[room];
-  Queue(gs, ui, "第" + Num(room + 1) + "開発室で開発していたゲームのα版が出来ました。");
-  if (IsSequel(gs, r)) {
-    const hk::OwnTitle& pre = gs.OwnTitle[r.source];
-    const int64_t content = pre.content;
-    SecretarySays(gs, ui, "「" + pre.name + "」の続編ですので、ゲームの内容は「" + gs.Content[content].name +
-                              "」が継続されます。");
-    r.content = content;
-    r.requiredPoints += gs.Content[content].devPoints;
-    r.phase = 1;
-    return;
-  }
-  if (gs.OwnTitleCount <= 2) SecretarySays(gs, ui, "ゲーム内容を決める企画会議を行います。");
-  gs.CurrentRoom = room;
-  gs.MeetingMode = 4;
-  ui.AlphaMeetingWindow(gs, room);
-}
+// The alpha and the beta milestone differ only in these.
+struct MilestoneStep {
+  int64_t phase;            // the phase the room is in before it (and leaves for phase + 1)
+  int64_t percent;          // the progress that reaches it
+  double experience;        // for the employee whose work reached it
+  const char* version;      // "α" or "β"
+  const char* carriedOver;  // what a sequel keeps from its prequel
+  const char* meetingCall;  // said while the company has made at most two titles
+  IntField OwnTitle::*prequelChoice;
+  IntField DevRoom::*roomChoice;
+  std::string (*choiceName)(const GameState&, int64_t);
+  int64_t (*choicePoints)(const GameState&, int64_t);
+  MeetingScenario scenario;
+  void (UiPort::*meetingWindow)(GameState&, int);
+};
 
-void Beta(GameState& gs, UiPort& ui, int room) {
+const std::array<MilestoneStep, 2> kMilestoneSteps = {{
+    {0, 50, 10, "α", "ゲームの内容は", "ゲーム内容を決める企画会議を行います。", &OwnTitle::content, &DevRoom::content,
+     [](const GameState& gs, int64_t c) { return gs.Content[c].name.str(); },
+     [](const GameState& gs, int64_t c) { return gs.Content[c].devPoints.get(); }, kSceneAlpha,
+     &UiPort::AlphaMeetingWindow},
+    {1, 81, 20, "β", "ゲームジャンルは", "ゲームのジャンルを決める企画会議を行います。", &OwnTitle::genre, &DevRoom::genre,
+     [](const GameState& gs, int64_t g) { return gs.Genre[g].name.str(); },
+     [](const GameState& gs, int64_t g) { return gs.Genre[g].devPoints.get(); }, kSceneBeta,
+     &UiPort::BetaMeetingWindow},
+}};
+
+// A sequel keeps its prequel's choice; any other title has the meeting that makes it.
+void ReachMilestone(GameState& gs, UiPort& ui, int room, const MilestoneStep& step) {
   hk::DevRoom& r = gs.DevRoom[room];
-  Queue(gs, ui, "第" + Num(room + 1) + "開発室で開発していたゲームのβ版が出来ました。");
+  Queue(gs, ui, "第" + Num(room + 1) + "開発室で開発していたゲームの" + step.version + "版が出来ました。");
   if (IsSequel(gs, r)) {
     const hk::OwnTitle& pre = gs.OwnTitle[r.source];
-    const int64_t genre = pre.genre;
-    SecretarySays(gs, ui, "「" + pre.name + "」の続編ですので、ゲームジャンルは「" + gs.Genre[genre].name +
-                              "」が継続されます。");
-    r.genre = genre;
-    r.requiredPoints += gs.Genre[genre].devPoints;
-    r.phase = 2;
+    const int64_t choice = pre.*step.prequelChoice;
+    SecretarySays(gs, ui, "「" + pre.name + "」の続編ですので、" + step.carriedOver + "「" +
+                              step.choiceName(gs, choice) + "」が継続されます。");
+    r.*step.roomChoice = choice;
+    r.requiredPoints += step.choicePoints(gs, choice);
+    r.phase = step.phase + 1;
     return;
   }
-  if (gs.OwnTitleCount <= 2) SecretarySays(gs, ui, "ゲームのジャンルを決める企画会議を行います。");
+  if (gs.OwnTitleCount <= 2) SecretarySays(gs, ui, step.meetingCall);
   gs.CurrentRoom = room;
-  gs.MeetingMode = 5;
-  ui.BetaMeetingWindow(gs, room);
+  gs.MeetingMode = step.scenario;
+  (ui.*step.meetingWindow)(gs, room);
 }
 
 bool ConsoleComplete(const hk::DevRoom& r) {
@@ -96,16 +107,16 @@ void RoomEvents(GameState& gs, UiPort& ui, int room, int64_t person) {
       gs.CapacityEventCounter = 0;
       gs.EventStaff = static_cast<int>(staff);
       gs.EventRoom = room;
-      gs.MeetingMode = 8;
-      ui.MeetingScene(gs, 8, -1);
+      gs.MeetingMode = kSceneSizeBlownUp;
+      ui.MeetingScene(gs, kSceneSizeBlownUp, -1);
       return;
     }
   }
   gs.BreakdownCounter += 1;
   if (gs.BreakdownCounter > 40000 && gs.Money >= 150000000 && rng.Draw(120000) == 1) {
     gs.EventRoom = room;
-    gs.MeetingMode = 9;
-    ui.MeetingScene(gs, 9, -1);
+    gs.MeetingMode = kSceneBreakdown;
+    ui.MeetingScene(gs, kSceneBreakdown, -1);
   }
 }
 
@@ -120,12 +131,12 @@ void RoomMilestones(GameState& gs, UiPort& ui, int room, int64_t person) {
   }
   if (r.state != 1) return;
   const int64_t p = RoomPercent(r);
-  if (r.phase == 0 && p >= 50) {
-    GainExperience(gs, person, 10);
-    Alpha(gs, ui, room);
-  } else if (r.phase == 1 && p >= 81) {
-    GainExperience(gs, person, 20);
-    Beta(gs, ui, room);
+  const MilestoneStep* step = nullptr;
+  for (const MilestoneStep& s : kMilestoneSteps)
+    if (r.phase == s.phase) step = &s;
+  if (step && p >= step->percent) {
+    GainExperience(gs, person, step->experience);
+    ReachMilestone(gs, ui, room, *step);
   } else if (r.phase == 2 && r.progressPoints >= static_cast<double>(r.requiredPoints)) {
     GainExperience(gs, person, 40);
     r.phase = 3;

@@ -64,7 +64,7 @@ IntField& RaisedValue(hk::DevRoom& r, int64_t kind) {
 void ApplyTechnology(GameState& gs, UiPort& ui, int room, int64_t person) {
   hk::Character& c = gs.Character[person];
   const int64_t tech = c.ActiveTech;
-  if (tech < 0 || tech >= kTechnologySize) return;
+  if (!InTable(tech, kTechnologySize)) return;
   const int64_t kind = gs.Technology[tech].kind;
   const int64_t entry = TechUsedEntry(kind);
   if (entry < 0) return;
@@ -95,7 +95,7 @@ void ApplyTechnology(GameState& gs, UiPort& ui, int room, int64_t person) {
 void StartTechnology(GameState& gs, int64_t person) {
   hk::Character& c = gs.Character[person];
   if (c.TechActive != 1 || c.UnitFrame != 0) return;
-  if (c.ActiveTech < 0 || c.ActiveTech >= kTechnologySize) {
+  if (!InTable(c.ActiveTech, kTechnologySize)) {
     c.TechActive = 0;
     return;
   }
@@ -107,7 +107,7 @@ void StartTechnology(GameState& gs, int64_t person) {
 void RunTechnology(GameState& gs, UiPort& ui, int64_t person, int room) {
   hk::Character& c = gs.Character[person];
   if (c.TechActive != 1) return;
-  if (c.ActiveTech >= 0 && c.ActiveTech < kTechnologySize && gs.Technology[c.ActiveTech].kind == kTechSpeed) {
+  if (InTable(c.ActiveTech, kTechnologySize) && gs.Technology[c.ActiveTech].kind == kTechSpeed) {
     c.Balloon = 4;
     c.SpeedFrames -= 1;
     if (c.SpeedFrames <= 0) c.TechActive = 0;
@@ -131,7 +131,7 @@ void LearnAtWorkstation(GameState& gs, UiPort& ui, int64_t person) {
   const int64_t staff = gs.CharacterStaff[person];
   hk::Staff& s = gs.Staff[staff];
   const int64_t tech = c.LearningTech;
-  if (c.Activity != 2 || s.Stress >= 100 || tech < 0 || tech >= kTechnologySize) return;
+  if (c.Activity != 2 || s.Stress >= 100 || !InTable(tech, kTechnologySize)) return;
   c.LearnFrames += 1;
   if (c.LearnFrames >= (100 - s.Speed) / 10.0 + 2) {
     c.LearnProgress += Int((gs.run.rng.Draw(5) + 3) / 2.0);

@@ -38,7 +38,8 @@ FrameResult RunFrame(GameState& gs, UiPort& ui) {
 }
 
 TickOutcome DriveTick(GameState& gs, UiPort& ui, bool modalWindowOpen) {
-  if (gs.run.FrameInProgress || modalWindowOpen || !gs.run.LoopActive) return TickOutcome::Idle;
+  if (gs.run.FrameInProgress || modalWindowOpen || gs.run.ModalWindows > 0 || !gs.run.LoopActive)
+    return TickOutcome::Idle;
   if (!gs.run.MainClock) {
     gs.run.LoopActive = false;  // found stopped at the top of a frame: the loop ends
     return TickOutcome::LoopEnded;

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "development/office_scenes.h"
 #include "engine/market_ranking.h"
 #include "engine/money.h"
 #include "engine/random.h"
@@ -130,7 +131,7 @@ void ConsumerGroupCheck(GameState& gs, UiPort& ui, int64_t j) {
   t.recall = 1;
   if (!DrawConsumerGroup(gs, t.bugs)) return;
   gs.EventTitle = static_cast<int>(j);
-  ui.MeetingScene(gs, 11, static_cast<int>(j));
+  ui.MeetingScene(gs, kSceneConsumerGroup, static_cast<int>(j));
 }
 
 void OwnTitleSalesStep(GameState& gs, UiPort& ui, int64_t j) {

@@ -5,8 +5,8 @@
 #include "persistence/save_commands.h"
 #include "staff/hiring.h"
 #include "state/game_state.h"
-#include "state/new_game.h"
-#include "state/typed_text.h"
+#include "engine/new_game.h"
+#include "persistence/typed_text.h"
 #include "ui/tutorial.h"
 
 namespace hk {

@@ -43,7 +43,7 @@ bool InGreatBugUnit(const hk::Character& c) { return c.Grade == 3 && c.Task == 5
 void PersonRules(GameState& gs, UiPort& ui, int64_t person) {
   hk::Character& c = gs.Character[person];
   const int64_t staff = gs.CharacterStaff[person];
-  if (staff < 0 || staff >= static_cast<int64_t>(kStaffSize)) return;
+  if (!InTable(staff, kStaffSize)) return;
   hk::Staff& s = gs.Staff[staff];
   if (c.State == kPersonResting) Rest(gs, person, s);
   if (Quit(gs, ui, staff)) return;

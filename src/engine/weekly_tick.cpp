@@ -2,6 +2,7 @@
 // the end of a month); the steps after it see the new one.
 #include "engine/weekly_tick.h"
 
+#include "development/office_scenes.h"
 #include "engine/calendar_events.h"
 #include "engine/consoles.h"
 #include "engine/main_loop.h"
@@ -44,7 +45,7 @@ void ConsumerGroupCountdown(GameState& gs, UiPort& ui) {
     t.investigation -= 1;
     if (t.investigation > 0) continue;
     gs.EventTitle = static_cast<int>(j);
-    ui.MeetingScene(gs, 12, static_cast<int>(j));
+    ui.MeetingScene(gs, kSceneConsumerResult, static_cast<int>(j));
   }
 }
 

@@ -3,29 +3,16 @@
 // whenever a game beats a record, and the test-and-set the rules call.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "state/value.h"
+#include "state/records_arrival.h"
 
 namespace hk {
 
 struct GameState;
 class UiPort;
-
-struct ArrivalRecord {
-  IntField flag = -1;  // -1: nobody has reached the goal yet
-  TextField company, dateText, realDate;
-  IntField year, month, week;
-  bool operator==(const ArrivalRecord&) const = default;
-};
-
-// The six records in file order.
-enum class Arrival { Sold250k = 0, Sold500k = 1, Sold1M = 2, OwnHardware = 3, GrandPrix = 4, FirstPlace = 5 };
-inline constexpr size_t kArrivalRecordCount = 6;
-using ArrivalRecords = std::array<ArrivalRecord, kArrivalRecordCount>;
 
 inline constexpr const char* kRankingFileName = "GameRank.PKS";
 inline constexpr const char* kRankingReadError = "ファイルの読み込みエラーが発生しました。";

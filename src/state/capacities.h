@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace hk {
 
@@ -23,9 +24,10 @@ inline constexpr size_t kWindowPlaceSize = 16;
 inline constexpr size_t kRaceHorseSize = 65, kJockeySize = 33;
 // Technologies of a staff member that the save file keeps (0..10 of 0..64).
 inline constexpr size_t kSavedTechLevels = 11;
-// The own-title and ranking tables grow; this is the size the tables start from in a new game.
-inline constexpr size_t kTitleTableStart = 257;
 // Office persons: the persons that exist (and can be given to employees).
 inline constexpr size_t kOfficePersons = 23;
+
+// True when a stored index names an entry of a table of the given size.
+constexpr bool InTable(int64_t index, size_t size) { return index >= 0 && static_cast<uint64_t>(index) < size; }
 
 }  // namespace hk

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/random.h"
-#include "persistence/ranking_file.h"
 #include "state/capacities.h"
+#include "state/conversation_line.h"
 #include "state/growable_table.h"
 #include "state/office_tally.h"
+#include "state/records_arrival.h"
 #include "state/records_casino.h"
 #include "state/records_catalog.h"
 #include "state/records_office.h"
 #include "state/records_people.h"
 #include "state/records_racing.h"
 #include "state/records_titles.h"
+#include "state/rng.h"
 #include "state/value.h"
-#include "ui/port.h"
 
 namespace hk {
 
@@ -35,6 +35,8 @@ struct ProgramRun {
   bool LoopActive = false;
   // A frame's simulation is under way (guards against re-entry from a nested event loop).
   bool FrameInProgress = false;
+  // Modal windows open right now (ModalWindowScope): no frame runs while one is.
+  int ModalWindows = 0;
   int64_t FramesRun = 0;  // frames whose simulation part ran, for the simulator's report
   // Running totals of the money moved as profits and outside them, for the state checks.
   int64_t ProfitsBooked = 0, MovedOutsideProfits = 0;
@@ -75,7 +77,7 @@ struct GameState {
   // Tariffs.
   IntField RetailerShare, CarrierShare, HotSpringFee, TechSchoolFee, LawyerFee, ProductionLabFee, NazoLabFee;
 
-  std::array<Loan, 3> Loans;
+  std::array<Loan, kLoanSize> Loans;
 
   // Settings saved with the game.
   IntField NumberStyle, GraphicEnlarged, AutoRestMode, ReturnMode, AutoBoostMode;
@@ -103,7 +105,7 @@ struct GameState {
   // Window and timing state kept with the game.
   TextField StatusText;
   IntField StatusTicks;
-  std::array<IntField, 11> WindowOpen;
+  std::array<IntField, kWindowOpenSize> WindowOpen;
   IntField IconAnimeKind, IconAnimeFrame;
   IntField ReplyAnswer, ReturnedFromOuting;
   IntField SelectedStaff, SelectedCharacter, ToolPage;

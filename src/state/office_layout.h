@@ -1,5 +1,6 @@
-// Where the office's sprites stand and which sheet cells they start with. Positions are
-// office-picture pixels; cells are top-left corners in the 1600 x 530 sprite sheets.
+// Where the office's sprites other than the furniture start and which sheet cells they start with
+// (the furniture stands where the office plan has it). Positions are office-picture pixels; cells
+// are top-left corners in the 1600 x 530 sprite sheets.
 #pragma once
 
 #include <array>
@@ -21,31 +22,15 @@ inline constexpr int64_t kHiddenFarX = -1000;  // for cells 100 pixels wide or m
 
 // Centre of the floor diamond of places 1..17 (entry 0 unused).
 extern const std::array<Point, 18> kPlaceCentre;
-// The chairs of the five workstations.
-extern const std::array<Point, 5> kWorkstationChair;
 
 // Cells and sizes.
 inline constexpr SpritePlacement kPersonSprite{-16, -8, 0, 0, 16, 32, 1000};
-inline constexpr Point kEmptyChairCell{47, 226}, kEmptyChairCellSide{47, 247};
-inline constexpr int64_t kChairW = 11, kChairH = 21;
-inline constexpr Point kScreenCell{1063, 228};
-inline constexpr int64_t kScreenW = 27, kScreenH = 22;
 inline constexpr Point kBarCell{383, 226};  // the 0 % bar
 inline constexpr int64_t kBarW = 15, kBarH = 13;
 inline constexpr Point kMarkCell{1100, 228};
 inline constexpr int64_t kMarkW = 25, kMarkH = 25;
-inline constexpr Point kComputerCell{1063, 260};
-inline constexpr int64_t kComputerW = 36, kComputerH = 29, kComputerDepth = 33;
-inline constexpr Point kDeskCell{1063, 300};
-inline constexpr int64_t kDeskW = 46, kDeskH = 35;
-inline constexpr Point kTableCell{1120, 300};
-inline constexpr int64_t kTableW = 62, kTableH = 45;
-inline constexpr std::array<Point, 2> kRoomTable{{{162, 131}, {258, 179}}};
-inline constexpr std::array<Point, 2> kRoomSign{{{164, 127}, {260, 175}}};
 inline constexpr Point kSignCell{261, 359};
 inline constexpr int64_t kSignW = 56, kSignH = 21;
-inline constexpr Point kMarkerCell{1200, 300};
-inline constexpr int64_t kMarkerW = 62, kMarkerH = 31;
 inline constexpr Point kGaugeIconCell{1063, 346};
 inline constexpr int64_t kGaugeIconW = 15, kGaugeIconH = 15, kGaugeDepth = -200;
 inline constexpr int64_t kBalloonDepth = 500;
@@ -55,14 +40,10 @@ inline constexpr SpritePlacement kBackupDeviceSpritePlacement{kHiddenX, 109, 379
 inline constexpr SpritePlacement kCursorSpritePlacement{kHiddenX, 0, 428, 380, 31, 22, 10000};
 inline constexpr SpritePlacement kMonthPlatePlacement{345, 23, 949, 228, 28, 21, 10000};
 inline constexpr SpritePlacement kWeekPlatePlacement{390, 23, 949, 228, 28, 21, 10000};
-inline constexpr std::array<Point, 3> kFloorPoint{{{-16, 130}, {64, 170}, {320, 170}}};
 inline constexpr Point kFloorCell{1, 409};
 inline constexpr int64_t kFloorW = 162, kFloorH = 111;
 inline constexpr SpritePlacement kNazoLabSpritePlacement{kHiddenX, 161, 383, 226, 15, 13, 0};
 inline constexpr SpritePlacement kMarkerSpritePlacement{kHiddenX, 0, 1063, 362, 13, 13, 0};
-
-// The ten pieces of fixed furniture (entrance, shelves, plants, rest-room sofas and tables).
-extern const std::array<SpritePlacement, 10> kFurniture;
 
 // The secretary's look: her column in the character sheet.
 inline int64_t SecretaryCellX(int64_t face) { return 48 + 152 * (face - 1); }

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "state/capacities.h"
 #include "state/value.h"
 
 namespace hk {
@@ -40,7 +41,7 @@ struct Content {
   IntField enabled, appeal, devPoints;
   TextField titleA, titleB, magazine;
   IntField price, id, targetCode;
-  std::array<IntField, 15> goodGenres;  // genre ids, then zeros
+  std::array<IntField, kGoodGenreSize> goodGenres;  // genre ids, then zeros
   bool operator==(const Content&) const = default;
 };
 

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "state/capacities.h"
 #include "state/value.h"
 
 namespace hk {
@@ -50,7 +51,7 @@ struct OwnTitle {
   IntField spareC, releaseYear, recall, investigation;
   IntField hallOfFame, contestAward, kind, source, sequelNumber, hasSequel;
   TextField seriesName;
-  std::array<IntField, 13> weeklySales;  // entry 0 is the current week
+  std::array<IntField, kWeeklySalesSize> weeklySales;  // entry 0 is the current week
   bool operator==(const OwnTitle&) const = default;
 };
 

@@ -124,6 +124,6 @@ inline constexpr int kNazoLabType = 6;
 inline constexpr PlanPoint kBackupAt{18, 109}, kBackupCellA{379, 357}, kBackupCellB{403, 357};
 
 // Hidden sprites stand left of the picture.
-inline constexpr int kHideX = -100, kHideFarX = -1000;
+inline constexpr int kHideFarX = -1000;
 
 }  // namespace hk

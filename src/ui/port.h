@@ -8,35 +8,29 @@
 #include <string>
 #include <vector>
 
+#include "state/conversation_line.h"
+
 namespace hk {
 
 struct GameState;
 
-// One message of the conversation window, with its speaker already resolved.
-struct ConversationLine {
-  std::string text;
-  std::string caption;  // window caption
-  std::string label;    // speaker line under the portrait, e.g. "秘書の…さん"
-  int portrait = 0;     // 0 = no face
-  bool secretaryBadge = false;  // the 秘書 plate under the face
-};
-
 enum class MessageIcon { None, Information, Warning, Critical, Question };
 
+// A rule calls the public methods. Each one that opens a modal window carries out the modal-window
+// rule (engine/clock.h) once, here, and then calls the protected Show... method that a port
+// overrides to show the window; so a port only shows windows and never touches the clock.
 class UiPort {
  public:
   virtual ~UiPort() = default;
 
   // The conversation window: shows the lines in order and returns when the player closed it.
-  virtual void ShowConversationLines(GameState& gs, const std::vector<ConversationLine>& lines) = 0;
-  // The answer window: true for はい.
-  virtual bool AskYesNo(GameState& gs, const std::string& question) = 0;
+  void ShowConversationLines(GameState& gs, const std::vector<ConversationLine>& lines);
+  // The answer window: true for はい. It always leaves the clock running when it closes.
+  bool AskYesNo(GameState& gs, const std::string& question);
   // A message box with the game title as caption.
-  virtual void MessageBox(GameState& gs, const std::string& text, MessageIcon icon) = 0;
+  void MessageBox(GameState& gs, const std::string& text, MessageIcon icon);
   // A message box under its own caption; an empty caption is none of the game's own.
-  virtual void MessageBox(GameState& gs, const std::string& text, MessageIcon icon, const std::string& caption) {
-    MessageBox(gs, text, icon);
-  }
+  void MessageBox(GameState& gs, const std::string& text, MessageIcon icon, const std::string& caption);
 
   // The game has ended (bankruptcy, end of the beginner mode): the shell shows the title screen.
   virtual void ReturnToTitleScreen(GameState& gs) {}
@@ -47,67 +41,98 @@ class UiPort {
   // that goes before each and made the changes that do not depend on the player, so until a
   // window exists these show nothing.
   // The yearly contract renewal at the end of March.
-  virtual void ContractRenewalWindow(GameState& gs) {}
+  void ContractRenewalWindow(GameState& gs);
   // The December contest.
-  virtual void ContestWindow(GameState& gs) {}
+  void ContestWindow(GameState& gs);
   // The trade-show entry window (spring in April, autumn in October).
-  virtual void TradeShowWindow(GameState& gs, bool autumn) {}
+  void TradeShowWindow(GameState& gs, bool autumn);
   // Another maker's console (Hardware index) has just been released.
-  virtual void ConsoleReleaseWindow(GameState& gs, int hardware) {}
+  void ConsoleReleaseWindow(GameState& gs, int hardware);
   // An own title passed a sales milestone; `level` is the milestone it had (0..3), already raised
   // by the rule, which also keeps the arrival record.
-  virtual void MilestoneWindow(GameState& gs, int title, int level) {}
+  void MilestoneWindow(GameState& gs, int title, int level);
   // The meeting window in one of its office scenes (11 consumer group called, 12 its result)
   // for the event title.
-  virtual void MeetingScene(GameState& gs, int scenario, int title) {}
+  void MeetingScene(GameState& gs, int scenario, int title);
   // The contract offer to one staff record; `graduate` for the game school's April graduates.
-  virtual void ContractOfferWindow(GameState& gs, int staff, bool graduate) {}
+  void ContractOfferWindow(GameState& gs, int staff, bool graduate);
 
   // Windows the office view opens with the left button.
   // A tenant floor: that tenant's window, through the tool window (floor 0..2).
-  virtual void OpenTenantWindow(GameState& gs, int floor) {}
+  void OpenTenantWindow(GameState& gs, int floor);
   // A free development room (0 or 1): the modal window that starts a development.
-  virtual void OpenDevelopmentStart(GameState& gs, int room) {}
+  void OpenDevelopmentStart(GameState& gs, int room);
   // A room developing a game: its development desk is shown, or toggled when already open.
   virtual void ToggleDevelopmentDesk(GameState& gs, int room) {}
   // A room developing the own console: the console desk, with the same toggling.
   virtual void ToggleConsoleDesk(GameState& gs, int room) {}
   // The secretary: the talk with her.
-  virtual void OpenSecretaryTalk(GameState& gs) {}
+  void OpenSecretaryTalk(GameState& gs);
 
   // Windows of a title in development (room 0 or 1; the rule has set CurrentRoom).
   // The alpha meeting at 50 % progress, the beta meeting at 81 %, the completion window at 100 %.
-  virtual void AlphaMeetingWindow(GameState& gs, int room) {}
-  virtual void BetaMeetingWindow(GameState& gs, int room) {}
-  virtual void CompletionWindow(GameState& gs, int room) {}
+  void AlphaMeetingWindow(GameState& gs, int room);
+  void BetaMeetingWindow(GameState& gs, int room);
+  void CompletionWindow(GameState& gs, int room);
   // Shipping the finished title (出荷決定), or the own console when it is complete.
-  virtual void ShippingWindow(GameState& gs, int room) {}
+  void ShippingWindow(GameState& gs, int room);
   // Planning a new title in a free room: kind, selection, meeting and proposal.
-  virtual void PlanningWindows(GameState& gs, int room) {}
+  void PlanningWindows(GameState& gs, int room);
   // The advertising-medium window of a title past alpha.
-  virtual void AdvertisingWindow(GameState& gs, int room) {}
+  void AdvertisingWindow(GameState& gs, int room);
   // The magazine's cross review of a title just shipped (it stores the hall-of-fame result in
   // ReviewHallOfFame), its hall-of-fame celebration, and reshipping a title on sale.
-  virtual void CrossReviewWindow(GameState& gs, int title) {}
-  virtual void HallOfFameWindow(GameState& gs, int title) {}
-  virtual void ReshippingWindow(GameState& gs, int title) {}
+  void CrossReviewWindow(GameState& gs, int title);
+  void HallOfFameWindow(GameState& gs, int title);
+  void ReshippingWindow(GameState& gs, int title);
   // The advanced-programming challenge of the event employee (EventStaff) in EventRoom.
-  virtual void AdvancedProgramWindow(GameState& gs, int staff) {}
+  void AdvancedProgramWindow(GameState& gs, int staff);
 
   // The level-up window of an employee whose level has just risen: it plays the seven gains
   // already drawn (Fun, Graphics, Creativity, Music, Accuracy, Speed, Inspiration), which the rule
   // adds when it closes; a super level-up is announced at its first tick.
-  virtual void LevelUpWindow(GameState& gs, int staff, bool super, const std::array<int64_t, 7>& gains) {}
+  void LevelUpWindow(GameState& gs, int staff, bool super, const std::array<int64_t, 7>& gains);
 
   // The tool window's technology buttons belong to the purchases: 習得 (the learning window for
-  // the selected employee), 使う (his learned technology) and ﾃｸﾉﾛｼﾞｰ購入 (the purchase window).
+  // the selected employee), 使う (his learned technology: a command, whose questions open their
+  // own windows) and ﾃｸﾉﾛｼﾞｰ購入 (the purchase window).
   // They stay disabled while TechnologyWindowsReady() is false.
   virtual bool TechnologyWindowsReady() const { return false; }
-  virtual void LearnTechnologyWindow(GameState& gs, int staff) {}
+  void LearnTechnologyWindow(GameState& gs, int staff);
   virtual void UseTechnology(GameState& gs, int staff, int technology) {}
-  virtual void TechnologyPurchaseWindow(GameState& gs) {}
+  void TechnologyPurchaseWindow(GameState& gs);
   // The tool window's tenant-floor names open OpenTenantWindow; disabled while this is false.
   virtual bool TenantWindowsReady() const { return false; }
+
+ protected:
+  // The windows themselves, each called with the clock stopped and frames suspended. Those not
+  // overridden show nothing.
+  virtual void ShowConversationWindow(GameState& gs, const std::vector<ConversationLine>& lines) = 0;
+  virtual bool ShowAnswerWindow(GameState& gs, const std::string& question) = 0;
+  virtual void ShowMessageBox(GameState& gs, const std::string& text, MessageIcon icon, const std::string& caption) = 0;
+  virtual void ShowContractRenewalWindow(GameState& gs) {}
+  virtual void ShowContestWindow(GameState& gs) {}
+  virtual void ShowTradeShowWindow(GameState& gs, bool autumn) {}
+  virtual void ShowConsoleReleaseWindow(GameState& gs, int hardware) {}
+  virtual void ShowMilestoneWindow(GameState& gs, int title, int level) {}
+  virtual void ShowMeetingScene(GameState& gs, int scenario, int title) {}
+  virtual void ShowContractOfferWindow(GameState& gs, int staff, bool graduate) {}
+  virtual void ShowTenantWindow(GameState& gs, int floor) {}
+  virtual void ShowDevelopmentStart(GameState& gs, int room) {}
+  virtual void ShowSecretaryTalk(GameState& gs) {}
+  virtual void ShowAlphaMeetingWindow(GameState& gs, int room) {}
+  virtual void ShowBetaMeetingWindow(GameState& gs, int room) {}
+  virtual void ShowCompletionWindow(GameState& gs, int room) {}
+  virtual void ShowShippingWindow(GameState& gs, int room) {}
+  virtual void ShowPlanningWindows(GameState& gs, int room) {}
+  virtual void ShowAdvertisingWindow(GameState& gs, int room) {}
+  virtual void ShowCrossReviewWindow(GameState& gs, int title) {}
+  virtual void ShowHallOfFameWindow(GameState& gs, int title) {}
+  virtual void ShowReshippingWindow(GameState& gs, int title) {}
+  virtual void ShowAdvancedProgramWindow(GameState& gs, int staff) {}
+  virtual void ShowLevelUpWindow(GameState& gs, int staff, bool super, const std::array<int64_t, 7>& gains) {}
+  virtual void ShowLearnTechnologyWindow(GameState& gs, int staff) {}
+  virtual void ShowTechnologyPurchaseWindow(GameState& gs) {}
 };
 
 }  // namespace hk

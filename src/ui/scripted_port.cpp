@@ -1,11 +1,10 @@
-// The scripted player: every window "opens" as a modal window would, stopping the main clock,
-// and closes at once with the prepared answer.
+// The scripted player: every window "opens" (the port has stopped the clock as for any modal
+// window) and closes at once with the prepared answer.
 #include "ui/scripted_port.h"
 
 #include "company/staff_technology.h"
 #include "development/cross_review.h"
 #include "development/office_scenes.h"
-#include "engine/clock.h"
 #include "staff/challenge.h"
 #include "staff/level_up.h"
 #include "staff/secretary.h"
@@ -35,16 +34,12 @@ void ScriptedPort::Opened(GameState& gs) {
   --openWindows;
 }
 
-void ScriptedPort::ShowConversationLines(GameState& gs, const std::vector<ConversationLine>& lines) {
-  bool wasRunning = gs.run.MainClock;
-  StopClock(gs);
+void ScriptedPort::ShowConversationWindow(GameState& gs, const std::vector<ConversationLine>& lines) {
   for (const auto& l : lines) events.push_back({"conversation", l.text, l.caption, l.label, l.portrait, 0});
   Opened(gs);
-  if (wasRunning) StartClock(gs);  // only the window that stopped the clock starts it again
 }
 
-bool ScriptedPort::AskYesNo(GameState& gs, const std::string& question) {
-  StopClock(gs);
+bool ScriptedPort::ShowAnswerWindow(GameState& gs, const std::string& question) {
   const bool repeated = AskedTwiceInARow(events, openWindows, question);
   events.push_back({"yesno", question, "答え", "", 0, 0});
   Opened(gs);
@@ -53,15 +48,10 @@ bool ScriptedPort::AskYesNo(GameState& gs, const std::string& question) {
     yes = yesNoAnswers.front();
     yesNoAnswers.pop_front();
   }
-  StartClock(gs);
   return yes;
 }
 
-void ScriptedPort::MessageBox(GameState& gs, const std::string& text, MessageIcon icon) {
-  MessageBox(gs, text, icon, gs.run.GameTitleText);
-}
-
-void ScriptedPort::MessageBox(GameState& gs, const std::string& text, MessageIcon, const std::string& caption) {
+void ScriptedPort::ShowMessageBox(GameState& gs, const std::string& text, MessageIcon, const std::string& caption) {
   events.push_back({"message", text, caption, "", 0, 0});
   Opened(gs);
 }
@@ -71,50 +61,36 @@ void ScriptedPort::ReturnToTitleScreen(GameState&) { events.push_back({"title", 
 void ScriptedPort::PlaySoundCode(GameState&, int code) { events.push_back({"sound", "", "", "", 0, code}); }
 
 void ScriptedPort::Window(GameState& gs, const char* name, int code, int detail) {
-  bool wasRunning = gs.run.MainClock;
-  StopClock(gs);
   Event e{"window", name, "", "", 0, code};
   e.detail = detail;
   events.push_back(e);
   Opened(gs);
-  if (wasRunning) StartClock(gs);
 }
 
-void ScriptedPort::ContractRenewalWindow(GameState& gs) {
+void ScriptedPort::ShowContractRenewalWindow(GameState& gs) {
   Window(gs, "renewal", 0, 0);
-  if (!renewalPlayer) return;
-  bool wasRunning = gs.run.MainClock;
-  StopClock(gs);
-  ++openWindows;
-  renewalPlayer(gs, *this);
-  --openWindows;
-  if (wasRunning) StartClock(gs);
+  if (renewalPlayer) InsideWindow(gs, [&] { renewalPlayer(gs, *this); });
 }
-void ScriptedPort::ContestWindow(GameState& gs) { Window(gs, "contest", 0, 0); }
-void ScriptedPort::TradeShowWindow(GameState& gs, bool autumn) { Window(gs, "tradeshow", autumn ? 1 : 0, 0); }
-void ScriptedPort::ConsoleReleaseWindow(GameState& gs, int hardware) { Window(gs, "console", hardware, 0); }
-void ScriptedPort::MilestoneWindow(GameState& gs, int title, int level) { Window(gs, "milestone", title, level); }
-void ScriptedPort::MeetingScene(GameState& gs, int scenario, int title) {
+void ScriptedPort::ShowContestWindow(GameState& gs) { Window(gs, "contest", 0, 0); }
+void ScriptedPort::ShowTradeShowWindow(GameState& gs, bool autumn) { Window(gs, "tradeshow", autumn ? 1 : 0, 0); }
+void ScriptedPort::ShowConsoleReleaseWindow(GameState& gs, int hardware) { Window(gs, "console", hardware, 0); }
+void ScriptedPort::ShowMilestoneWindow(GameState& gs, int title, int level) { Window(gs, "milestone", title, level); }
+void ScriptedPort::ShowMeetingScene(GameState& gs, int scenario, int title) {
   Window(gs, "meeting", title, scenario);
-  const bool wasRunning = gs.run.MainClock;
-  StopClock(gs);
-  ++openWindows;
-  RunOfficeScene(gs, *this, scenario);
-  --openWindows;
-  if (wasRunning) StartClock(gs);
+  InsideWindow(gs, [&] { RunOfficeScene(gs, *this, scenario); });
 }
-void ScriptedPort::OpenSecretaryTalk(GameState& gs) { ConsultSecretary(gs, *this); }
-void ScriptedPort::LevelUpWindow(GameState& gs, int staff, bool super, const std::array<int64_t, 7>&) {
+void ScriptedPort::ShowSecretaryTalk(GameState& gs) { ConsultSecretary(gs, *this); }
+void ScriptedPort::ShowLevelUpWindow(GameState& gs, int staff, bool super, const std::array<int64_t, 7>&) {
   Window(gs, "levelup", staff, super ? 1 : 0);
   if (super) InsideWindow(gs, [&] { AnnounceSuperLevelUp(gs, *this); });
 }
-void ScriptedPort::AdvancedProgramWindow(GameState& gs, int staff) {
+void ScriptedPort::ShowAdvancedProgramWindow(GameState& gs, int staff) {
   Window(gs, "challenge", staff, 0);
   int scene = 0;
   InsideWindow(gs, [&] { scene = SpinChallenge(gs, staff, challengeStopSlot); });
   OpenChallengeScene(gs, *this, scene);  // the challenge window has closed
 }
-void ScriptedPort::LearnTechnologyWindow(GameState& gs, int staff) {
+void ScriptedPort::ShowLearnTechnologyWindow(GameState& gs, int staff) {
   if (!RequestLearning(gs, *this, staff)) return;
   Window(gs, "learn", staff, 0);
   const std::vector<int> learnable = LearnableTechnologies(gs, staff);
@@ -123,48 +99,34 @@ void ScriptedPort::LearnTechnologyWindow(GameState& gs, int staff) {
 void ScriptedPort::UseTechnology(GameState& gs, int staff, int technology) {
   hk::UseTechnology(gs, *this, staff, technology);
 }
-void ScriptedPort::TechnologyPurchaseWindow(GameState& gs) { Window(gs, "techshop", 0, 0); }
-void ScriptedPort::ContractOfferWindow(GameState& gs, int staff, bool graduate) {
+void ScriptedPort::ShowTechnologyPurchaseWindow(GameState& gs) { Window(gs, "techshop", 0, 0); }
+void ScriptedPort::ShowContractOfferWindow(GameState& gs, int staff, bool graduate) {
   Window(gs, "offer", staff, graduate ? 1 : 0);
 }
 
-void ScriptedPort::InsideWindow(GameState& gs, const std::function<void()>& play) {
-  bool wasRunning = gs.run.MainClock;
-  StopClock(gs);
+void ScriptedPort::InsideWindow(GameState&, const std::function<void()>& play) {
   ++openWindows;
   play();
   --openWindows;
-  if (wasRunning) StartClock(gs);
 }
 
 void ScriptedPort::DevelopmentWindow(GameState& gs, const char* name, int room) {
   Window(gs, name, room, 0);
-  if (!developmentPlayer) return;
-  bool wasRunning = gs.run.MainClock;
-  StopClock(gs);
-  ++openWindows;
-  developmentPlayer(gs, *this, name, room);
-  --openWindows;
-  if (wasRunning) StartClock(gs);
+  if (developmentPlayer) InsideWindow(gs, [&] { developmentPlayer(gs, *this, name, room); });
 }
-void ScriptedPort::AlphaMeetingWindow(GameState& gs, int room) { DevelopmentWindow(gs, "alpha", room); }
-void ScriptedPort::BetaMeetingWindow(GameState& gs, int room) { DevelopmentWindow(gs, "beta", room); }
-void ScriptedPort::CompletionWindow(GameState& gs, int room) { DevelopmentWindow(gs, "completion", room); }
-void ScriptedPort::ShippingWindow(GameState& gs, int room) { DevelopmentWindow(gs, "shipping", room); }
-void ScriptedPort::PlanningWindows(GameState& gs, int room) { DevelopmentWindow(gs, "planning", room); }
-void ScriptedPort::OpenDevelopmentStart(GameState& gs, int room) { PlanningWindows(gs, room); }
-void ScriptedPort::AdvertisingWindow(GameState& gs, int room) { DevelopmentWindow(gs, "advertising", room); }
-void ScriptedPort::CrossReviewWindow(GameState& gs, int title) {
+void ScriptedPort::ShowAlphaMeetingWindow(GameState& gs, int room) { DevelopmentWindow(gs, "alpha", room); }
+void ScriptedPort::ShowBetaMeetingWindow(GameState& gs, int room) { DevelopmentWindow(gs, "beta", room); }
+void ScriptedPort::ShowCompletionWindow(GameState& gs, int room) { DevelopmentWindow(gs, "completion", room); }
+void ScriptedPort::ShowShippingWindow(GameState& gs, int room) { DevelopmentWindow(gs, "shipping", room); }
+void ScriptedPort::ShowPlanningWindows(GameState& gs, int room) { DevelopmentWindow(gs, "planning", room); }
+void ScriptedPort::ShowDevelopmentStart(GameState& gs, int room) { ShowPlanningWindows(gs, room); }
+void ScriptedPort::ShowAdvertisingWindow(GameState& gs, int room) { DevelopmentWindow(gs, "advertising", room); }
+void ScriptedPort::ShowCrossReviewWindow(GameState& gs, int title) {
   Window(gs, "review", title, 0);
-  bool wasRunning = gs.run.MainClock;
-  StopClock(gs);
-  ++openWindows;
-  RunWholeReview(gs, *this, title);
-  --openWindows;
-  if (wasRunning) StartClock(gs);
+  InsideWindow(gs, [&] { RunWholeReview(gs, *this, title); });
 }
-void ScriptedPort::HallOfFameWindow(GameState& gs, int title) { Window(gs, "halloffame", title, 0); }
-void ScriptedPort::ReshippingWindow(GameState& gs, int title) { DevelopmentWindow(gs, "reshipping", title); }
+void ScriptedPort::ShowHallOfFameWindow(GameState& gs, int title) { Window(gs, "halloffame", title, 0); }
+void ScriptedPort::ShowReshippingWindow(GameState& gs, int title) { DevelopmentWindow(gs, "reshipping", title); }
 
 std::vector<ScriptedPort::Event> ScriptedPort::EventsOfKind(const std::string& kind) const {
   std::vector<Event> out;

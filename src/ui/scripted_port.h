@@ -23,50 +23,11 @@ class ScriptedPort : public UiPort {
     int detail = 0;  // windows: level, scenario or graduate flag
   };
 
-  void ShowConversationLines(GameState& gs, const std::vector<ConversationLine>& lines) override;
-  bool AskYesNo(GameState& gs, const std::string& question) override;
-  void MessageBox(GameState& gs, const std::string& text, MessageIcon icon) override;
-  // Recorded as kind "message" with the caption given.
-  void MessageBox(GameState& gs, const std::string& text, MessageIcon icon, const std::string& caption) override;
   void ReturnToTitleScreen(GameState& gs) override;
   void PlaySoundCode(GameState& gs, int code) override;
-  // The calendar and market windows are recorded as kind "window", text = the window's name,
-  // code = its argument (console, title or staff; the trade show: 1 autumn, 0 spring).
-  void ContractRenewalWindow(GameState& gs) override;
-  void ContestWindow(GameState& gs) override;
-  void TradeShowWindow(GameState& gs, bool autumn) override;
-  void ConsoleReleaseWindow(GameState& gs, int hardware) override;
-  void MilestoneWindow(GameState& gs, int title, int level) override;
-  void MeetingScene(GameState& gs, int scenario, int title) override;
-  void ContractOfferWindow(GameState& gs, int staff, bool graduate) override;
-  // Development windows: kind "window", text "alpha", "beta", "completion", "shipping",
-  // "planning" or "advertising", code = the room. A hook may act as the player inside each.
-  void AlphaMeetingWindow(GameState& gs, int room) override;
-  void BetaMeetingWindow(GameState& gs, int room) override;
-  void CompletionWindow(GameState& gs, int room) override;
-  void ShippingWindow(GameState& gs, int room) override;
-  void PlanningWindows(GameState& gs, int room) override;
-  // A click on a free room opens the planning windows, as in the application.
-  void OpenDevelopmentStart(GameState& gs, int room) override;
-  void AdvertisingWindow(GameState& gs, int room) override;
-  void OpenSecretaryTalk(GameState& gs) override;
-  // The review runs to its end as a player who only watches (kind "window", text "review", code =
-  // the title); "halloffame" is recorded; "reshipping" (code = the title) goes to developmentPlayer.
-  void CrossReviewWindow(GameState& gs, int title) override;
-  void HallOfFameWindow(GameState& gs, int title) override;
-  void ReshippingWindow(GameState& gs, int title) override;
-  // The level-up window (kind "window", text "levelup", code = the staff record, detail 1 for a
-  // super level-up) says the super level-up's line; the challenge ("challenge", code = the staff
-  // record) stops its roulette when the highlight reaches challengeStopSlot; meeting scenes that
-  // exist are played.
-  void LevelUpWindow(GameState& gs, int staff, bool super, const std::array<int64_t, 7>& gains) override;
-  void AdvancedProgramWindow(GameState& gs, int staff) override;
-  // The tool window's technology buttons, through the same commands as the Qt windows: learning
-  // takes the first technology the employee can learn; the purchase window buys nothing.
+  // 使う runs the same command as the Qt tool window.
   bool TechnologyWindowsReady() const override { return true; }
-  void LearnTechnologyWindow(GameState& gs, int staff) override;
   void UseTechnology(GameState& gs, int staff, int technology) override;
-  void TechnologyPurchaseWindow(GameState& gs) override;
   int challengeStopSlot = 0;
 
   // The player's part of a development window, by its name; unset, the window only records.
@@ -83,6 +44,48 @@ class ScriptedPort : public UiPort {
   int openWindows = 0;  // windows open right now
 
   std::vector<Event> EventsOfKind(const std::string& kind) const;
+
+ protected:
+  void ShowConversationWindow(GameState& gs, const std::vector<ConversationLine>& lines) override;
+  bool ShowAnswerWindow(GameState& gs, const std::string& question) override;
+  // Recorded as kind "message" with the caption given.
+  void ShowMessageBox(GameState& gs, const std::string& text, MessageIcon icon, const std::string& caption) override;
+  // The calendar and market windows are recorded as kind "window", text = the window's name,
+  // code = its argument (console, title or staff; the trade show: 1 autumn, 0 spring).
+  void ShowContractRenewalWindow(GameState& gs) override;
+  void ShowContestWindow(GameState& gs) override;
+  void ShowTradeShowWindow(GameState& gs, bool autumn) override;
+  void ShowConsoleReleaseWindow(GameState& gs, int hardware) override;
+  void ShowMilestoneWindow(GameState& gs, int title, int level) override;
+  void ShowMeetingScene(GameState& gs, int scenario, int title) override;
+  void ShowContractOfferWindow(GameState& gs, int staff, bool graduate) override;
+  // Development windows: kind "window", text "alpha", "beta", "completion", "shipping",
+  // "planning" or "advertising", code = the room. A hook may act as the player inside each.
+  void ShowAlphaMeetingWindow(GameState& gs, int room) override;
+  void ShowBetaMeetingWindow(GameState& gs, int room) override;
+  void ShowCompletionWindow(GameState& gs, int room) override;
+  void ShowShippingWindow(GameState& gs, int room) override;
+  void ShowPlanningWindows(GameState& gs, int room) override;
+  // A click on a free room opens the planning windows, as in the application.
+  void ShowDevelopmentStart(GameState& gs, int room) override;
+  void ShowAdvertisingWindow(GameState& gs, int room) override;
+  // A click on the secretary: her advice, as in the application.
+  void ShowSecretaryTalk(GameState& gs) override;
+  // The review runs to its end as a player who only watches (kind "window", text "review", code =
+  // the title); "halloffame" is recorded; "reshipping" (code = the title) goes to developmentPlayer.
+  void ShowCrossReviewWindow(GameState& gs, int title) override;
+  void ShowHallOfFameWindow(GameState& gs, int title) override;
+  void ShowReshippingWindow(GameState& gs, int title) override;
+  // The level-up window (kind "window", text "levelup", code = the staff record, detail 1 for a
+  // super level-up) says the super level-up's line; the challenge ("challenge", code = the staff
+  // record) stops its roulette when the highlight reaches challengeStopSlot; meeting scenes that
+  // exist are played.
+  void ShowLevelUpWindow(GameState& gs, int staff, bool super, const std::array<int64_t, 7>& gains) override;
+  void ShowAdvancedProgramWindow(GameState& gs, int staff) override;
+  // The tool window's technology windows, through the same commands as the Qt windows: learning
+  // takes the first technology the employee can learn; the purchase window buys nothing.
+  void ShowLearnTechnologyWindow(GameState& gs, int staff) override;
+  void ShowTechnologyPurchaseWindow(GameState& gs) override;
 
  private:
   void Opened(GameState& gs);

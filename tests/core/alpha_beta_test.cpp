@@ -48,8 +48,9 @@ TEST(AlphaBeta, ContentListHasAtLeastFiveDifferentRowsAndSuitsTheTier) {
     EXPECT_EQ(std::set<int>(list.begin(), list.end()).size(), list.size()) << "no content twice";
     if (seed % 2 == 0) allAgesRows += static_cast<int>(list.size());
     // Past the filled-up rows every row suits the tier; the first pass only takes suited ones.
-    if (list.size() > 5)
+    if (list.size() > 5) {
       for (int c : list) EXPECT_TRUE(SuitsTier(*gs, c, gs->DevRoom[0].userTier));
+    }
   }
   // 51 contents, a sixth of them on average, so about 8.5 rows for 全年齢.
   EXPECT_GT(allAgesRows / 100.0, 7.0);
@@ -145,9 +146,9 @@ TEST(AlphaBeta, CompletionRemarksByBugs) {
     gs->DevRoom[0].bugs = c.bugs;
     struct Recorder : ScriptedPort {
       std::vector<size_t> sizes;
-      void ShowConversationLines(GameState& g, const std::vector<ConversationLine>& l) override {
+      void ShowConversationWindow(GameState& g, const std::vector<ConversationLine>& l) override {
         sizes.push_back(l.size());
-        ScriptedPort::ShowConversationLines(g, l);
+        ScriptedPort::ShowConversationWindow(g, l);
       }
     } ui;
     CompletionComments(*gs, ui, 0);

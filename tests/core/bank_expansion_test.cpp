@@ -82,7 +82,7 @@ TEST(Expansion, FameStopsAtOneHundredAndTheFeeLeavesTheFundsButNotTheProfits) {
     ASSERT_TRUE(OpenExpansion(*gs, ui));
     ASSERT_TRUE(Expand(*gs, ui, kExpandFame));
     const int64_t after = gs->CompanyPopularity;
-    if (c.after >= 0) EXPECT_EQ(after, c.after);
+    if (c.after >= 0) { EXPECT_EQ(after, c.after); }
     else EXPECT_TRUE(after >= c.fame + 1 && after <= c.fame + 3) << after;
     EXPECT_EQ(LastSaid(ui), "広報活動を行いました。会社の知名度が " + std::to_string(c.fame) + "から " +
                                 std::to_string(after) + "になりました。");
@@ -141,7 +141,7 @@ TEST(Expansion, ProductionRisesByItsDrawAndTheShippingLimitFollows) {
     const int64_t gain = gs->ProductionPower - 50;
     const std::string line = LastSaid(ui);
     const bool super = line.rfind("スーパー生産力アップになりました！生産力が 50から ", 0) == 0;
-    if (super) EXPECT_TRUE(gain >= 17 && gain <= 24) << gain;
+    if (super) { EXPECT_TRUE(gain >= 17 && gain <= 24) << gain; }
     else EXPECT_TRUE(line.rfind("生産力を増強しました。生産力が 50から ", 0) == 0 && gain >= 4 && gain <= 7) << line;
     EXPECT_EQ(MaxShipQuantity(*gs), 100 * gs->ProductionPower);
     (super ? sawSuper : sawNormal) = true;

@@ -91,10 +91,11 @@ TEST(Catalog, ConsolesAndTheirMedia) {
   // Consoles on the market from the start have no release text; the others show their description.
   for (size_t i = 0; i < kHardwareCatalog.size(); ++i) {
     auto& h = kHardwareCatalog[i];
-    if (i == 0 || i == 2 || i == 4)
+    if (i == 0 || i == 2 || i == 4) {
       EXPECT_STREQ(h.releaseText, "") << i;
-    else if (i != 3)
+    } else if (i != 3) {
       EXPECT_STREQ(h.releaseText, h.description) << i;
+    }
   }
   EXPECT_EQ(std::string(kHardwareCatalog[3].releaseText).rfind(std::string(kMakerNames[1]) + "社が社運", 0), 0u);
 }
@@ -200,7 +201,11 @@ TEST(Catalog, GivenStaffRows) {
   for (const Row& r : rows) {
     const StaffRow& s = kStaffCatalog[r.index];
     EXPECT_EQ(s.face, r.face) << r.index;
-    if (r.name) EXPECT_STREQ(s.name, r.name); else EXPECT_EQ(s.name, nullptr) << r.index;
+    if (r.name) {
+      EXPECT_STREQ(s.name, r.name);
+    } else {
+      EXPECT_EQ(s.name, nullptr) << r.index;
+    }
     EXPECT_EQ((std::array<int64_t, 7>{s.fun, s.creativity, s.graphics, s.music, s.accuracy, s.speed, s.inspiration}),
               r.abilities) << r.index;
     EXPECT_EQ(s.techLimit, r.techLimit) << r.index;

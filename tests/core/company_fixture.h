@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "staff/hiring.h"
-#include "state/new_game.h"
+#include "engine/new_game.h"
 #include "ui/scripted_port.h"
 
 namespace hk::company_test {

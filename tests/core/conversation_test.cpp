@@ -15,11 +15,13 @@ namespace {
 // Keeps the resolved lines (the scripted port's events do not carry the badge).
 class LinePort : public ScriptedPort {
  public:
-  void ShowConversationLines(GameState& gs, const std::vector<ConversationLine>& lines) override {
-    openings.push_back(lines);
-    ScriptedPort::ShowConversationLines(gs, lines);
-  }
   std::vector<std::vector<ConversationLine>> openings;
+
+ protected:
+  void ShowConversationWindow(GameState& gs, const std::vector<ConversationLine>& lines) override {
+    openings.push_back(lines);
+    ScriptedPort::ShowConversationWindow(gs, lines);
+  }
 };
 
 std::unique_ptr<GameState> GameWithSecretaries() {

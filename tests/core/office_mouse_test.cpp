@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "state/new_game.h"
+#include "engine/new_game.h"
 #include "ui/office_mouse.h"
 #include "ui/office_plan.h"
 #include "ui/office_walk.h"
@@ -102,11 +102,11 @@ TEST_F(OfficeClicks, RightClickSendsOrRefusesByStress) {
 TEST_F(OfficeClicks, RoomSignOpensTheWindowOfTheRoomState) {
   struct RecordingPort : ScriptedPort {
     std::vector<std::string> opened;
-    void OpenDevelopmentStart(GameState&, int room) override { opened.push_back("start" + std::to_string(room)); }
+    void ShowDevelopmentStart(GameState&, int room) override { opened.push_back("start" + std::to_string(room)); }
     void ToggleDevelopmentDesk(GameState&, int room) override { opened.push_back("desk" + std::to_string(room)); }
     void ToggleConsoleDesk(GameState&, int room) override { opened.push_back("console" + std::to_string(room)); }
-    void OpenTenantWindow(GameState&, int floor) override { opened.push_back("floor" + std::to_string(floor)); }
-    void OpenSecretaryTalk(GameState&) override { opened.push_back("secretary"); }
+    void ShowTenantWindow(GameState&, int floor) override { opened.push_back("floor" + std::to_string(floor)); }
+    void ShowSecretaryTalk(GameState&) override { opened.push_back("secretary"); }
   } port;
   gs->DevRoom[1].state = 1;
   OfficeLeftClick(*gs, port, 192.5, 147.75);

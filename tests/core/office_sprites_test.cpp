@@ -8,7 +8,7 @@
 #include "development/planning.h"
 #include "development/shipping.h"
 #include "engine/frame_steps.h"
-#include "state/new_game.h"
+#include "engine/new_game.h"
 #include "ui/office_plan.h"
 #include "ui/scripted_port.h"
 #include "ui/sprites.h"

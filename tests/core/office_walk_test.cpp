@@ -8,7 +8,7 @@
 
 #include "common/seeded_game.h"
 #include "engine/frame_steps.h"
-#include "state/new_game.h"
+#include "engine/new_game.h"
 #include "ui/office_plan.h"
 #include "ui/office_walk.h"
 #include "ui/scripted_port.h"

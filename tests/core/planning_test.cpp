@@ -9,7 +9,7 @@
 #include "development/desk.h"
 #include "development/planning.h"
 #include "staff/hiring.h"
-#include "state/new_game.h"
+#include "engine/new_game.h"
 #include "ui/office_walk.h"
 #include "ui/scripted_port.h"
 
@@ -47,7 +47,7 @@ TEST(Planning, MeetingWeightsAlwaysSumTo100) {
       ASSERT_EQ(std::accumulate(w.begin(), w.end(), 0), 100) << "seed " << seed << " choice " << choice;
       for (int i = 0; i < 4; ++i) {
         EXPECT_GE(w[i], MeetingChoiceOf(choice).weights[i]);
-        if (choice >= 5) EXPECT_LE(w[i], MeetingChoiceOf(choice).weights[i] + 2);
+        if (choice >= 5) { EXPECT_LE(w[i], MeetingChoiceOf(choice).weights[i] + 2); }
       }
     }
   }
@@ -70,8 +70,8 @@ TEST(Planning, MeetingLinesFollowTheTitlesShipped) {
     const auto lines = MeetingLines(*gs, c.choice);
     ASSERT_EQ(lines.size(), c.lines);
     EXPECT_EQ(lines.front().rfind("ハードウェアが", 0) == 0, c.firstLine);
-    if (c.choice == 3) EXPECT_EQ(lines.back(), "売れないかもしれないな・・・。");
-    if (c.choice == 6) EXPECT_EQ(lines.back(), "んーでもやっぱり面白さや独創性が重要では・・・");
+    if (c.choice == 3) { EXPECT_EQ(lines.back(), "売れないかもしれないな・・・。"); }
+    if (c.choice == 6) { EXPECT_EQ(lines.back(), "んーでもやっぱり面白さや独創性が重要では・・・"); }
   }
 }
 

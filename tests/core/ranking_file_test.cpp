@@ -180,8 +180,9 @@ TEST(RankingBytes, EveryCutAndEveryChangedByteKeepsARecordWholeOrNotAtAll) {
   // A damaged file keeps only records as they were written, never one changed by the damage.
   auto check = [&recs](const std::string& bytes) {
     ArrivalRecords out{};
-    if (ParseRankingBytes(bytes, out) == RankingReadResult::Damaged)
+    if (ParseRankingBytes(bytes, out) == RankingReadResult::Damaged) {
       for (size_t j = 0; j < out.size(); ++j) ASSERT_TRUE(out[j] == recs[j] || out[j] == ArrivalRecord{}) << j;
+    }
   };
   for (size_t n = 0; n < good.size(); ++n) {
     ArrivalRecords out{};

@@ -13,7 +13,7 @@
 #include "persistence/save_items.h"
 #include "persistence/sjis.h"
 #include "state/game_state.h"
-#include "state/new_game.h"
+#include "engine/new_game.h"
 
 namespace hk {
 namespace {

@@ -15,7 +15,7 @@
 #include "persistence/window_places.h"
 #include "state/game_state.h"
 #include "state/master_data.h"
-#include "state/new_game.h"
+#include "engine/new_game.h"
 #include "ui/scripted_port.h"
 
 namespace hk {

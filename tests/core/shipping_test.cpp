@@ -399,7 +399,7 @@ TEST(Shipping, TenYearsOfAutoplayShipTitlesThatSellAndBringANewConsole) {
     if (shippedWhenNewConsole < 0)
       for (const std::string& c : consoles(l))
         if (!atStart.count(c)) shippedWhenNewConsole = shipped;
-    if (shipped > 0) EXPECT_EQ(l.find("best=-"), std::string::npos) << "a title on sale has a rank: " << l;
+    if (shipped > 0) { EXPECT_EQ(l.find("best=-"), std::string::npos) << "a title on sale has a rank: " << l; }
   }
   EXPECT_GE(shipped, 4);
   EXPECT_GT(sold, 10000);

@@ -11,7 +11,7 @@
 #include "engine/main_loop.h"
 #include "sim/sim_autoplay.h"
 #include "staff/hiring.h"
-#include "state/new_game.h"
+#include "engine/new_game.h"
 #include "ui/scripted_port.h"
 
 namespace hk {

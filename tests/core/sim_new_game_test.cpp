@@ -8,7 +8,7 @@
 #include "common/seeded_game.h"
 #include "engine/weekly_tick.h"
 #include "sim_process.h"
-#include "state/new_game.h"
+#include "engine/new_game.h"
 #include "ui/scripted_port.h"
 
 namespace hk {

@@ -6,7 +6,7 @@
 
 #include "engine/staff_behaviour.h"
 #include "staff/hiring.h"
-#include "state/new_game.h"
+#include "engine/new_game.h"
 #include "ui/office_walk.h"
 #include "ui/scripted_port.h"
 
@@ -61,7 +61,7 @@ TEST(StaffBehaviour, SecretarySendsToRestByModeAndBringsBack) {
     PersonRules(*o.gs, o.ui, o.person);
     EXPECT_EQ(o.person_().SentToRest == 1, c.sent);
     EXPECT_EQ(o.person_().Destination >= 18, c.sent);
-    if (c.sent) EXPECT_EQ(o.person_().ReturnSeat, 7);
+    if (c.sent) { EXPECT_EQ(o.person_().ReturnSeat, 7); }
   }
 
   Office o(7);

@@ -25,7 +25,7 @@ TEST(RecruitDraw, OffersOnlyFreePoolMembersInIndexOrderAndAtLeastFive) {
     for (size_t k = 0; k < list.size(); ++k) {
       EXPECT_LT(list[k], gs->RecruitPoolSize);
       EXPECT_EQ(gs->Staff[list[k]].Employed, 0) << list[k];
-      if (k > 0) EXPECT_LT(list[k - 1], list[k]);
+      if (k > 0) { EXPECT_LT(list[k - 1], list[k]); }
       seen.insert(list[k]);
     }
   }

@@ -10,7 +10,7 @@
 #include "state/catalog.h"
 #include "state/date_text.h"
 #include "state/master_data.h"
-#include "state/new_game.h"
+#include "engine/new_game.h"
 
 namespace hk {
 namespace {
@@ -350,7 +350,7 @@ TEST(NewGameOffice, GivenPositionsSizesAndDepths) {
     EXPECT_EQ(s.Y.get(), c.y) << c.what;
     EXPECT_EQ(s.Width.get(), c.w) << c.what;
     EXPECT_EQ(s.Height.get(), c.h) << c.what;
-    if (c.depth >= 0) EXPECT_EQ(s.Depth.get(), c.depth) << c.what;
+    if (c.depth >= 0) { EXPECT_EQ(s.Depth.get(), c.depth) << c.what; }
   }
   EXPECT_EQ(gs->Sprite[gs->SecretarySprite].SrcX.get(), 200);  // face 2
   EXPECT_EQ(gs->Sprite[gs->MonthSignSprite].SrcY.get(), 294);  // April

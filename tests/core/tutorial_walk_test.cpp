@@ -13,7 +13,7 @@
 #include "engine/main_loop.h"
 #include "staff/hiring.h"
 #include "state/game_state.h"
-#include "state/new_game.h"
+#include "engine/new_game.h"
 #include "ui/office_mouse.h"
 #include "ui/office_walk.h"
 #include "ui/scripted_port.h"

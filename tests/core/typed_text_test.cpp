@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "state/new_game.h"
-#include "state/typed_text.h"
+#include "engine/new_game.h"
+#include "persistence/typed_text.h"
 
 namespace hk {
 namespace {

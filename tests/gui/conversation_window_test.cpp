@@ -25,13 +25,14 @@ namespace {
 
 // The rules' calls reach the real windows, as in the application.
 class WindowPort : public UiPort {
- public:
-  void ShowConversationLines(GameState& gs, const std::vector<ConversationLine>& lines) override {
+ protected:
+  void ShowConversationWindow(GameState& gs, const std::vector<ConversationLine>& lines) override {
     RunConversationWindow(gs, lines);
   }
-  bool AskYesNo(GameState& gs, const std::string& question) override { return RunAnswerWindow(gs, question); }
-  using UiPort::MessageBox;
-  void MessageBox(GameState&, const std::string& text, MessageIcon) override { ADD_FAILURE() << text; }
+  bool ShowAnswerWindow(GameState& gs, const std::string& question) override { return RunAnswerWindow(gs, question); }
+  void ShowMessageBox(GameState&, const std::string& text, MessageIcon, const std::string&) override {
+    ADD_FAILURE() << text;
+  }
 };
 
 std::unique_ptr<GameState> Game() {

@@ -12,7 +12,7 @@
 
 #include "development/windows/milestone_meeting_windows.h"
 #include "state/game_state.h"
-#include "state/new_game.h"
+#include "engine/new_game.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/qt_port.h"
 
@@ -67,7 +67,7 @@ TEST(MilestoneMeeting, AlphaOpensInsideItsMeetingWindowAndTheFrameWaits) {
   EXPECT_TRUE(captions.contains("α版完成企画会議")) << captions.join(",").toStdString();
   EXPECT_EQ(r.phase, 1);
   EXPECT_EQ(framesWhileOpen, 0);
-  EXPECT_EQ(w.Port().ModalDepth(), 0);
+  EXPECT_EQ(gs->run.ModalWindows, 0);
 }
 
 }  // namespace hk

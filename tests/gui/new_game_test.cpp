@@ -67,8 +67,7 @@ TEST(NewGameWindows, ANormalGameOpensTheGameScreenWithTheFoundingEmployeeWalking
 
   // The one frame driver runs the new game: the founder walks away from the entrance.
   const int64_t x = gs->Sprite[0].X, y = gs->Sprite[0].Y;
-  QTest::qWaitFor([&] { return gs->run.FramesRun >= 10; }, 3000);
-  EXPECT_GE(gs->run.FramesRun, 10);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return gs->run.FramesRun >= 10; }, 3000)) << gs->run.FramesRun;
   EXPECT_TRUE(gs->Sprite[0].X != x || gs->Sprite[0].Y != y);
 }
 
@@ -85,7 +84,7 @@ TEST(NewGameWindows, ANewGameReplacesTheRunningOneWithoutAQuestion) {
   }
   gs->Money = 7;
   gs->Year = 5;
-  QTest::qWaitFor([&] { return gs->run.FramesRun >= 3; }, 3000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return gs->run.FramesRun >= 3; }, 3000));
   {
     ModalScript s;
     ChooseMode(s, GameStartChoice::Normal);
@@ -98,8 +97,8 @@ TEST(NewGameWindows, ANewGameReplacesTheRunningOneWithoutAQuestion) {
   EXPECT_EQ(gs->Year, 1);
   EXPECT_EQ(Employed(*gs).size(), 1u);
   const int64_t frames = gs->run.FramesRun;
-  QTest::qWaitFor([&] { return gs->run.FramesRun >= frames + 3; }, 3000);
-  EXPECT_GE(gs->run.FramesRun, frames + 3);  // still one loop, and it runs
+  // Still one loop, and it runs.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return gs->run.FramesRun >= frames + 3; }, 3000)) << gs->run.FramesRun - frames;
 }
 
 TEST(NewGameWindows, TheBeginnerPathGreetsThenStartsAtStepTwoWithTheBeginnersFunds) {

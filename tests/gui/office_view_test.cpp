@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "engine/frame_steps.h"
-#include "state/new_game.h"
+#include "engine/new_game.h"
 #include "ui/office_mouse.h"
 #include "ui/office_plan.h"
 #include "ui/office_walk.h"

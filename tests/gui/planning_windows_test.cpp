@@ -10,10 +10,11 @@
 #include <memory>
 
 #include "common/seeded_game.h"
+#include "development/office_scenes.h"
 #include "development/planning.h"
 #include "development/windows/desk_window.h"
 #include "development/windows/planning_windows.h"
-#include "state/new_game.h"
+#include "engine/new_game.h"
 #include "ui/scripted_port.h"
 
 namespace hk {
@@ -50,7 +51,7 @@ TEST(PlanningWindows, MeetingRunsItsScenarioOnceAndStoresTheWeights) {
   MeetingWindow* seen = nullptr;
   // Every conversation of the meeting spins the event loop, as a modal window would.
   ui.whileOpen = [&](GameState&) { QTest::qWait(250); };
-  MeetingWindow w(*gs, ui, 0);
+  MeetingWindow w(*gs, ui, kScenePlanning);
   seen = &w;
   w.exec();
   EXPECT_EQ(seen->Runs(), 1);

@@ -24,7 +24,7 @@
 #include "modal_script.h"
 #include "gui/window_shot.h"
 #include "state/game_state.h"
-#include "state/new_game.h"
+#include "engine/new_game.h"
 #include "ui/format_money.h"
 #include "ui/scripted_port.h"
 #include "ui/windows/main_window.h"

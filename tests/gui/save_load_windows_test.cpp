@@ -25,7 +25,7 @@
 #include "persistence/windows/rank100_window.h"
 #include "persistence/windows/window_place_keeper.h"
 #include "state/game_state.h"
-#include "state/new_game.h"
+#include "engine/new_game.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/new_game_command.h"
 #include "ui/scripted_port.h"

@@ -16,7 +16,7 @@
 #include "development/windows/shipping_windows.h"
 #include "development/shipping.h"
 #include "state/game_state.h"
-#include "state/new_game.h"
+#include "engine/new_game.h"
 #include "ui/format_money.h"
 #include "ui/scripted_port.h"
 

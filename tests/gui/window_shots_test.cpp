@@ -35,7 +35,7 @@
 #include "staff/windows/recruit_window.h"
 #include "staff/windows/renewal_window.h"
 #include "state/game_state.h"
-#include "state/new_game.h"
+#include "engine/new_game.h"
 #include "state/windows/game_start_window.h"
 #include "state/windows/new_game_window.h"
 #include "ui/scripted_port.h"

@@ -129,7 +129,6 @@ ExpansionWindow::ExpansionWindow(GameState& gs, UiPort& ui, int chosen, QWidget*
   connect(cancel_, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
 }
 
-QString ExpansionWindow::ExplanationText() const { return explanation_->text(); }
 QString ExpansionWindow::FeeText() const { return fee_->text(); }
 
 void RunExpansionCommand(GameState& gs, UiPort& ui, int kind) {

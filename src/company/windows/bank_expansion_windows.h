@@ -42,7 +42,6 @@ class ExpansionWindow : public GameDialog {
   ExpansionWindow(GameState& gs, UiPort& ui, int kind, QWidget* parent = nullptr);
   QPushButton* DecideButton() { return decide_; }
   QPushButton* CancelButton() { return cancel_; }
-  QString ExplanationText() const;
   QString FeeText() const;
 
  private:

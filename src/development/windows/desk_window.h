@@ -25,7 +25,6 @@ class DevDeskWindow : public QWidget {
   QString Text(const char* field) const;  // a figure by name, for tests: "progress", "percent", ...
   RoomFiguresPanel* Figures() { return figures_; }
   PictureButton* ShipButton() { return ship_; }
-  PictureButton* AdvertiseButton() { return advertise_; }
   PictureButton* StopButton() { return stop_; }
   // Closes the desk (its frame too); the room goes on without it.
   void CloseDesk();

@@ -55,8 +55,6 @@ class CompletionWindow : public GameDialog {
   CompletionWindow(GameState& gs, UiPort& ui, int room, QWidget* parent = nullptr);
 
   QPushButton* ShipButton() { return ship_; }
-  QPushButton* BugsButton() { return bugs_; }
-  QPushButton* TalkButton() { return talk_; }
   bool ShipChosen() const { return shipChosen_; }
   // The first tick's comments (the timer fires once and stops itself first).
   void FirstTick();

@@ -29,7 +29,6 @@ class OwnTitleListView : public QWidget {
   // The 100 ms tick: caption, rebuild and figures as OwnListRefresh asks.
   void Tick();
   TitleListView* List() const { return list_; }
-  int TitleAt(int row) const { return order_[static_cast<size_t>(row)]; }
   // A press on a row's name (select) or stock cell (reshipping), as the player makes it.
   void PressName(int row);
   void PressStock(int row);
@@ -72,7 +71,6 @@ class TitleDetailsView : public QWidget {
   void Tick();  // shows SelectedTitle
   QString Figure(const char* name) const;  // "name", "sold", "stock", "date", "console", "contest", "review"
   SalesGraph* Graph() const { return graph_; }
-  QAbstractButton* ReshipButton() const { return reship_; }
   int ContestPicture() const { return contestPicture_; }
   int ReviewPicture() const { return reviewPicture_; }
 

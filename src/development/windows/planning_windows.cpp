@@ -141,7 +141,6 @@ void SelectionWindow::KaihatuCostKeisan() {
 }
 
 QString SelectionWindow::PointsText() const { return points_->text(); }
-QString SelectionWindow::CostText() const { return cost_->text(); }
 
 void SelectionWindow::RequestMeeting() {
   if (!RequestPlanningMeeting(gs_, ui_)) return;
@@ -157,15 +156,17 @@ const char* MeetingCaption(int scenario) {
       "重大なバグ", "専門誌の取材", "容量増量", "開発器材故障", "高度なプログラム成功！", "消費者団体",
       "消費者団体", "弁護士と運送会社に交渉", "弁護士と小売店に交渉", "ナゾプンテ！", "出版社と交渉",
       "高度なプログラム超成功！"};
-  return scenario >= 0 && scenario < 18 ? captions[scenario] : "";
+  static_assert(std::size(captions) == kMeetingScenarioCount);
+  return scenario >= 0 && scenario < kMeetingScenarioCount ? captions[scenario] : "";
 }
 
 namespace {
 // The picture of each scenario; the advertising scene shows its medium's.
 int ScenePicture(int scenario, int adMedium) {
   static const int pictures[] = {0, 0, 10, 2, 0, 0, 11, 12, 27, 11, 16, 15, 15, 12, 12, 17, 2, 16};
+  static_assert(std::size(pictures) == kMeetingScenarioCount);
   if (scenario == kAdvertisingScenario) return AdSceneOf(adMedium).picture;
-  return scenario >= 0 && scenario < 18 ? pictures[scenario] : 0;
+  return scenario >= 0 && scenario < kMeetingScenarioCount ? pictures[scenario] : 0;
 }
 }  // namespace
 

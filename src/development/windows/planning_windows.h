@@ -44,11 +44,9 @@ class SelectionWindow : public GameDialog {
  public:
   SelectionWindow(GameState& gs, UiPort& ui, QWidget* parent = nullptr);
   QTableWidget* Consoles() { return consoles_; }
-  QTableWidget* Tiers() { return tiers_; }
   QPushButton* MeetingButton() { return meeting_; }
   QPushButton* CancelButton() { return cancel_; }
   QString PointsText() const;
-  QString CostText() const;
   bool MeetingRequested() const { return meetingRequested_; }
   // Clicks on a row as the player makes them (row of the list, not the table index).
   void ClickConsoleRow(int row);

@@ -20,7 +20,6 @@ class CrossReviewWindow : public GameDialog {
   CrossReviewWindow(GameState& gs, UiPort& ui, int title, QWidget* parent = nullptr);
 
   QPushButton* CloseButton() { return close_; }
-  const ReviewSession& Session() const { return session_; }
   QString CommentText(int reviewer) const;
   // One 100 ms step. The timer is stopped while the step can open windows.
   void Tick();

@@ -95,7 +95,6 @@ bool RoomFiguresPanel::Greyed(const char* field) const {
   return l && l->styleSheet() == kGrey;
 }
 
-int RoomFiguresPanel::BarValue() const { return bar_->value(); }
 
 void RoomFiguresPanel::Refresh() {
   const hk::DevRoom& r = gs_.DevRoom[room_];

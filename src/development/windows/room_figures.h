@@ -24,7 +24,6 @@ class RoomFiguresPanel : public QWidget {
   QString Text(const char* field) const;
   QLabel* Figure(const char* field) const;
   bool Greyed(const char* field) const;  // the genre or content not chosen yet
-  int BarValue() const;
 
  private:
   QLabel* AddFigure(const char* name, const QString& caption, int row, int col, int minWidth);

@@ -12,7 +12,6 @@
 #include <algorithm>
 
 #include "development/shipping.h"
-#include "engine/clock.h"
 #include "state/game_state.h"
 #include "ui/format_money.h"
 
@@ -237,11 +236,8 @@ void RunShippingWindow(GameState& gs, UiPort& ui, int room) {
   int title = -1;
   {
     ShippingWindow w(gs, ui, room);
-    // The media window comes up over it; the shipping window keeps the clock stopped afterwards.
-    QTimer::singleShot(0, &w, [&gs, room] {
-      RunMediaWindow(gs, room, true);
-      StopClock(gs);
-    });
+    // The media window comes up over it.
+    QTimer::singleShot(0, &w, [&gs, room] { RunMediaWindow(gs, room, true); });
     w.exec();
     title = w.ShippedTitle();
   }

@@ -23,10 +23,7 @@ class ProfitTableWindow : public GameDialog {
 
   QPushButton* ConfirmButton() { return confirm_; }
   QPushButton* CancelButton() { return cancel_; }
-  QPushButton* QuantityUp() { return qtyUp_; }
   QPushButton* QuantityDown() { return qtyDown_; }
-  QPushButton* PriceUp() { return priceUp_; }
-  QPushButton* PriceDown() { return priceDown_; }
   QString FigureText(const char* name) const;
   // One tick of the spinner timer.
   void SpinnerTick();

@@ -44,7 +44,6 @@ class TitleListView : public QWidget {
   // Widths that show every heading and text whole; the list asks for them as its least width.
   void FitColumns();
   int ColumnX(int column) const;
-  int ColumnWidth(int column) const { return widths_[static_cast<size_t>(column)]; }
   int ColumnAt(int x) const;
   int RowAt(int y) const;  // y in the widget; -1 outside the rows
   int ListHeight() const { return kRowPitch * RowCount() + 4; }

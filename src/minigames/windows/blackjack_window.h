@@ -13,7 +13,6 @@ namespace hk {
 class BlackjackWindow : public CasinoWindow {
  public:
   BlackjackWindow(GameState& gs, UiPort& ui, QWidget* parent = nullptr);
-  CardPlace* HandPlace(int side, int place) const { return hand_[side][place]; }
   QLabel* TotalText(int side) const { return totals_[side]; }
 
  protected:

@@ -28,7 +28,6 @@ class CardChangeWindow : public CasinoWindow {
  public:
   CardChangeWindow(GameState& gs, UiPort& ui, QWidget* parent = nullptr);
   QPushButton* HowToButton() const { return howTo_; }
-  CardPlace* Pile() const { return pile_; }
   QLabel* PlayedCount() const { return played_; }
 
  protected:

@@ -28,12 +28,6 @@ RaceCardView::RaceCardView(const GameState& gs, QWidget* parent) : QWidget(paren
   setFixedSize(w + 1, headerH_ + kRacePosts * rowH_ + 1);
 }
 
-std::vector<QString> RaceCardView::HeaderTexts() {
-  std::vector<QString> h;
-  for (const char* t : kHeaders) h.push_back(QString::fromUtf8(t));
-  return h;
-}
-
 // Every text a column can ever hold is measured: the catalogue's names, the widest numbers.
 void RaceCardView::MeasureColumns() {
   const QFontMetrics fm(font());

@@ -19,7 +19,6 @@ class RaceCardView : public QWidget {
   void Refresh() { update(); }
   // The texts of one row as shown, column by column (for tests).
   std::vector<QString> RowTexts(int post) const;
-  static std::vector<QString> HeaderTexts();
 
  protected:
   void paintEvent(QPaintEvent* e) override;

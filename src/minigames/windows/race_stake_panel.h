@@ -36,7 +36,6 @@ class RaceStakePanel : public QWidget {
   void RefreshStake(int row);
   void SetBettingOpen(bool open);
 
-  QPushButton* WinButton() { return winButton_; }
   QPushButton* ExactaButton() { return exactaButton_; }
   PictureButton* PlusButton(int row) { return plus_[row]; }
   PictureButton* MinusButton(int row) { return minus_[row]; }

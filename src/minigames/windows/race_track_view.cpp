@@ -47,8 +47,6 @@ RaceTrackView::RaceTrackView(const GameState& gs, int scale, QWidget* parent)
 void RaceTrackView::LoadPictures() {
   backgrounds_ = {LoadImage("Graphic/Beibazyo.bmp"), LoadImage("Graphic/Beibazyo2.bmp"), LoadImage("Graphic/Beibazyo3.bmp")};
   sprites_ = MaskedSheet(LoadImage("Graphic/KeibaC.bmp"), LoadImage("Graphic/KeibaM.bmp"));
-  picturesLoaded_ = !sprites_.isNull();
-  for (const QImage& b : backgrounds_) picturesLoaded_ = picturesLoaded_ && !b.isNull();
 }
 
 QRect RaceTrackView::Scaled(const QRect& r) const {

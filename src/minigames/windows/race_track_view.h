@@ -21,7 +21,6 @@ class RaceTrackView : public QWidget {
   void ShowTick();
   // The composed picture at 1x (for tests and screenshots).
   const QImage& Frame() const { return frame_; }
-  bool PicturesLoaded() const { return picturesLoaded_; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -35,7 +34,6 @@ class RaceTrackView : public QWidget {
 
   const GameState& gs_;
   int scale_ = 1;
-  bool picturesLoaded_ = false;
   std::array<QImage, 3> backgrounds_;  // start, back straight, home straight
   QImage sprites_;                     // runner sheet with its mask applied as transparency
   QImage frame_;                       // the composed view at 1x

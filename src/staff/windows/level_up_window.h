@@ -23,7 +23,6 @@ class LevelUpWindow : public GameDialog {
   // One 100 ms tick (public for tests): the super level-up's word at tick 0, spinning cells, and
   // a value settling at ticks 20, 25, ... 50.
   void Tick();
-  int TickCount() const { return tick_; }
   QString CellText(int value) const { return cells_[static_cast<size_t>(value)]->text(); }
   bool Settled(int value) const { return settled_[static_cast<size_t>(value)]; }
   QPushButton* CloseButton() const { return close_; }

@@ -35,7 +35,6 @@ class RosterView : public QWidget {
   // Where a row's name is drawn (in the list's coordinates), for the mouse.
   QRect NameRect(int row) const;
   QWidget* List() const;
-  QScrollArea* Scroller() const { return scroll_; }
   // The texts a row shows now: place, name, level, abilities, stress, experience.
   QStringList RowTexts(int row) const;
   QColor StressColour(int row) const;

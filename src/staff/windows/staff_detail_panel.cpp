@@ -76,8 +76,6 @@ void StaffDetailPanel::ShowStaff(int64_t staff) {
   update();
 }
 
-int StaffDetailPanel::TechRowCount() const { return techRows_ ? techRows_->findChildren<QLabel*>().size() : 0; }
-bool StaffDetailPanel::TechListVisible() const { return !techArea_->isHidden(); }
 
 void StaffDetailPanel::paintEvent(QPaintEvent*) {
   QPainter p(this);

@@ -20,8 +20,6 @@ class StaffDetailPanel : public QWidget {
   void ShowStaff(int64_t staff);
   int64_t Shown() const { return staff_; }
   // The technology rows now in the list (for tests).
-  int TechRowCount() const;
-  bool TechListVisible() const;
 
  protected:
   void paintEvent(QPaintEvent*) override;

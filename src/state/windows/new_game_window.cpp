@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "state/game_state.h"
-#include "state/typed_text.h"
+#include "persistence/typed_text.h"
 #include "ui/port.h"
 
 namespace hk {

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "engine/clock.h"
 #include "state/game_state.h"
 #include "ui/windows/conversation_window.h"
 #include "ui/windows/display_services.h"
@@ -12,7 +11,7 @@
 namespace hk {
 
 AnswerWindow::AnswerWindow(GameState& gs, const QString& question, QWidget* parent)
-    : QDialog(parent ? parent : MainWindowWidget()), gs_(gs), question_(question) {
+    : QDialog(parent ? parent : MainWindowWidget()), question_(question) {
   setObjectName("fGMKoudou");
   setModal(true);
   RemoveCloseItem(this);
@@ -38,13 +37,7 @@ AnswerWindow::AnswerWindow(GameState& gs, const QString& question, QWidget* pare
 
 int AnswerWindow::exec() {
   CenterOnMainWindow(this);
-  StopClock(gs_);
   return QDialog::exec();
-}
-
-void AnswerWindow::done(int r) {
-  StartClock(gs_);
-  QDialog::done(r);
 }
 
 void AnswerWindow::paintEvent(QPaintEvent*) {

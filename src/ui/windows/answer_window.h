@@ -25,11 +25,9 @@ class AnswerWindow : public QDialog {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
-  void done(int r) override;
   void reject() override {}  // only the two buttons close it
 
  private:
-  GameState& gs_;
   QString question_;
   QPushButton* yes_;
   QPushButton* no_;

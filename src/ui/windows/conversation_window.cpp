@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QTextLayout>
 
-#include "engine/clock.h"
 #include "state/game_state.h"
 #include "ui/windows/display_services.h"
 
@@ -143,8 +142,6 @@ int ConversationWindow::exec() {
     move(g_lastPosition);
   else
     CenterOnMainWindow(this);
-  stoppedClock_ = gs_.run.MainClock;
-  if (stoppedClock_) StopClock(gs_);
   face_.Show(MouthFrame::Closed);
   typing_.start();
   return QDialog::exec();
@@ -173,8 +170,6 @@ void ConversationWindow::mouseReleaseEvent(QMouseEvent* e) {
 void ConversationWindow::done(int r) {
   typing_.stop();
   g_lastPosition = pos();
-  if (stoppedClock_) StartClock(gs_);  // only the clock this window stopped
-  stoppedClock_ = false;
   QDialog::done(r);
 }
 

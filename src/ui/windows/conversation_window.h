@@ -80,7 +80,6 @@ class ConversationWindow : public QDialog {
   PortraitFrames face_;
   QString speakerLine_;
   bool badge_ = false;
-  bool stoppedClock_ = false;
   QTimer typing_;
   QRect textBox_;
 };

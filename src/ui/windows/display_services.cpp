@@ -68,13 +68,13 @@ GameDialog::GameDialog(GameState& gs, QWidget* parent) : QDialog(parent ? parent
 }
 
 int GameDialog::exec() {
-  StopClock(gs_);
+  // A window the player opens from a menu follows the modal-window rule too; inside a window
+  // of the port this changes nothing.
+  ModalWindowScope open(gs_);
   adjustSize();
   setFixedSize(size());
   CenterOnMainWindow(this);
-  int r = QDialog::exec();
-  StartClock(gs_);
-  return r;
+  return QDialog::exec();
 }
 
 }  // namespace hk

@@ -308,7 +308,7 @@ void MainWindow::EnterGameScreen() {
 }
 
 void MainWindow::FrameTick() {
-  bool modal = QApplication::activeModalWidget() != nullptr || port_->ModalDepth() > 0;
+  bool modal = QApplication::activeModalWidget() != nullptr;
   TickOutcome t = DriveTick(gs_, *port_, modal);
   if (t == TickOutcome::FrameRan) emit frameDone();
 }

@@ -4,7 +4,7 @@
 #include "staff/hiring.h"
 #include "staff/windows/staff_commands.h"
 #include "state/game_state.h"
-#include "state/new_game.h"
+#include "engine/new_game.h"
 #include "state/windows/game_start_window.h"
 #include "state/windows/new_game_window.h"
 #include "ui/tutorial.h"

@@ -12,7 +12,6 @@
 #include "development/windows/milestone_meeting_windows.h"
 #include "development/windows/review_windows.h"
 #include "development/windows/shipping_windows.h"
-#include "engine/clock.h"
 #include "staff/challenge.h"
 #include "staff/secretary.h"
 #include "staff/windows/challenge_window.h"
@@ -28,22 +27,15 @@ namespace hk {
 
 QtPort::QtPort(MainWindow& main) : main_(main), sound_(&main) {}
 
-void QtPort::ShowConversationLines(GameState& gs, const std::vector<ConversationLine>& lines) {
-  Modal m(*this);
+void QtPort::ShowConversationWindow(GameState& gs, const std::vector<ConversationLine>& lines) {
   RunConversationWindow(gs, lines);
 }
 
-bool QtPort::AskYesNo(GameState& gs, const std::string& question) {
-  Modal m(*this);
+bool QtPort::ShowAnswerWindow(GameState& gs, const std::string& question) {
   return RunAnswerWindow(gs, question);
 }
 
-void QtPort::MessageBox(GameState& gs, const std::string& text, MessageIcon icon) {
-  MessageBox(gs, text, icon, gs.run.GameTitleText);
-}
-
-void QtPort::MessageBox(GameState& gs, const std::string& text, MessageIcon icon, const std::string& caption) {
-  Modal m(*this);
+void QtPort::ShowMessageBox(GameState& gs, const std::string& text, MessageIcon icon, const std::string& caption) {
   QMessageBox box(&main_);
   box.setWindowTitle(Q(caption));
   box.setText(Q(text));
@@ -63,113 +55,91 @@ void QtPort::PlaySoundCode(GameState& gs, int code) {
   if (gs.run.SoundOff == 0) sound_.Play(code);
 }
 
-void QtPort::ContractRenewalWindow(GameState& gs) {
-  Modal m(*this);
+void QtPort::ShowContractRenewalWindow(GameState& gs) {
   RunRenewalWindow(gs, *this);
 }
 
-void QtPort::MilestoneWindow(GameState& gs, int title, int level) {
-  Modal m(*this);
+void QtPort::ShowMilestoneWindow(GameState& gs, int title, int level) {
   RunSalesMilestoneWindow(gs, *this, title, level);
 }
 
-void QtPort::AlphaMeetingWindow(GameState& gs, int room) {
-  Modal m(*this);
+void QtPort::ShowAlphaMeetingWindow(GameState& gs, int room) {
   MilestoneMeeting(gs, kSceneAlpha);  // the rule has set CurrentRoom to `room`
 }
 
-void QtPort::BetaMeetingWindow(GameState& gs, int room) {
-  Modal m(*this);
+void QtPort::ShowBetaMeetingWindow(GameState& gs, int room) {
   MilestoneMeeting(gs, kSceneBeta);
 }
 
 void QtPort::MilestoneMeeting(GameState& gs, int scenario) {
-  // The meeting window stands behind the choice window, with the clock stopped while it is open.
-  const bool wasRunning = gs.run.MainClock;
-  StopClock(gs);
+  // The meeting window stands behind the choice window.
   MeetingWindow meeting(gs, *this, scenario);
   meeting.exec();
-  if (wasRunning) StartClock(gs);
 }
 
-void QtPort::CompletionWindow(GameState& gs, int room) {
-  Modal m(*this);
+void QtPort::ShowCompletionWindow(GameState& gs, int room) {
   RunCompletionWindow(gs, *this, room);
 }
 
-void QtPort::ShippingWindow(GameState& gs, int room) {
+void QtPort::ShowShippingWindow(GameState& gs, int room) {
   if (gs.DevRoom[room].state != 1) return;  // the own console ships through its own window
   const int64_t titlesBefore = gs.OwnTitleCount;
-  {
-    Modal m(*this);
-    RunShippingWindow(gs, *this, room);
-  }
+  RunShippingWindow(gs, *this, room);
   if (gs.OwnTitleCount > titlesBefore) ShowTitleDetails(main_);  // the new title, selected by the shipping
 }
 
-void QtPort::CrossReviewWindow(GameState& gs, int title) {
-  Modal m(*this);
+void QtPort::ShowCrossReviewWindow(GameState& gs, int title) {
   RunCrossReviewWindow(gs, *this, title);
 }
 
-void QtPort::HallOfFameWindow(GameState& gs, int) {
-  Modal m(*this);
+void QtPort::ShowHallOfFameWindow(GameState& gs, int) {
   RunHallOfFameWindow(gs);
 }
 
-void QtPort::ReshippingWindow(GameState& gs, int title) {
-  Modal m(*this);
+void QtPort::ShowReshippingWindow(GameState& gs, int title) {
   RunReshippingWindow(gs, *this, title);
 }
 
-void QtPort::AdvertisingWindow(GameState& gs, int room) {
-  Modal m(*this);
+void QtPort::ShowAdvertisingWindow(GameState& gs, int room) {
   RunAdvertisingWindow(gs, *this, room);
 }
 
-void QtPort::OpenDevelopmentStart(GameState& gs, int room) { PlanningWindows(gs, room); }
+void QtPort::ShowDevelopmentStart(GameState& gs, int room) { ShowPlanningWindows(gs, room); }
 
-void QtPort::PlanningWindows(GameState& gs, int room) {
-  Modal m(*this);
+void QtPort::ShowPlanningWindows(GameState& gs, int room) {
   RunPlanningWindows(gs, *this, room);
 }
 
 void QtPort::ToggleDevelopmentDesk(GameState& gs, int room) { hk::ToggleDevelopmentDesk(gs, *this, room); }
 
-void QtPort::OpenSecretaryTalk(GameState& gs) { ConsultSecretary(gs, *this); }
+void QtPort::ShowSecretaryTalk(GameState& gs) { ConsultSecretary(gs, *this); }
 
-void QtPort::LevelUpWindow(GameState& gs, int staff, bool super, const std::array<int64_t, 7>& gains) {
-  Modal m(*this);
+void QtPort::ShowLevelUpWindow(GameState& gs, int staff, bool super, const std::array<int64_t, 7>& gains) {
   RunLevelUpWindow(gs, *this, staff, LevelUpGains{super, gains});
 }
 
-void QtPort::AdvancedProgramWindow(GameState& gs, int staff) {
-  int scene = 0;
-  {
-    Modal m(*this);
-    scene = RunChallengeWindow(gs, staff);
-  }
+void QtPort::ShowAdvancedProgramWindow(GameState& gs, int staff) {
+  const int scene = RunChallengeWindow(gs, staff);
   OpenChallengeScene(gs, *this, scene);  // the challenge window has closed
 }
 
-void QtPort::LearnTechnologyWindow(GameState& gs, int staff) {
-  Modal m(*this);
+void QtPort::ShowLearnTechnologyWindow(GameState& gs, int staff) {
   LearningButton(gs, *this, staff);
 }
 
 void QtPort::UseTechnology(GameState& gs, int staff, int technology) {
-  Modal m(*this);
   hk::UseTechnology(gs, *this, staff, technology);
 }
 
-void QtPort::TechnologyPurchaseWindow(GameState& gs) {
-  Modal m(*this);
+void QtPort::ShowTechnologyPurchaseWindow(GameState& gs) {
   TechnologyPurchaseButton(gs, *this);
 }
 
-void QtPort::MeetingScene(GameState& gs, int scenario, int) {
-  if (!OfficeSceneBuilt(scenario)) return;  // a scene without its rules shows nothing yet
-  Modal m(*this);
+void QtPort::ShowMeetingScene(GameState& gs, int scenario, int) {
+  if (!OfficeSceneBuilt(scenario)) {
+    WindowNotBuilt(("meeting (scene " + std::to_string(scenario) + ")").c_str());
+    return;
+  }
   MilestoneMeeting(gs, scenario);  // the scene runs in the window's first tick
 }
 

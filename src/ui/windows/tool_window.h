@@ -81,19 +81,15 @@ class ToolWindow : public QWidget {
   ToolPageKind Shown() const { return shown_; }
   // Every text label of the window, for tests of what is shown.
   QString CompanyText(const char* field) const;
-  QAbstractButton* LevelUpButton() const { return levelUp_; }
   QAbstractButton* FireButton() const { return fire_; }
   QAbstractButton* AbilityTab() const { return abilityTab_; }
   QAbstractButton* TechTab() const { return techTab_; }
   QPushButton* LearnButton() const { return learn_; }
-  QPushButton* UseButton() const { return use_; }
   QPushButton* BuyButton() const { return buy_; }
   QPushButton* TenantButton(int floor) const { return tenants_[static_cast<size_t>(floor)]; }
   RowList* StaffTechList() const { return staffTech_; }
-  RowList* OwnedList() const { return owned_; }
   RowList* GenreList() const { return genres_; }
   QWidget* Page(ToolPageKind k) const;
-  int64_t ShownStaff() const { return staffShown_; }
   QString StaffText(const char* field) const;
   // Sets of texts and pictures since the window opened (the refresh must not set unchanged ones).
   int Sets() const { return sets_; }
@@ -106,7 +102,6 @@ class ToolWindow : public QWidget {
  private:
   QWidget* BuildCompanyPage();
   QWidget* BuildStaffPage();
-  QWidget* BuildAbilityView();
   QWidget* BuildTechView();
   QWidget* BuildTechnologyPage();
   void RefreshCompany();

@@ -1,5 +1,5 @@
 // Typed-text rule, on top of the code-page filter.
-#include "state/typed_text.h"
+#include "persistence/typed_text.h"
 
 #include "persistence/sjis.h"
 

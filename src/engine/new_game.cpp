@@ -1,14 +1,15 @@
 // The new-game set-up, step by step in the order the game has always used (sprite indexes and
 // random draws depend on it).
-#include "ui/office_furnish.h"
-#include "state/new_game.h"
+#include "engine/new_game.h"
 
+#include "persistence/typed_text.h"
 #include "state/catalog.h"
 #include "state/master_data.h"
 #include "state/office_layout.h"
 #include "state/sprite_store.h"
-#include "state/typed_text.h"
 #include "state/window_index.h"
+#include "ui/office_furnish.h"
+#include "ui/office_plan.h"
 
 namespace hk {
 
@@ -100,12 +101,16 @@ int64_t Create(GameState& gs, const SpritePlacement& s) {
   return CreateSprite(gs, s.x, s.y, s.srcX, s.srcY, s.width, s.height, s.depthOffset);
 }
 
-// Desks of places 6..17 stand at the place's centre, their chairs in front.
+// Furniture is created unplaced, in its fixed order; FurnishOffice puts it where the office plan
+// has it (the plan is the one place that says where furniture stands).
+int64_t CreateFurniture(GameState& gs) { return CreateSprite(gs, 0, 0, 0, 0, 0, 0, 0); }
+// Computers and study screens start hidden until a rule shows them.
+int64_t CreateHiddenFurniture(GameState& gs) { return CreateSprite(gs, kHiddenX, 0, 0, 0, 0, 0, 0); }
+
+// Desks of places 6..17, each created just before its chair.
 void CreateDeskAndChair(GameState& gs, int place) {
-  const Point c = kPlaceCentre[place];
-  CreateSprite(gs, c.x - 22, c.y - 17, kDeskCell.x, kDeskCell.y, kDeskW, kDeskH, kDeskH);
-  const Point chairCell = (place == 9 || place == 15) ? kEmptyChairCellSide : kEmptyChairCell;
-  gs.Seat[place].ChairSprite = CreateSprite(gs, c.x - 6, c.y - 2, chairCell.x, chairCell.y, kChairW, kChairH, kChairH);
+  CreateFurniture(gs);
+  gs.Seat[place].ChairSprite = CreateFurniture(gs);
 }
 
 void CreateMark(GameState& gs, int place) {
@@ -129,46 +134,34 @@ void CreateOfficePersons(GameState& gs) {
 
 void CreateWorkstations(GameState& gs) {
   for (int place = 1; place <= 5; ++place) {
-    const Point chair = kWorkstationChair[place - 1];
-    const Point chairCell = place == 5 ? kEmptyChairCellSide : kEmptyChairCell;
     const Point c = kPlaceCentre[place];
-    gs.Seat[place].ChairSprite = CreateSprite(gs, chair.x, chair.y, chairCell.x, chairCell.y, kChairW, kChairH, kChairH);
-    gs.Seat[place].ScreenSprite =
-        CreateSprite(gs, kHiddenX, c.y - 26, kScreenCell.x, kScreenCell.y, kScreenW, kScreenH, kScreenH);
+    gs.Seat[place].ChairSprite = CreateFurniture(gs);
+    gs.Seat[place].ScreenSprite = CreateHiddenFurniture(gs);
     gs.Seat[place].LearnBarSprite = CreateSprite(gs, kHiddenX, c.y - 40, kBarCell.x, kBarCell.y, kBarW, kBarH, kBarH);
   }
 }
 
 void CreateRoomSprites(GameState& gs, int room) {
-  const Point sign = kRoomSign[room];
+  const PlanPoint sign = kRoomSignAt[room];
   gs.DevRoom[room].signFigure = CreateSprite(gs, kHiddenX, sign.y, kSignCell.x, kSignCell.y, kSignW, kSignH, 0);
   gs.DevRoom[room].gaugeFigure = CreateSprite(gs, kHiddenX, sign.y + 2, kBarCell.x, kBarCell.y, kBarW, kBarH, 0);
 }
 
-void CreateTable(GameState& gs, int room) {
-  const Point t = kRoomTable[room];
-  CreateSprite(gs, t.x, t.y, kTableCell.x, kTableCell.y, kTableW, kTableH, kTableH);
-}
 
 void CreateOfficeSprites(GameState& gs) {
   CreateWorkstations(gs);
   for (int place = 1; place <= 6; ++place) CreateMark(gs, place);
   for (size_t person = 0; person <= 16; ++person)
     gs.Character[person].BalloonSprite = CreateSprite(gs, kHiddenX, 0, 0, 0, 0, 0, kBalloonDepth);
-  for (int place = 1; place <= 17; ++place) {
-    const Point c = kPlaceCentre[place];
-    gs.Seat[place].ComputerSprite = CreateSprite(gs, kHiddenX, c.y - 20, kComputerCell.x, kComputerCell.y, kComputerW,
-                                                 kComputerH, kComputerDepth);
-  }
+  for (int place = 1; place <= 17; ++place) gs.Seat[place].ComputerSprite = CreateHiddenFurniture(gs);
   CreateDeskAndChair(gs, 6);
   for (int place = 6; place <= 17; ++place) CreateMark(gs, place);  // place 6 gets a second mark
   for (int place = 7; place <= 11; ++place) CreateDeskAndChair(gs, place);
-  CreateTable(gs, 0);
+  CreateFurniture(gs);  // room 1's table
   CreateRoomSprites(gs, 0);
   CreateRoomSprites(gs, 1);
   for (int room = 0; room < 2; ++room)
-    gs.RoomMarkers[room].markerFigure =
-        CreateSprite(gs, kHiddenX, kRoomTable[room].y, kMarkerCell.x, kMarkerCell.y, kMarkerW, kMarkerH, 0);
+    gs.RoomMarkers[room].markerFigure = CreateHiddenFurniture(gs);
   for (int place = 6; place <= 17; ++place) {
     const Point c = kPlaceCentre[place];
     gs.Seat[place].GaugeSprite = CreateSprite(gs, kHiddenX, c.y - 30, kGaugeIconCell.x, kGaugeIconCell.y, kGaugeIconW,
@@ -177,16 +170,16 @@ void CreateOfficeSprites(GameState& gs) {
         CreateSprite(gs, kHiddenX, c.y - 16, kBarCell.x, kBarCell.y, kBarW, kBarH, kGaugeDepth);
   }
   for (int place = 12; place <= 17; ++place) CreateDeskAndChair(gs, place);
-  CreateTable(gs, 1);
-  for (const SpritePlacement& f : kFurniture) Create(gs, f);
+  CreateFurniture(gs);  // room 2's table
+  for (size_t k = 0; k < kFixedFurniture.size(); ++k) CreateFurniture(gs);
   gs.DevMachineSprite = Create(gs, kDevMachineSpritePlacement);
   gs.SecretarySprite = Create(gs, kSecretarySpritePlacement);
   gs.BackupDeviceSprite = Create(gs, kBackupDeviceSpritePlacement);
   gs.CursorSprite = Create(gs, kCursorSpritePlacement);
   gs.MonthSignSprite = Create(gs, kMonthPlatePlacement);
   gs.WeekSignSprite = Create(gs, kWeekPlatePlacement);
-  for (size_t floor = 0; floor < kFloorPoint.size(); ++floor)
-    gs.FloorSprite[floor] = CreateSprite(gs, kHiddenFarX, kFloorPoint[floor].y, kFloorCell.x, kFloorCell.y, kFloorW,
+  for (size_t floor = 0; floor < kFloorAt.size(); ++floor)
+    gs.FloorSprite[floor] = CreateSprite(gs, kHiddenFarX, kFloorAt[floor].y, kFloorCell.x, kFloorCell.y, kFloorW,
                                          kFloorH, 0);
   gs.NazoLabSprite = Create(gs, kNazoLabSpritePlacement);
   gs.MarkerSprite = Create(gs, kMarkerSpritePlacement);
