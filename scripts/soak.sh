@@ -12,7 +12,7 @@ seeds=("$@")
 [ ${#seeds[@]} -eq 0 ] && seeds=(1 2 3 4 5)
 
 CC=clang CXX=clang++ cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DHARUKAZE_GUI=OFF -DHARUKAZE_BENCH=OFF -DHARUKAZE_SANITIZE=ON ${HARUKAZE_CMAKE_ARGS:-} >/dev/null
+  -DHARUKAZE_GUI=OFF -DHARUKAZE_BENCH=OFF -DHARUKAZE_SANITIZE=ON -DHARUKAZE_WERROR=ON >/dev/null
 cmake --build build-san -j"$(nproc)" --target harukaze-sim
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
