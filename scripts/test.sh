@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build, then a sanitizer build
 # of the core tests, a short soak of the simulator and a kill test of saving, then a short fuzzing
-# run of the file readers. Every build treats warnings as
-# errors.
+# run of the file readers. Every build treats warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
