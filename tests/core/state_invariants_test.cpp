@@ -19,18 +19,27 @@
 namespace hk {
 namespace {
 
-// Six years of the scripted player with the checks on: titles shipped, staff hired and seated.
+// Six years of the scripted player with the checks on: titles shipped, staff hired and seated. The
+// company starts from a save with ample funds, so that the played years never end in bankruptcy.
 std::unique_ptr<GameState> PlayedGame() {
+  const std::string start = ::testing::TempDir() + "rich_start.PK2";
+  {
+    std::unique_ptr<GameState> fresh = test::SeededNewGame(4);
+    fresh->Money = 3'000'000'000;
+    EXPECT_TRUE(WriteSaveFile(*fresh, start).ok);
+  }
   auto gs = std::make_unique<GameState>();
   ScriptedPort port;
   SimOptions opt;
   opt.seed = 4;
+  opt.loadPath = start;
   opt.autoplay = true;
   opt.check = true;
   opt.weeks = 6 * 48;
   std::FILE* sink = std::fopen("/dev/null", "w");
   const int rc = RunSimulation(*gs, port, opt, sink, {}, stderr);
   std::fclose(sink);
+  std::remove(start.c_str());
   EXPECT_EQ(rc, 0);
   return gs;
 }
