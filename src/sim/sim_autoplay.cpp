@@ -21,7 +21,6 @@
 #include "staff/recruiting.h"
 #include "staff/renewal.h"
 #include "staff/roster.h"
-#include "staff/secretary.h"
 #include "state/game_state.h"
 #include "ui/scripted_port.h"
 
@@ -126,11 +125,6 @@ void AnswerBeta(GameState& gs, UiPort& ui, int room) {
 
 void Autoplay::Start(GameState& gs, ScriptedPort& ui) {
   HireFoundingEmployee(gs);
-  // The player raises production itself when the shipping limit binds (ExpandProductionWhenShort);
-  // the secretary's weekly boost would spend the funds whenever they are high.
-  StandingOrders orders = CurrentOrders(gs);
-  orders.autoBoost = kAutoBoostNever;
-  SetStandingOrders(gs, orders);
   ui.renewalPlayer = PlayRenewal;
   AnswerMeetings(ui);
 }
