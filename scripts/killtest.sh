@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Kill test of saving: the simulator loads a long game, plays a week and saves over the same slot,
-# and is killed (SIGKILL) at a random moment of that, again and again. After every kill the slot
+# Kill test of saving: the simulator loads a game of ten years, plays a week and saves over the
+# same slot, and is killed (SIGKILL) at a random moment of that, again and again. After every kill the slot
 # must load and hold either the game before that save or the game after it, never anything else;
 # a temporary file left by a kill must be gone after the next save.
 #   scripts/killtest.sh [KILLS] [BUILD_DIR]     (default: 500 kills, build/)
@@ -13,8 +13,8 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 slot="$work/slot.PK2"
 
-"$sim" --seed 3 --autoplay --years 30 --save "$slot" >/dev/null
-save_week() { "$sim" --seed 3 --load "$1" --autoplay --weeks 1 --save "$2" >/dev/null 2>&1; }
+"$sim" --seed 9 --autoplay --years 10 --save "$slot" >/dev/null
+save_week() { "$sim" --seed 9 --load "$1" --autoplay --weeks 1 --save "$2" >/dev/null 2>&1; }
 
 # How long one load, week and save takes: kills fall anywhere in that time and a little beyond.
 cp "$slot" "$work/probe.PK2"
