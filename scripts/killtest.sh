@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Kill test of saving: the simulator loads a game of ten years, plays a week and saves over the
-# same slot, and is killed (SIGKILL) at a random moment of that, again and again. After every kill the slot
-# must load and hold either the game before that save or the game after it, never anything else;
-# a temporary file left by a kill must be gone after the next save.
+# same slot, and is killed (SIGKILL) at a random moment of that, again and again. After every kill
+# the slot must load and hold either the game before that save or the game after it, never
+# anything else; a temporary file left by a kill must be gone after the next save.
 #   scripts/killtest.sh [KILLS] [BUILD_DIR]     (default: 500 kills, build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
