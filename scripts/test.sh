@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build, then a sanitizer build
-# of the core tests, then a short fuzzing run of the file readers. Every build treats warnings as
-# errors.
+# of the core tests, a short soak of the simulator and a kill test of saving, then a short fuzzing
+# run of the file readers. Every build treats warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -14,6 +14,10 @@ CC=clang CXX=clang++ cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DHARUKAZE_GUI=OFF -DHARUKAZE_BENCH=OFF -DHARUKAZE_SANITIZE=ON -DHARUKAZE_WERROR=ON >/dev/null
 cmake --build build-san -j"$(nproc)"
 (cd build-san && ctest --output-on-failure -j"$(nproc)")
+
+# Long play under the sanitizers with the weekly state checks, and saving killed half-way.
+bash scripts/soak.sh 50 1 2
+bash scripts/killtest.sh 30
 
 # A short fuzzing run of the file readers.
 if [ -f scripts/fuzz.sh ]; then

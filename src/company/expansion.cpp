@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/money.h"
 #include "state/game_state.h"
 #include "ui/conversation.h"
 #include "ui/format_money.h"
@@ -17,7 +18,7 @@ std::string Num(int64_t v) { return std::to_string(v); }
 
 // Used by the window and by the secretary's boost alike.
 void TakeAllowance(GameState& gs) { gs.ExpansionDoneThisWeek = 1; }
-void PayFee(GameState& gs) { gs.Money = gs.Money - gs.CompanyDevCost; }
+void PayFee(GameState& gs) { MoveMoneyOutsideProfits(gs, -gs.CompanyDevCost.get()); }
 
 std::string RaiseFame(GameState& gs) {
   const int64_t old = gs.CompanyPopularity;

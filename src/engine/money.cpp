@@ -1,3 +1,4 @@
+// The two ways money moves; both keep the run's running totals that the state checks compare.
 #include "engine/money.h"
 
 #include "state/game_state.h"
@@ -8,5 +9,11 @@ void AddMoney(GameState& gs, int64_t amount) {
   gs.ProfitThisWeek += amount;
   gs.ProfitThisMonth += amount;
   gs.ProfitThisYear += amount;
+  gs.run.ProfitsBooked += amount;
+}
+
+void MoveMoneyOutsideProfits(GameState& gs, int64_t amount) {
+  gs.Money += amount;
+  gs.run.MovedOutsideProfits += amount;
 }
 }  // namespace hk

@@ -13,6 +13,7 @@
 #include "engine/desk_work.h"
 #include "engine/frame_steps.h"
 #include "staff/headhunt_defence.h"
+#include "staff/secretary.h"
 #include "state/game_state.h"
 #include "ui/conversation.h"
 #include "ui/display_clock.h"
@@ -195,7 +196,9 @@ void ComputerVirus(GameState& gs, UiPort& ui, int room) {
 
 void AutoProductionBoost(GameState& gs, UiPort&) {
   if (gs.ExpansionDoneThisWeek != 0 || gs.WeekFrame < 80 * gs.TimeScale) return;
-  const int64_t floor = gs.AutoBoostMode == 0 ? 300'000'000 : gs.AutoBoostMode == 1 ? 100'000'000 : -1;
+  const int64_t floor = gs.AutoBoostMode == kAutoBoostFrom300M   ? 300'000'000
+                        : gs.AutoBoostMode == kAutoBoostFrom100M ? 100'000'000
+                                                                 : -1;
   if (floor < 0 || gs.Money < floor) return;
   ShowStatus(gs, "『" + RaiseProduction(gs).Line() + "』" + kCommentTail);
   Count(gs, kTallyAutoBoost);

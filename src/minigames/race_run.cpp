@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/money.h"
 #include "minigames/race_texts.h"
 #include "state/game_state.h"
 
@@ -126,7 +127,7 @@ void EnterHomeStraight(RaceTrack& r) {
 CommandResult StartRace(GameState& gs) {
   RaceTrack& r = gs.Race;
   if (r.phase != RacePhase::Betting) return CommandResult::Refused(kRaceTextNotStarted);
-  gs.Money = r.RaceFunds;  // the stakes are paid
+  MoveMoneyOutsideProfits(gs, r.RaceFunds - gs.Money);  // the stakes are paid
   r.StakeButton = StakeButtonHeld::None;
   r.phase = RacePhase::Running;
   DrawSpeeds(gs);

@@ -1,6 +1,7 @@
 // The visit to the track: arriving, results, payout, the next card and leaving.
 #include "minigames/race_track.h"
 
+#include "engine/money.h"
 #include "minigames/race_card.h"
 #include "minigames/race_run.h"
 #include "minigames/race_texts.h"
@@ -114,7 +115,7 @@ std::vector<PayoutRow> PayoutRows(const GameState& gs) {
 
 CommandResult CollectPayout(GameState& gs) {
   if (gs.Race.phase != RacePhase::Payout) return CommandResult::Refused(kRaceTextNoPayout);
-  gs.Money += WinReturn(gs) + ExactaReturn(gs);
+  MoveMoneyOutsideProfits(gs, WinReturn(gs) + ExactaReturn(gs));
   NextCard(gs);
   return CommandResult::Done();
 }

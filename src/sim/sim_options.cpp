@@ -22,6 +22,7 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& opt, std::string& error,
   app.add_option("--save", opt.savePath, "save the game here after the run")->check(nonEmptyPath);
   app.add_flag("--autoplay", opt.autoplay, "a scripted player runs the company");
   app.add_flag("--report", opt.report, "one line per game year");
+  app.add_flag("--check", opt.check, "check the state after every week; exit 3 naming the first broken rule");
   app.add_option("--script", opt.scriptPath, "action script: a `WEEK VERB ARG...` line each")->check(CLI::ExistingFile);
   app.add_option("--do", opt.doLines, "one action script line (repeatable; after the file's)")
       ->allow_extra_args(false)

@@ -6,6 +6,7 @@
 #include "sim/sim_autoplay.h"
 #include "sim/sim_report.h"
 #include "sim/sim_shipping.h"
+#include "sim/state_invariants.h"
 #include "state/game_state.h"
 #include "ui/scripted_port.h"
 
@@ -18,6 +19,29 @@ bool SaveForSimulation(const GameState& gs, const std::string& path, std::FILE* 
   if (!r) std::fprintf(out, "%s (%s: %s)\n", kWriteErrorMessage, path.c_str(), r.detail.c_str());
   return r.ok;
 }
+// Runs the state checks whenever a new week has begun.
+class WeeklyCheck {
+ public:
+  explicit WeeklyCheck(const GameState& gs) : checker_(gs), week_(WeekOf(gs)) {}
+  bool AfterFrame(const GameState& gs, std::FILE* err) {
+    if (WeekOf(gs) == week_) return true;
+    week_ = WeekOf(gs);
+    return Now(gs, err);
+  }
+  bool Now(const GameState& gs, std::FILE* err) {
+    const std::string broken = checker_.Check(gs);
+    if (broken.empty()) return true;
+    std::fprintf(err, "check failed at year %lld month %lld week %lld: %s\n", (long long)gs.Year.get(),
+                 (long long)gs.Month.get(), (long long)gs.Week.get(), broken.c_str());
+    return false;
+  }
+
+ private:
+  static int64_t WeekOf(const GameState& gs) { return (gs.Year * 12 + gs.Month) * 8 + gs.Week; }
+  InvariantChecker checker_;
+  int64_t week_;
+};
+
 }  // namespace
 
 int RunSimulation(GameState& gs, ScriptedPort& port, const SimOptions& opt, std::FILE* out,
@@ -41,6 +65,7 @@ int RunSimulation(GameState& gs, ScriptedPort& port, const SimOptions& opt, std:
   };
   size_t showsReported = port.showVisitors.size();
   const int64_t frameLimit = opt.frames >= 0 ? opt.frames : opt.weeks * 100 * gs.TimeScale;
+  WeeklyCheck check(gs);
   while (gs.run.FramesRun < frameLimit && gs.run.LoopActive) {
     script.BetweenFrames(gs, port, err);
     if (opt.autoplay) player.BetweenFrames(gs, port);
@@ -49,12 +74,14 @@ int RunSimulation(GameState& gs, ScriptedPort& port, const SimOptions& opt, std:
     for (; showsReported < port.showVisitors.size(); ++showsReported)
       report.NoteTradeShow(port.showVisitors[showsReported]);
     if (opt.report) report.AfterFrame(gs, out);
+    if (opt.check && !check.AfterFrame(gs, err)) return 3;
     if (t == TickOutcome::GameEnded || t == TickOutcome::LoopEnded) {
       std::fprintf(out, "game ended\n");
       break;
     }
   }
   script.ReportNotRun(err);
+  if (opt.check && !check.Now(gs, err)) return 3;
   return opt.savePath.empty() || SaveForSimulation(gs, opt.savePath, out) ? 0 : 1;
 }
 

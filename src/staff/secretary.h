@@ -12,6 +12,9 @@ namespace hk {
 struct GameState;
 class UiPort;
 
+// The values of AutoBoostMode.
+enum AutoBoostOrder : int { kAutoBoostFrom300M = 0, kAutoBoostFrom100M = 1, kAutoBoostNever = 2 };
+
 // The option texts of the three standing orders, in the order of their values.
 inline constexpr std::array<const char*, 3> kAutoBoostOptions = {
     "資金が3億円以上あったら自動的にアップ", "資金が1億円以上あったら自動的にアップ", "生産力は手動でアップさせる"};

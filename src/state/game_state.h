@@ -38,6 +38,8 @@ struct ProgramRun {
   // Modal windows open right now (ModalWindowScope): no frame runs while one is.
   int ModalWindows = 0;
   int64_t FramesRun = 0;  // frames whose simulation part ran, for the simulator's report
+  // Running totals of the money moved as profits and outside them, for the state checks.
+  int64_t ProfitsBooked = 0, MovedOutsideProfits = 0;
   // Messages waiting for the conversation window.
   std::vector<ConversationLine> ConversationQueue;
   // Answer of the last AskYesNo: 0 for はい, 1 for いいえ. Read it only right after asking.

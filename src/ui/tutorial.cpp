@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "engine/money.h"
 #include "state/game_state.h"
 #include "ui/conversation.h"
 
@@ -63,7 +64,7 @@ MouthFrame TutorialTick(GameState& gs, TutorialTyping& t) {
     if (const char* text = TutorialText(gs.TutorialStep)) t.tw.Start(text);
     t.tw.shown = 1;
     t.tw.restingDrawn = false;
-    if (gs.TutorialStep == 2) gs.Money = kBeginnerMoney;
+    if (gs.TutorialStep == 2) MoveMoneyOutsideProfits(gs, kBeginnerMoney - gs.Money);
   }
   return TypeTick(t.tw, t.mouth);
 }

@@ -1,6 +1,6 @@
-# The game state stands on its own: a file of src/state/ (its Qt windows aside) includes only
-# other files of src/state/ and the standard library. Run by CTest as `cmake -P`.
-file(GLOB files "${SOURCE_DIR}/src/state/*.h" "${SOURCE_DIR}/src/state/*.cpp")
+# The game state stands on its own: every file below src/state/ includes only other files of
+# src/state/ and the standard library (so no window lives there). Run by CTest as `cmake -P`.
+file(GLOB_RECURSE files "${SOURCE_DIR}/src/state/*.h" "${SOURCE_DIR}/src/state/*.cpp")
 if(NOT files)
   message(FATAL_ERROR "no files found under ${SOURCE_DIR}/src/state")
 endif()

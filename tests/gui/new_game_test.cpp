@@ -9,8 +9,8 @@
 
 #include "modal_script.h"
 #include "state/game_state.h"
-#include "state/windows/game_start_window.h"
-#include "state/windows/new_game_window.h"
+#include "engine/windows/game_start_window.h"
+#include "engine/windows/new_game_window.h"
 #include "ui/office_walk.h"
 #include "ui/scripted_port.h"
 #include "ui/windows/main_window.h"

@@ -358,17 +358,7 @@ QMdiSubWindow* OpenOwnTitleList(MainWindow& main) {
 }
 
 void ToggleOwnTitleList(MainWindow& main) {
-  QMdiSubWindow* sub = FindPlacedWindow(main, kPlaceOwnTitles);
-  const bool active = sub && main.Mdi()->activeSubWindow() == sub;
-  switch (WindowToggle(sub != nullptr, active, sub && sub->isMinimized())) {
-    case ToggleAction::Open: OpenOwnTitleList(main); break;
-    case ToggleAction::Minimise: sub->showMinimized(); break;
-    case ToggleAction::Restore:
-      sub->showNormal();
-      main.Mdi()->setActiveSubWindow(sub);
-      break;
-    case ToggleAction::Focus: main.Mdi()->setActiveSubWindow(sub); break;
-  }
+  TogglePlacedWindow(main, kPlaceOwnTitles, [](MainWindow& m) { OpenOwnTitleList(m); });
 }
 
 QMdiSubWindow* ShowTitleDetails(MainWindow& main) {

@@ -194,17 +194,7 @@ QMdiSubWindow* OpenRank100(MainWindow& main) {
 }
 
 void ToggleRank100(MainWindow& main) {
-  QMdiSubWindow* sub = FindPlacedWindow(main, kPlaceSalesRanking);
-  const bool active = sub && main.Mdi()->activeSubWindow() == sub;
-  switch (WindowToggle(sub != nullptr, active, sub && sub->isMinimized())) {
-    case ToggleAction::Open: OpenRank100(main); break;
-    case ToggleAction::Minimise: sub->showMinimized(); break;
-    case ToggleAction::Restore:
-      sub->showNormal();
-      main.Mdi()->setActiveSubWindow(sub);
-      break;
-    case ToggleAction::Focus: main.Mdi()->setActiveSubWindow(sub); break;
-  }
+  TogglePlacedWindow(main, kPlaceSalesRanking, [](MainWindow& m) { OpenRank100(m); });
 }
 
 }  // namespace hk

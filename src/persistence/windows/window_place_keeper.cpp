@@ -101,6 +101,20 @@ QMdiSubWindow* FindPlacedWindow(MainWindow& main, int index) {
   return nullptr;
 }
 
+void TogglePlacedWindow(MainWindow& main, int index, const std::function<void(MainWindow&)>& open) {
+  QMdiSubWindow* sub = FindPlacedWindow(main, index);
+  const bool active = sub && main.Mdi()->activeSubWindow() == sub;
+  switch (WindowToggle(sub != nullptr, active, sub && sub->isMinimized())) {
+    case ToggleAction::Open: open(main); break;
+    case ToggleAction::Minimise: sub->showMinimized(); break;
+    case ToggleAction::Restore:
+      sub->showNormal();
+      main.Mdi()->setActiveSubWindow(sub);
+      break;
+    case ToggleAction::Focus: main.Mdi()->setActiveSubWindow(sub); break;
+  }
+}
+
 void KeepPlaceState(QMdiSubWindow* window, GameState& gs, int index) {
   IntField& state = gs.WindowPlace[static_cast<size_t>(index)].State;
   state = window->isMinimized() ? kPlaceMinimised : kPlaceNormal;

@@ -15,6 +15,10 @@ class MainWindow;
 // The child window of a WindowPlace index when it is open (found by its window name), or null.
 QMdiSubWindow* FindPlacedWindow(MainWindow& main, int index);
 
+// The window menu's and tool bar's toggle of a placed child window: opens it (with `open`) when
+// closed, minimises it when active, restores a minimised one, or brings it to the front.
+void TogglePlacedWindow(MainWindow& main, int index, const std::function<void(MainWindow&)>& open);
+
 // The entry of `index` follows the window from now on: 1 while it is normal, 2 while minimised,
 // 0 once it has closed.
 void KeepPlaceState(QMdiSubWindow* window, GameState& gs, int index);

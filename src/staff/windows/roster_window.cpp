@@ -270,17 +270,7 @@ QMdiSubWindow* OpenRoster(MainWindow& main) {
 }
 
 void ToggleRoster(MainWindow& main) {
-  QMdiSubWindow* sub = FindPlacedWindow(main, kPlaceStaffRoster);
-  const bool active = sub && main.Mdi()->activeSubWindow() == sub;
-  switch (WindowToggle(sub != nullptr, active, sub && sub->isMinimized())) {
-    case ToggleAction::Open: OpenRoster(main); break;
-    case ToggleAction::Minimise: sub->showMinimized(); break;
-    case ToggleAction::Restore:
-      sub->showNormal();
-      main.Mdi()->setActiveSubWindow(sub);
-      break;
-    case ToggleAction::Focus: main.Mdi()->setActiveSubWindow(sub); break;
-  }
+  TogglePlacedWindow(main, kPlaceStaffRoster, [](MainWindow& m) { OpenRoster(m); });
 }
 
 }  // namespace hk

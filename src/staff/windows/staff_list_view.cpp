@@ -145,7 +145,8 @@ StaffListView::StaffListView(const GameState& gs, bool withTicks, QWidget* paren
 
 void StaffListView::Relayout() {
   columns_ = Measure();
-  setFixedSize(columns_.end + ScrollBarSpace(), 145);
+  // Nine whole rows in view (the old fixed 145 pixels showed a sliver of a tenth).
+  setFixedSize(columns_.end + ScrollBarSpace(), kVisibleRows * kRowHeight + 2 * frameWidth());
   header_->setFixedSize(width(), 16);
   header_->update();
   rows_->Resize();

@@ -27,6 +27,7 @@ class StaffListView : public QScrollArea {
   void SetTicked(int row, bool on);
 
   static constexpr int kRowHeight = 15;
+  static constexpr int kVisibleRows = 9;
   // The strip with the column headings that goes above the list (made with the list).
   StaffListHeader* Header() const { return header_; }
 

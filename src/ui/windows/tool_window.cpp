@@ -340,17 +340,7 @@ QMdiSubWindow* OpenToolWindow(MainWindow& main) {
 }
 
 void ToggleToolWindow(MainWindow& main) {
-  QMdiSubWindow* sub = FindPlacedWindow(main, kPlaceToolWindow);
-  const bool active = sub && main.Mdi()->activeSubWindow() == sub;
-  switch (WindowToggle(sub != nullptr, active, sub && sub->isMinimized())) {
-    case ToggleAction::Open: OpenToolWindow(main); break;
-    case ToggleAction::Minimise: sub->showMinimized(); break;
-    case ToggleAction::Restore:
-      sub->showNormal();
-      main.Mdi()->setActiveSubWindow(sub);
-      break;
-    case ToggleAction::Focus: main.Mdi()->setActiveSubWindow(sub); break;
-  }
+  TogglePlacedWindow(main, kPlaceToolWindow, [](MainWindow& m) { OpenToolWindow(m); });
 }
 
 }  // namespace hk

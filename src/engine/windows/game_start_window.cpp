@@ -1,4 +1,4 @@
-#include "state/windows/game_start_window.h"
+#include "engine/windows/game_start_window.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

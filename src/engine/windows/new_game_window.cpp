@@ -1,4 +1,4 @@
-#include "state/windows/new_game_window.h"
+#include "engine/windows/new_game_window.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
