@@ -15,6 +15,7 @@
 #include "development/trade_show.h"
 #include "engine/calendar_events.h"
 #include "engine/desk_work.h"
+#include "sim/sim_shipping.h"
 #include "state/master_data.h"
 #include "ui/office_walk.h"
 #include "staff/firing.h"
@@ -41,7 +42,7 @@ int64_t AffordableCandidate(GameState& gs) {
   int64_t best = -1;
   for (int64_t s : DrawRecruitCandidates(gs)) {
     const int64_t fee = gs.Staff[s].ContractFee;
-    if (fee * Autoplay::kFeeShareOfFunds > gs.Money) continue;
+    if (fee * Autoplay::kFeeShareOfFunds + ContestFineReserve(gs) > gs.Money) continue;
     if (best < 0 || fee < gs.Staff[best].ContractFee) best = s;
   }
   return best;
@@ -69,22 +70,26 @@ void BuyForDevelopment(GameState& gs, ScriptedPort& ui) {
     if (gs.Hardware[h].bits <= pcBits && (best < 0 || gs.Hardware[h].installedBase > gs.Hardware[best].installedBase))
       best = h;
   if (best >= 0) {
-    if (gs.Money >= gs.Hardware[best].licenceFee + Autoplay::kPlanReserve) NegotiateLicence(gs, ui, best);
+    if (gs.Money >= gs.Hardware[best].licenceFee + Autoplay::kPlanReserve + ContestFineReserve(gs))
+      NegotiateLicence(gs, ui, best);
     return;
   }
   const int next = static_cast<int>(gs.CurrentDevMachine) + 1;
-  if (next < gs.DevMachineCount && gs.Money >= gs.DevMachine[next].price + Autoplay::kPlanReserve)
+  if (next < gs.DevMachineCount &&
+      gs.Money >= gs.DevMachine[next].price + Autoplay::kPlanReserve + ContestFineReserve(gs))
     BuyDevMachine(gs, ui, next);
 }
 
-// The week's expansion goes to production when a finished title waits and the funds would press
-// more copies than the production power allows.
+// The week's expansion goes to production when a finished title waits, the funds would press more
+// copies than the production power allows, and a run is still smaller than a title's first weeks
+// sell: beyond that, a raise every week costs more than the copies it adds bring in.
 void ExpandProductionWhenShort(GameState& gs, ScriptedPort& ui) {
   if (gs.ExpansionDoneThisWeek != 0 || gs.UnitCost <= 0) return;
-  if (gs.Money < gs.CompanyDevCost + Autoplay::kPlanReserve) return;
+  if (gs.Money < gs.CompanyDevCost + Autoplay::kPlanReserve + ContestFineReserve(gs)) return;
   bool waiting = false;
   for (int room = 0; room < 2; ++room) waiting |= gs.DevRoom[room].state == 1 && gs.DevRoom[room].phase >= 2;
-  if (!waiting || (gs.Money - gs.CompanyDevCost) / gs.UnitCost <= MaxShipQuantity(gs)) return;
+  const int64_t run = MaxShipQuantity(gs);
+  if (!waiting || run >= Autoplay::kProductionRun || (gs.Money - gs.CompanyDevCost) / gs.UnitCost <= run) return;
   if (OpenExpansion(gs, ui)) Expand(gs, ui, kExpandProduction);
 }
 
@@ -102,7 +107,8 @@ void BorrowBeforePayroll(GameState& gs, ScriptedPort& ui) {
 }
 
 // The meetings at alpha and beta, through the windows' own rules: the cheapest offered content
-// that suits the user tier (else the cheapest offered), and the cheapest genre the company can make.
+// that suits the user tier (else the cheapest offered), and the cheapest genre that pairs well with
+// the content (else the cheapest genre) while the funds keep the planning reserve.
 void AnswerAlpha(GameState& gs, UiPort& ui, int room) {
   const std::vector<int> offered = OpenAlpha(gs, ui, room);
   int best = -1;
@@ -117,21 +123,15 @@ void AnswerAlpha(GameState& gs, UiPort& ui, int room) {
 }
 void AnswerBeta(GameState& gs, UiPort& ui, int room) {
   OpenBeta(gs, ui, room);
-  int best = -1;
-  for (int g : GenreCandidates(gs))
-    if (best < 0 || gs.Genre[g].price < gs.Genre[best].price) best = g;
-  if (best >= 0) ChooseGenre(gs, ui, room, best);
-}
-
-// From September to the contest the funds keep the worst-game fine while a title of the year
-// could be named the worst game.
-int64_t ContestFineReserve(const GameState& gs) {
-  if (gs.Month < 9) return 0;
-  for (int64_t t = 0; t < gs.OwnTitleCount; ++t) {
-    const hk::OwnTitle& o = gs.OwnTitle[t];
-    if (o.releaseYear == gs.Year && (o.fun <= 30 || o.fun + o.originality <= 100)) return -AwardOfPhase(4).prize;
+  int cheapest = -1, cheapestGood = -1;
+  for (int g : GenreCandidates(gs)) {
+    if (cheapest < 0 || gs.Genre[g].price < gs.Genre[cheapest].price) cheapest = g;
+    if (GoodCombination(gs, room, g) && (cheapestGood < 0 || gs.Genre[g].price < gs.Genre[cheapestGood].price))
+      cheapestGood = g;
   }
-  return 0;
+  const bool goodAffordable = cheapestGood >= 0 && gs.Money >= gs.Genre[cheapestGood].price + Autoplay::kPlanReserve;
+  const int chosen = goodAffordable ? cheapestGood : cheapest;
+  if (chosen >= 0) ChooseGenre(gs, ui, room, chosen);
 }
 
 // The games in development, as many as the funds pay for while keeping the planning reserve twice
@@ -170,7 +170,7 @@ void Autoplay::PlanTitles(GameState& gs, ScriptedPort& ui) {
     gs.PlannedRoom = room;
     gs.DevKind = 0;
     gs.ChosenConsole = console;
-    gs.ChosenTier = 0;
+    gs.ChosenTier = kPlannedTier;
     KaihatuCostKeisan(gs);
     if (gs.Money < gs.PlanCost + kPlanReserve + ContestFineReserve(gs) || !RequestPlanningMeeting(gs, ui)) return;
     // A hall-of-fame title whose sequel is not under way is continued, through the sequel window's rule.
@@ -226,7 +226,7 @@ void Autoplay::LevelUpStaff(GameState& gs, ScriptedPort& ui) {
     int64_t fees = 0;
     for (int64_t e : EmployeeList(gs)) fees += gs.Staff[e].ContractFee;
     const int64_t raise = Int(0.5 * static_cast<double>(gs.Staff[s].ContractFee));
-    if ((fees + raise) * kLevelUpFeeShare <= gs.Money) LevelUp(gs, ui, s);
+    if ((fees + raise) * kLevelUpFeeShare + ContestFineReserve(gs) <= gs.Money) LevelUp(gs, ui, s);
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "development/contest.h"
 #include "development/shipping.h"
 #include "state/game_state.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 int64_t CopiesAffordable(const GameState& gs) {
   if (gs.UnitCost <= 0) return MaxShipQuantity(gs);
-  return (gs.Money - ShippingPolicy::kFundsKept) / gs.UnitCost;
+  return (gs.Money - ShippingPolicy::kFundsKept - ContestFineReserve(gs)) / gs.UnitCost;
 }
 
 // The suggestion, or the suggestion with a number when the company already used it.
@@ -30,6 +31,15 @@ std::string FreeName(const GameState& gs, const std::string& suggested) {
 }
 
 }  // namespace
+
+int64_t ContestFineReserve(const GameState& gs) {
+  if (gs.Month < 9) return 0;
+  for (int64_t t = 0; t < gs.OwnTitleCount; ++t) {
+    const hk::OwnTitle& o = gs.OwnTitle[t];
+    if (o.releaseYear == gs.Year && (o.fun <= 30 || o.fun + o.originality <= 100)) return -AwardOfPhase(4).prize;
+  }
+  return 0;
+}
 
 bool ShippingPolicy::ShipRoom(GameState& gs, UiPort& ui, int room) {
   const std::string suggested = OpenShipping(gs, ui, room);

@@ -13,11 +13,16 @@ namespace hk {
 struct GameState;
 class UiPort;
 
+// From September to the contest a run keeps the worst-game fine in its funds while a title of the
+// year could be named the worst game: the fine would otherwise end the company.
+int64_t ContestFineReserve(const GameState& gs);
+
 class ShippingPolicy {
  public:
   static constexpr int64_t kPrice = 5800;
-  static constexpr int64_t kShipBelowBugs = 20;
-  static constexpr int64_t kMaxDebugWeeks = 8;   // weeks of bug fixing before shipping anyway
+  // Ten bugs or fewer rarely bring the consumer group, whose recall can cost every copy's price.
+  static constexpr int64_t kShipBelowBugs = 11;
+  static constexpr int64_t kMaxDebugWeeks = 30;  // weeks of bug fixing before shipping anyway
   static constexpr int64_t kFundsKept = 30000000;  // a run never spends below this
   static constexpr int64_t kReshipMinDemand = 30;
 
