@@ -18,7 +18,7 @@
 #include "development/windows/trade_show_windows.h"
 #include "modal_script.h"
 #include "state/game_state.h"
-#include "state/new_game.h"
+#include "engine/new_game.h"
 #include "ui/windows/conversation_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/qt_port.h"
@@ -186,7 +186,7 @@ TEST_F(ShowContestWindows, ThePortOpensTheEntryAndAfterTheChoiceTheShow) {
   EXPECT_TRUE(showed);
   EXPECT_EQ(gs->Money, money - kExhibitFee);
   EXPECT_GE(gs->TradeShowRecordVisitors, 22 * 450);
-  EXPECT_EQ(main->Port().ModalDepth(), 0);
+  EXPECT_EQ(gs->run.ModalWindows, 0);
 }
 
 TEST_F(ShowContestWindows, TheContestFillsTheBoardAndItsTimerNeverTicksWhileTheHostSpeaks) {
