@@ -12,8 +12,6 @@ void QtPort::WindowNotBuilt(const char* window) { qWarning("the %s window is not
 void QtPort::ShowContestWindow(GameState&) { WindowNotBuilt("contest"); }
 void QtPort::ShowTradeShowWindow(GameState&, bool) { WindowNotBuilt("trade-show"); }
 void QtPort::ShowConsoleReleaseWindow(GameState&, int) { WindowNotBuilt("console-release"); }
-void QtPort::ShowContractOfferWindow(GameState&, int, bool) { WindowNotBuilt("contract-offer"); }
-void QtPort::ShowTenantWindow(GameState&, int) { WindowNotBuilt("tenant"); }
 void QtPort::ToggleConsoleDesk(GameState&, int) { WindowNotBuilt("console-desk"); }
 
 }  // namespace hk
