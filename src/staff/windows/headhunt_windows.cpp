@@ -104,9 +104,13 @@ NegotiationWindow::NegotiationWindow(GameState& gs, UiPort& ui, int64_t staff, H
   setObjectName("fGMHikinuki");
   auto* col = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
+  auto* person = new QVBoxLayout;
+  person->addWidget(new QLabel(Q(gs.Staff[staff].Name) + "さん", this));
   auto* panel = new StaffDetailPanel(gs_, this);
   panel->ShowStaff(staff);
-  top->addWidget(panel);
+  person->addWidget(panel);
+  person->addStretch(1);
+  top->addLayout(person);
   auto* talk = new QVBoxLayout;
   talk->addWidget(President(":/art/negotiation/president_rival.png", "ライバル社　社長", rivalSpeech_, this));
   talk->addWidget(President(":/art/negotiation/president_own.png", Q(gs.CompanyName) + "　社長", ownSpeech_, this));
