@@ -101,7 +101,7 @@ CommandResult RentTenant(GameState& gs, UiPort& ui, int floor, int type) {
   const int64_t price = TenantPrice(gs, type);
   if (gs.Money < price) return Refuse(gs, ui, kNoMoneyText);
   if (FloorOfTenant(gs, type) >= 0) return Refuse(gs, ui, "すでに" + gs.Tenant[type].name.str() + "は設置されています。");
-  gs.Money -= price;  // a purchase of the building, not an expense of the week
+  MoveMoneyOutsideProfits(gs, -price);  // a purchase of the building, not an expense of the week
   gs.FloorTenant[static_cast<size_t>(floor)] = type;
   gs.SelectedFloor = floor;
   return CommandResult::Done();
@@ -208,7 +208,7 @@ CommandResult StartMysteryLab(GameState& gs, UiPort& ui) {
   if (!AskYesNo(gs, ui, "ナゾプンテしてみますか？")) return CommandResult::Refused("declined");
   gs.NazoLabState = 1.0;
   gs.NazoLabResult = gs.run.rng.Draw(8);
-  gs.Money -= gs.NazoLabFee;  // straight out of the funds, without a test
+  MoveMoneyOutsideProfits(gs, -gs.NazoLabFee.get());  // straight out of the funds, without a test
   return CommandResult::Done();
 }
 
@@ -220,7 +220,7 @@ CommandResult BoostProductionPower(GameState& gs, UiPort& ui) {
   const int64_t old = gs.ProductionPower;
   SecretarySays(gs, ui, "生産力を増強しました。生産力が " + std::to_string(old) + "から " + std::to_string(old + g) + "になりました。");
   gs.ProductionPower = old + g;
-  gs.Money -= gs.ProductionLabFee;
+  MoveMoneyOutsideProfits(gs, -gs.ProductionLabFee.get());
   return CommandResult::Done();
 }
 

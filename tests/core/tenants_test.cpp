@@ -44,8 +44,9 @@ TEST(Tenants, RentingChecksFundsAndTypeAndPaysOutsideTheProfits) {
     const int64_t price = TenantPrice(*gs, kTenantCasino);
     ASSERT_EQ(price, 500'000'000);
     gs->Money = price + c.moneyOverPrice;
-    const int64_t profit = gs->ProfitThisWeek;
+    const int64_t profit = gs->ProfitThisWeek, outside = gs->run.MovedOutsideProfits;
     const CommandResult r = RentTenant(*gs, ui, 1, kTenantCasino);
+    EXPECT_EQ(gs->run.MovedOutsideProfits - outside, c.done ? -price : 0) << "every money movement is counted";
     EXPECT_EQ(r.done, c.done);
     EXPECT_EQ(FloorTenantType(*gs, 1), c.done ? kTenantCasino : -1);
     EXPECT_EQ(gs->Money, c.done ? 0 : price + c.moneyOverPrice);
