@@ -265,6 +265,7 @@ GraduateWindow::GraduateWindow(GameState& gs, UiPort& ui, int64_t staff, QWidget
   setWindowTitle(Q(GraduateWindowCaption(gs)));
   auto* col = new QVBoxLayout(this);
   col->addWidget(HeadingStrip("== ゲーム専門学校の卒業生です  ==", this));
+  col->addWidget(new QLabel(Q(gs.Staff[staff].Name) + "さん", this));
   auto* panel = new StaffDetailPanel(gs_, this);
   panel->ShowStaff(staff);
   col->addWidget(panel);
