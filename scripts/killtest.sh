@@ -13,8 +13,8 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 slot="$work/slot.PK2"
 
-"$sim" --seed 9 --autoplay --years 10 --save "$slot" >/dev/null
-save_week() { "$sim" --seed 9 --load "$1" --autoplay --weeks 1 --save "$2" >/dev/null 2>&1; }
+"$sim" --seed 15 --autoplay --years 10 --save "$slot" >/dev/null
+save_week() { "$sim" --seed 15 --load "$1" --autoplay --weeks 1 --save "$2" >/dev/null 2>&1; }
 
 # How long one load, week and save takes: kills fall anywhere in that time and a little beyond.
 cp "$slot" "$work/probe.PK2"

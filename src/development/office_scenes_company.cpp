@@ -135,11 +135,11 @@ void MysteryLabScene(GameState& gs, UiPort& ui) {
   SecretarySays(gs, ui, "ナゾプンテが発揮されました。今回何が起きるかというと・・・・・・・・・・");
   switch (gs.NazoLabResult.get()) {
     case 0:
-      gs.Money = Int(1.5 * static_cast<double>(gs.Money));
+      MoveMoneyOutsideProfits(gs, Int(1.5 * static_cast<double>(gs.Money)) - gs.Money);
       SecretarySays(gs, ui, "会社の資金が1.5倍になりました！やりましたね！");
       break;
     case 1:
-      gs.Money = Int(static_cast<double>(gs.Money) / 2);
+      MoveMoneyOutsideProfits(gs, Int(static_cast<double>(gs.Money) / 2) - gs.Money);
       SecretarySays(gs, ui, "なんと会社の資金が半分に減ってしまいました・・・参りましたね・・・");
       break;
     case 2:
@@ -172,7 +172,7 @@ void MysteryLabScene(GameState& gs, UiPort& ui) {
         copies += t.stock;
         t.stock = 0;
       }
-      gs.Money += 5000 * copies;
+      MoveMoneyOutsideProfits(gs, 5000 * copies);
       SecretarySays(gs, ui, "ゲームソフトの在庫が一本5000円で回収されました！");
       SecretarySays(gs, ui, Yen(gs, copies) + "本のソフトが" + Yen(gs, 5000 * copies) + "円になりました！");
       break;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/money.h"
+#include "staff/hiring.h"
 #include "state/game_state.h"
 #include "ui/conversation.h"
 #include "ui/format_money.h"
@@ -112,7 +113,10 @@ void SchoolGraduates(GameState& gs, UiPort& ui) {
   SecretarySays(gs, ui,
                 "四月になりましたのでゲーム専門学校の生徒が卒業しました。優秀な人材が" +
                     std::to_string(graduates.size()) + "人いました。");
-  for (int s : graduates) ui.ContractOfferWindow(gs, s, true);
+  for (int s : graduates) {
+    if (!RoomForAnotherEmployee(gs, ui)) break;  // the office is full: no more offers this year
+    ui.ContractOfferWindow(gs, s, true);
+  }
 }
 
 }  // namespace hk

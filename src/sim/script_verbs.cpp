@@ -10,7 +10,8 @@ long long VerbInt(const std::vector<std::string>& args, size_t i) { return std::
 const std::vector<ScriptVerb>& AllScriptVerbs() {
   static const std::vector<ScriptVerb> verbs = [] {
     std::vector<ScriptVerb> all;
-    for (auto area : {FirstRoadVerbs, CompanyVerbs, TitleVerbs, RacingVerbs, CasinoVerbs, StaffVerbs, OfficeVerbs}) {
+    for (auto area : {FirstRoadVerbs, CompanyVerbs, TitleVerbs, RacingVerbs, CasinoVerbs, StaffVerbs, OfficeVerbs,
+                      TenantVerbs}) {
       std::vector<ScriptVerb> v = area();
       all.insert(all.end(), v.begin(), v.end());
     }

@@ -35,6 +35,7 @@ std::vector<ScriptVerb> RacingVerbs();     // race-win, race-exacta
 std::vector<ScriptVerb> CasinoVerbs();     // poker, blackjack, cardchange
 std::vector<ScriptVerb> StaffVerbs();      // levelup, fire, challenge
 std::vector<ScriptVerb> OfficeVerbs();     // secretary, orders
+std::vector<ScriptVerb> TenantVerbs();     // rent, close, hotspring, recycle, techschool, coins, lawyer, nazo, plant, headhunt, graduate
 
 // Every verb, in a fixed order; the name is unique.
 const std::vector<ScriptVerb>& AllScriptVerbs();

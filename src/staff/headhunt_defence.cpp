@@ -1,25 +1,16 @@
-// The rival's attempt on an employee, decided without offers from our side.
+// The rival's attempt on an employee, through the negotiation window.
 #include "staff/headhunt_defence.h"
 
-#include <string>
-
-#include "staff/hiring.h"
 #include "state/game_state.h"
-#include "ui/conversation.h"
+#include "ui/port.h"
 
 namespace hk {
 
 HeadhuntOutcome DefendAgainstRival(GameState& gs, UiPort& ui, int64_t staff) {
-  if (staff < 0 || staff >= static_cast<int64_t>(kStaffSize) || gs.Staff[staff].Employed != 1)
+  if (staff < 0 || staff >= gs.StaffCount || staff >= static_cast<int64_t>(kStaffSize) || gs.Staff[staff].Employed != 1)
     return HeadhuntOutcome::Kept;
-  const hk::Staff& s = gs.Staff[staff];
-  const std::string name = s.Name.str();
-  const int face = static_cast<int>(s.Face);
-  ShowConversation(gs, ui, "結論がでました！私が今後ついてゆく会社は・・・", "社員", face, name + "さん", false);
-  ShowConversation(gs, ui, "ライバル社に決めました。今後よろしくお願いします。", "社員", face, name + "さん", true);
-  SecretarySays(gs, ui, "なんと、" + name + "さんがライバル社へ行ってしまうようです。残念ですね・・・");
-  DismissStaff(gs, staff);
-  return HeadhuntOutcome::RivalWon;
+  ui.HeadhuntWindow(gs, static_cast<int>(staff), true);
+  return gs.Staff[staff].Employed == 1 ? HeadhuntOutcome::Kept : HeadhuntOutcome::RivalWon;
 }
 
 }  // namespace hk

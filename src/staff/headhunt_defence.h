@@ -1,6 +1,5 @@
-// A rival company trying to lure one of our employees away. Until the negotiation window exists
-// the attempt ends as it does when the player makes no offer: the rival's donations win and the
-// employee leaves.
+// A rival company trying to lure one of our employees away: the negotiation window runs the other
+// way round, and the employee stays or leaves by the offers when its time is up.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +11,7 @@ class UiPort;
 
 enum class HeadhuntOutcome { Kept, RivalWon };
 
+// Opens the negotiation for an employee; anyone else is left alone (kept).
 HeadhuntOutcome DefendAgainstRival(GameState& gs, UiPort& ui, int64_t staff);
 
 }  // namespace hk

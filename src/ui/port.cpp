@@ -44,6 +44,7 @@ HK_MODAL_WINDOW(ConsoleReleaseWindow, (GameState& gs, int hardware), (gs, hardwa
 HK_MODAL_WINDOW(MilestoneWindow, (GameState& gs, int title, int level), (gs, title, level))
 HK_MODAL_WINDOW(MeetingScene, (GameState& gs, int scenario, int title), (gs, scenario, title))
 HK_MODAL_WINDOW(ContractOfferWindow, (GameState& gs, int staff, bool graduate), (gs, staff, graduate))
+HK_MODAL_WINDOW(HeadhuntWindow, (GameState& gs, int staff, bool defend), (gs, staff, defend))
 HK_MODAL_WINDOW(AlphaMeetingWindow, (GameState& gs, int room), (gs, room))
 HK_MODAL_WINDOW(BetaMeetingWindow, (GameState& gs, int room), (gs, room))
 HK_MODAL_WINDOW(CompletionWindow, (GameState& gs, int room), (gs, room))

@@ -56,6 +56,9 @@ class UiPort {
   void MeetingScene(GameState& gs, int scenario, int title);
   // The contract offer to one staff record; `graduate` for the game school's April graduates.
   void ContractOfferWindow(GameState& gs, int staff, bool graduate);
+  // The headhunting negotiation over a staff record: a rival's famous developer we try to lure,
+  // or (defend) our employee a rival tries to lure. It ends with the person's decision.
+  void HeadhuntWindow(GameState& gs, int staff, bool defend);
 
   // Windows the office view opens with the left button.
   // A tenant floor: that tenant's window, through the tool window (floor 0..2).
@@ -117,6 +120,7 @@ class UiPort {
   virtual void ShowMilestoneWindow(GameState& gs, int title, int level) {}
   virtual void ShowMeetingScene(GameState& gs, int scenario, int title) {}
   virtual void ShowContractOfferWindow(GameState& gs, int staff, bool graduate) {}
+  virtual void ShowHeadhuntWindow(GameState& gs, int staff, bool defend) {}
   virtual void ShowTenantWindow(GameState& gs, int floor) {}
   virtual void ShowDevelopmentStart(GameState& gs, int room) {}
   virtual void ShowSecretaryTalk(GameState& gs) {}

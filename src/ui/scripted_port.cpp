@@ -8,6 +8,7 @@
 #include "development/office_scenes.h"
 #include "development/trade_show.h"
 #include "staff/challenge.h"
+#include "staff/headhunt.h"
 #include "staff/level_up.h"
 #include "staff/secretary.h"
 #include "state/game_state.h"
@@ -121,7 +122,18 @@ void ScriptedPort::UseTechnology(GameState& gs, int staff, int technology) {
 void ScriptedPort::ShowTechnologyPurchaseWindow(GameState& gs) { Window(gs, "techshop", 0, 0); }
 void ScriptedPort::ShowContractOfferWindow(GameState& gs, int staff, bool graduate) {
   Window(gs, "offer", staff, graduate ? 1 : 0);
+  auto answer = graduateAnswers.find(staff);
+  if (answer == graduateAnswers.end()) return;
+  const bool hire = answer->second;
+  graduateAnswers.erase(answer);
+  if (hire) InsideWindow(gs, [&] { HireGraduate(gs, *this, staff); });
 }
+void ScriptedPort::ShowHeadhuntWindow(GameState& gs, int staff, bool defend) {
+  Window(gs, "headhunt", staff, defend ? 1 : 0);
+  Negotiation n = StartNegotiation(gs, staff, defend ? HeadhuntMode::Defend : HeadhuntMode::Lure);
+  InsideWindow(gs, [&] { RunNegotiation(gs, *this, n, headhuntBidding); });
+}
+void ScriptedPort::ShowTenantWindow(GameState& gs, int floor) { Window(gs, "tenant", floor, 0); }
 
 void ScriptedPort::InsideWindow(GameState&, const std::function<void()>& play) {
   ++openWindows;

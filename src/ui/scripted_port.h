@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "ui/port.h"
 
 namespace hk {
+
+struct Negotiation;
 
 class ScriptedPort : public UiPort {
  public:
@@ -47,6 +50,11 @@ class ScriptedPort : public UiPort {
   std::deque<bool> yesNoAnswers;
   // The player's part of the contract renewal; unset, the window only records that it opened.
   std::function<void(GameState&, UiPort&)> renewalPlayer;
+  // The player's bids in a headhunting negotiation, before every tick; unset, no bids.
+  std::function<void(GameState&, UiPort&, Negotiation&)> headhuntBidding;
+  // Answers to the graduates' contract offers by staff record (true: 雇用する); a graduate
+  // without an answer is not hired. An answer is used up when its window opens.
+  std::map<int64_t, bool> graduateAnswers;
   // Runs inside every window the port opens (with the window "open"), for tests of suspension.
   std::function<void(GameState&)> whileOpen;
 
@@ -69,6 +77,10 @@ class ScriptedPort : public UiPort {
   void ShowMilestoneWindow(GameState& gs, int title, int level) override;
   void ShowMeetingScene(GameState& gs, int scenario, int title) override;
   void ShowContractOfferWindow(GameState& gs, int staff, bool graduate) override;
+  // The negotiation ("headhunt", code = the staff record, detail 1 when defending) runs to its
+  // end with headhuntBidding; a tenant window ("tenant", code = the floor) only records.
+  void ShowHeadhuntWindow(GameState& gs, int staff, bool defend) override;
+  void ShowTenantWindow(GameState& gs, int floor) override;
   // Development windows: kind "window", text "alpha", "beta", "completion", "shipping",
   // "planning" or "advertising", code = the room. A hook may act as the player inside each.
   void ShowAlphaMeetingWindow(GameState& gs, int room) override;

@@ -12,6 +12,7 @@
 #include "sim/action_script.h"
 #include "sim_process.h"
 #include "sim/sim_run.h"
+#include "staff/headhunt.h"
 #include "staff/hiring.h"
 #include "staff/recruiting.h"
 #include "ui/office_walk.h"
@@ -106,6 +107,12 @@ void CompleteRoom(GameState& gs, int room) {
   r.fun = 60;
 }
 
+size_t FamousCount(const GameState& gs) {
+  size_t n = 0;
+  for (int64_t s = 0; s < gs.StaffCount; ++s) n += gs.Staff[s].HeadhuntOnly == 1;
+  return n;
+}
+
 int64_t FirstLicensed(const GameState& gs, bool licensed) {
   for (int h = 0; h < gs.HardwareCount; ++h)
     if (gs.Hardware[h].onMarket == 1 && (gs.Hardware[h].licensed == 1) == licensed) return h;
@@ -188,6 +195,27 @@ TEST(ActionScript, EachVerbIsCarriedOutOrRefusedWithItsReason) {
        [](const GameState& g) { return g.AutoBoostMode == 2 && g.AutoRestMode == 1 && g.ReturnMode == 0; }, ""},
       {"orders out of range", nullptr, [](const GameState&) { return std::vector<std::string>{"0 orders 0 4 0"}; }, nullptr,
        "no such standing order"},
+      {"rent", [](GameState& g) { g.Money = 2'000'000'000; },
+       [](const GameState&) { return std::vector<std::string>{"0 rent 1 7", "0 plant"}; },
+       [](const GameState& g) { return g.FloorTenant[1] == 7 && g.ProductionPower >= 15; }, ""},
+      {"rent too dear", [](GameState& g) { g.Money = 1'000'000; },
+       [](const GameState&) { return std::vector<std::string>{"0 rent 0 8"}; }, nullptr, "お金が足りません！"},
+      {"close", [](GameState& g) { g.FloorTenant[2] = 4; }, [](const GameState&) { return std::vector<std::string>{"0 close 2"}; },
+       [](const GameState& g) { return g.FloorTenant[2] == -1; }, ""},
+      {"nazo while brewing", [](GameState& g) { g.FloorTenant[0] = 6, g.NazoLabState = 3.0; },
+       [](const GameState&) { return std::vector<std::string>{"0 nazo"}; }, nullptr, "すでにナゾプンテ研究中です。"},
+      {"hotspring without the facility", nullptr, [](const GameState&) { return std::vector<std::string>{"0 hotspring"}; },
+       nullptr, "no floor holds"},
+      {"headhunt", [](GameState& g) { g.Money = 2'000'000'000; },
+       [](const GameState& g) { return std::vector<std::string>{"0 headhunt " + std::to_string(HeadhuntCandidates(g).front())}; },
+       [](const GameState& g) { return HeadhuntCandidates(g).size() + 1 == FamousCount(g); }, ""},
+      {"graduate", [](GameState& g) { g.FloorTenant[0] = 0, g.Money = 2'000'000'000; },
+       [](const GameState& g) {
+         std::vector<std::string> lines;
+         for (int64_t s = g.RecruitPoolSize; s <= g.SchoolLastIndex; ++s) lines.push_back("0 graduate " + std::to_string(s) + " yes");
+         return lines;
+       },
+       [](const GameState& g) { return EmployeeCount(g) >= 3; }, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

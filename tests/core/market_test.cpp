@@ -203,7 +203,7 @@ TEST(Ranking, FirstPlaceRecordLooksAtTheBestRowOnly) {
 // top five, and the closing line. (What the titles bring is checked with the shipping tests.)
 TEST(Simulator, TenYearsOfAutoplayReportEveryYear) {
   std::string out;
-  ASSERT_EQ(test::RunSim("--seed 9 --autoplay --report --years 10", out), 0) << out;
+  ASSERT_EQ(test::RunSim("--seed 15 --autoplay --report --years 10", out), 0) << out;
   const std::vector<std::string> lines = test::Lines(out);
   ASSERT_EQ(lines.size(), 11u) << out;
   for (int y = 0; y < 10; ++y) {

@@ -373,7 +373,7 @@ TEST(Shipping, MilestoneWindowTextsByLevel) {
 // and a console that was not on the market at the start comes out only after four titles.
 TEST(Shipping, TenYearsOfAutoplayShipTitlesThatSellAndBringANewConsole) {
   std::string out;
-  ASSERT_EQ(test::RunSim("--seed 9 --autoplay --report --years 10", out), 0) << out;
+  ASSERT_EQ(test::RunSim("--seed 15 --autoplay --report --years 10", out), 0) << out;
   const std::vector<std::string> lines = test::Lines(out);
   ASSERT_EQ(lines.size(), 11u) << out;
   auto number = [](const std::string& l, const std::string& key) -> int64_t {

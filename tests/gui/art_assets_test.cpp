@@ -27,7 +27,9 @@ std::vector<Group> ResourceGroups() {
   for (int n = 0; n < 15; ++n) consoles.paths << ":/art/consoles/hard" + Nn(n) + ".png";
   for (int n = 0; n < 28; ++n) meeting.paths << ":/art/meeting/form" + Nn(n) + ".png";
   for (int n = 0; n < 6; ++n) award.paths << QString(":/art/award/tf%1.png").arg(n);
-  return {toolbar, icon, consoles, meeting, award};
+  Group presidents{"negotiation presidents", {":/art/negotiation/president_rival.png", ":/art/negotiation/president_own.png"},
+                   {68, 68}};
+  return {toolbar, icon, consoles, meeting, award, presidents};
 }
 
 TEST(ArtAssets, WindowPicturesAreCompiledInWithTheirSizes) {

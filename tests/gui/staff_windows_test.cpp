@@ -213,7 +213,7 @@ TEST_F(StaffWindows, EveryPageShowsItsValuesWholeAtBothSizes) {
     EXPECT_EQ(FindPlacedWindow(*main, kPlaceToolWindow)->x(), office.right() + 1);
   }
   EXPECT_EQ(Tool()->CompanyText("bestTitle"), "最高売上「ハルカゼ・クエストⅡ完全版ＤＸ」");
-  EXPECT_FALSE(Tool()->TenantButton(0)->isEnabled());  // the tenants' windows come later
+  EXPECT_TRUE(Tool()->TenantButton(0)->isEnabled());  // the floor names open the tenants' windows
   EXPECT_TRUE(Tool()->LearnButton()->isEnabled());
   EXPECT_TRUE(Tool()->BuyButton()->isEnabled());
 }

@@ -1,4 +1,5 @@
-// Portraits Graphic/Human/Human<N>.bmp (+ .1 and .2 talking frames), N = 1..10, 68 x 68.
+// Portraits Graphic/Human/Human<N>.bmp (+ .1 and .2 talking frames), N = 1..10, 68 x 68, and
+// the two presidents of the headhunting negotiation, negotiation/president_{rival,own}.png.
 // Each person is a bust facing the viewer, built from layers (back hair, body, head,
 // face, front hair, glasses) that are outlined one by one in a darker shade of their
 // own colour. The three frames differ only in the mouth.
@@ -82,6 +83,13 @@ const Person kPeople[10] = {
      {Gold, Yellow, Dawn}, White, Blue, false, false, false, true, false},
 
 };
+
+// The presidents facing each other in a headhunting negotiation: the rival's, older with a
+// moustache and a grey suit; ours, younger in navy with a gold tie.
+const Person kRivalPresident{WallLight, kSkinWarm, kHairGrey, Hair::Swept, Eyes::Narrow, HairBlack, Glasses::Square,
+                             Clothes::Suit, {Ink, Charcoal, Slate}, White, Maroon, true, true, false, false, false, 0.22};
+const Person kOwnPresident{SkyBlue, kSkinFair, kHairBlack, Hair::SidePart, Eyes::Calm, HairBrown, Glasses::None,
+                           Clothes::Suit, {Ink, Navy, Blue}, White, Gold, false, false, false, false, false, 0.15};
 
 // ---- layers ---------------------------------------------------------------------------
 
@@ -556,6 +564,8 @@ void Generate(const Output& out) {
     SaveBmp(Portrait(kPeople[n - 1], 1), base + ".1.bmp");
     SaveBmp(Portrait(kPeople[n - 1], 2), base + ".2.bmp");
   }
+  SavePng(Portrait(kRivalPresident, 0), out.resourceDir + QStringLiteral("/negotiation/president_rival.png"));
+  SavePng(Portrait(kOwnPresident, 0), out.resourceDir + QStringLiteral("/negotiation/president_own.png"));
 }
 
 }  // namespace

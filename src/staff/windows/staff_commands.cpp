@@ -2,6 +2,7 @@
 
 #include "persistence/window_places.h"
 #include "persistence/windows/window_place_keeper.h"
+#include "staff/windows/headhunt_windows.h"
 #include "staff/windows/roster_window.h"
 #include "staff/windows/secretary_windows.h"
 #include "ui/windows/main_window.h"
@@ -14,6 +15,7 @@ void InstallStaffWindows(MainWindow& main) {
   main.SetCommand("toggle_staff", [&main] { ToggleRoster(main); });
   main.SetCommand("win_tool", [&main] { ToggleToolWindow(main); });
   main.SetCommand("secretary", [&main] { RunSecretarySettingsWindow(main.State(), main.Port()); });
+  main.SetCommand("headhunt", [&main] { RunHeadhuntCommand(main.State(), main.Port()); });
   main.SetCommand("secretary_change", [&main] { RunSecretaryHireWindow(main.State(), main.Port()); });
   RegisterPlacedWindow(kPlaceToolWindow, OpenToolWindow);
   RegisterPlacedWindow(kPlaceStaffRoster, OpenRoster);

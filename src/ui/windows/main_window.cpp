@@ -64,7 +64,7 @@ const MenuEntry kMenus[] = {
     {"行動(&K)", "遊びにいく(&A)", "競馬へ行く(&K)", "keiba"},
     {"行動(&K)", "遊びにいく(&A)", "ポーカーをやる(&P)", "poker"},
     {"行動(&K)", "遊びにいく(&A)", "ﾌﾞﾗｯｸｼﾞｬｯｸをやる(&B)", "blackjack"},
-    // Card change has no casino yet to open it from, so the menu reaches it as it does the others.
+    // Card change is also reached from the casino tenant.
     {"行動(&K)", "遊びにいく(&A)", "ｶｰﾄﾞﾁｪﾝｼﾞをやる(&C)", "cardchange"},
     {"情報(&I)", nullptr, "全スタッフ情報(&S)", "toggle_staff"},
     {"情報(&I)", nullptr, "自社で発売のゲーム(&Z)", "toggle_own_titles"},

@@ -18,6 +18,7 @@ class QtPort : public UiPort {
   void ToggleDevelopmentDesk(GameState& gs, int room) override;
   // The tool window's technology buttons open the purchases' windows and commands.
   bool TechnologyWindowsReady() const override { return true; }
+  bool TenantWindowsReady() const override { return true; }
   void UseTechnology(GameState& gs, int staff, int technology) override;
   // Not built yet (qt_port_pending.cpp).
   void ToggleConsoleDesk(GameState& gs, int room) override;
@@ -49,14 +50,17 @@ class QtPort : public UiPort {
   // A click on the secretary in the office: her advice.
   void ShowSecretaryTalk(GameState& gs) override;
 
+  // People changing companies and the tenant floors (qt_port_tenants.cpp).
+  void ShowContractOfferWindow(GameState& gs, int staff, bool graduate) override;
+  void ShowHeadhuntWindow(GameState& gs, int staff, bool defend) override;
+  void ShowTenantWindow(GameState& gs, int floor) override;
+
   // The trade show's entry and show windows, the December contest.
   void ShowContestWindow(GameState& gs) override;
   void ShowTradeShowWindow(GameState& gs, bool autumn) override;
 
   // Windows not built yet (qt_port_pending.cpp): each logs a warning when reached.
   void ShowConsoleReleaseWindow(GameState& gs, int hardware) override;
-  void ShowContractOfferWindow(GameState& gs, int staff, bool graduate) override;
-  void ShowTenantWindow(GameState& gs, int floor) override;
 
  private:
   void MilestoneMeeting(GameState& gs, int scenario);

@@ -10,8 +10,6 @@ namespace hk {
 void QtPort::WindowNotBuilt(const char* window) { qWarning("the %s window is not built yet", window); }
 
 void QtPort::ShowConsoleReleaseWindow(GameState&, int) { WindowNotBuilt("console-release"); }
-void QtPort::ShowContractOfferWindow(GameState&, int, bool) { WindowNotBuilt("contract-offer"); }
-void QtPort::ShowTenantWindow(GameState&, int) { WindowNotBuilt("tenant"); }
 void QtPort::ToggleConsoleDesk(GameState&, int) { WindowNotBuilt("console-desk"); }
 
 }  // namespace hk
