@@ -60,7 +60,8 @@ void TitleSalesChart::Show(const GameState& gs, int title) {
   series_->replace(points);
   chart_->setTitle(sales.empty() ? "発売からの週間売上（記録なし）" : "発売からの週間売上");
   x_->setRange(1, std::max<double>(2, static_cast<double>(sales.size())));
-  x_->setTickCount(std::min<int>(6, std::max<int>(2, static_cast<int>(sales.size()))));
+  x_->setTickCount(6);
+  x_->applyNiceNumbers();  // whole weeks at round steps
   y_->setRange(0, std::max<double>(10, static_cast<double>(top) * 1.1));
   y_->applyNiceNumbers();
 }
