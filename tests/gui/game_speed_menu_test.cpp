@@ -1,11 +1,15 @@
 // The speed items of the 設定 menu, their keys, the pause on the space bar, and the speed kept in
 // the user's settings for the next start.
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "gui/window_shot.h"
 #include "state/game_state.h"
 #include "ui/windows/game_speed_menu.h"
 #include "ui/windows/main_window.h"
@@ -73,6 +77,21 @@ TEST(GameSpeedMenu, TheCommonCommandsShowTheirShortcutsInTheMenus) {
   EXPECT_EQ(w.Action("load")->shortcut(), QKeySequence(QKeySequence::Open));
   EXPECT_EQ(w.Action("help")->shortcut(), QKeySequence(QKeySequence::HelpContents));
   EXPECT_FALSE(w.Action("help")->isEnabled()) << "no help window yet: its key does nothing";
+  w.EnterGameScreen();
+  gs->Paused = 1;
+  for (const char* sub : {"submenu:ゲーム速度(&P)", "submenu:サウンド(&S)", "submenu:数字の表示法(&N)"})
+    EXPECT_TRUE(w.Action(sub)->isEnabled()) << sub << ": its items can be reached with the mouse";
+  std::vector<QMenu*> menus = {w.Action("submenu:ゲーム速度(&P)")->menu()};
+  for (QAction* top : w.menuBar()->actions())
+    if (top->text() == "メニュー(&M)" || top->text() == "設定(&S)") menus.push_back(top->menu());
+  const char* names[] = {"speed", "menu", "settings"};
+  for (size_t i = 0; i < menus.size(); ++i) {
+    ASSERT_NE(menus[i], nullptr);
+    menus[i]->popup(QPoint(0, 0));
+    QTest::qWait(20);
+    test::KeepShot(menus[i], QString("menu_") + names[i]);
+    menus[i]->hide();
+  }
 }
 
 }  // namespace hk

@@ -139,6 +139,7 @@ MainWindow::MainWindow(GameState& gs, QWidget* parent) : QMainWindow(parent), gs
   BuildMenus();
   BuildStatusStrip();
   ConnectSettings();
+  EnableSubmenus();
 
   frameTimer_.setTimerType(Qt::PreciseTimer);
   frameTimer_.setInterval(FRAME_MS);
@@ -206,6 +207,16 @@ void MainWindow::BuildMenus() {
   InstallSpeedCommands(*this);
   // An item whose window is not built yet stays disabled until its command is set.
   for (auto& [key, action] : actions_) action->setEnabled(commands_.count(key) > 0);
+}
+
+void MainWindow::EnableSubmenus() {
+  // A submenu opens while one of its items can run (会社開拓 also follows the week's flag).
+  for (auto& [key, action] : actions_) {
+    if (key.rfind("submenu:", 0) != 0) continue;
+    bool any = false;
+    for (QAction* item : action->menu()->actions()) any = any || item->isEnabled();
+    action->setEnabled(any);
+  }
 }
 
 void MainWindow::BuildStatusStrip() {

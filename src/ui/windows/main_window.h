@@ -74,6 +74,7 @@ class MainWindow : public QMainWindow {
   void BuildMenus();
   void BuildStatusStrip();
   void ConnectSettings();
+  void EnableSubmenus();
   void SetGameMenusEnabled(bool on);
   void SetBackground(const QString& picture);
   void ChangeSuzi(int style);
