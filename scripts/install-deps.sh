@@ -2,7 +2,7 @@
 # Installs what the game needs to build, run and test on Debian 12 (as root). Skips what is present.
 set -euo pipefail
 PKGS=(build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-      qt6-base-dev qt6-multimedia-dev libqt6multimedia6 libgl1-mesa-dev
+      qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-charts-dev libqt6charts6 libqt6opengl6-dev libgl1-mesa-dev
       libgtest-dev googletest libbenchmark-dev libcli11-dev
       fonts-ipafont-gothic fontconfig xvfb xauth)
 missing=()

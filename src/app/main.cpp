@@ -10,6 +10,9 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The user's settings (game speed, autosave) live under these names.
+  QApplication::setOrganizationName("Harukaze");
+  QApplication::setApplicationName("harukaze");
   app.setQuitOnLastWindowClosed(false);  // the quit question decides
   auto gs = std::make_unique<hk::GameState>();
   hk::MainWindow w(*gs);

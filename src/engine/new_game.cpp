@@ -266,6 +266,7 @@ void NewGameWindowPlaces(GameState& gs) {
 
 void BeginNewGame(GameState& gs, const std::string& companyName) {
   ClearGameState(gs);
+  gs.run.History = {};  // the charts begin with the company
   gs.CompanyName = SanitizeTypedText(companyName);
   SetUpNewGame(gs);
   NewGameWindowPlaces(gs);

@@ -2,6 +2,7 @@
 #include "engine/session_commands.h"
 
 #include "engine/main_loop.h"
+#include "persistence/history_file.h"
 #include "persistence/save_commands.h"
 #include "staff/hiring.h"
 #include "state/game_state.h"
@@ -45,6 +46,7 @@ CommandResult LoadSavedGame(GameState& gs, const std::string& path, const std::f
   if (!loaded.result) return CommandResult::Refused(std::string(kReadErrorMessage) + " (" + path + ": " + loaded.result.detail + ")");
   if (beforeReplace) beforeReplace();
   TakeLoadedGame(gs, std::move(*loaded.state));
+  gs.run.History = ReadHistoryFor(path);  // empty when the companion is missing or does not fit
   EnterGameLoop(gs);
   return CommandResult::Done();
 }

@@ -4,6 +4,7 @@
 
 #include "development/office_scenes.h"
 #include "engine/calendar_events.h"
+#include "engine/company_history.h"
 #include "engine/consoles.h"
 #include "engine/main_loop.h"
 #include "engine/rivals.h"
@@ -52,6 +53,7 @@ void ConsumerGroupCountdown(GameState& gs, UiPort& ui) {
 }  // namespace
 
 void WeeklyTick(GameState& gs, UiPort& ui) {
+  RecordHistoryWeek(gs);  // the week that ended, for the charts
   // The expansion menu and buttons follow ExpansionDoneThisWeek on the display clock.
   gs.ShippedThisWeek = 0;
   gs.ExpansionDoneThisWeek = 0;

@@ -201,6 +201,10 @@ std::string SaveFileBytes(const GameState& gs) {
 SaveResult WriteSaveFile(const GameState& gs, const std::string& path) {
   std::string bytes;
   if (!EncodeFile(gs, bytes)) return Fail("the state does not encode");
+  return WriteFileAtomically(path, bytes);
+}
+
+SaveResult WriteFileAtomically(const std::string& path, const std::string& bytes) {
   const std::string temp = path + ".tmp";
   if (!WriteDurably(temp, bytes)) {
     std::remove(temp.c_str());

@@ -42,6 +42,8 @@ std::string SaveFileBytes(const GameState& gs);
 // The save window asks kOverwriteQuestion before (when SlotFileExists) and says kSaveDoneMessage
 // only when this succeeded, kWriteErrorMessage otherwise.
 SaveResult WriteSaveFile(const GameState& gs, const std::string& path);
+// The same for any bytes: a temporary file beside `path`, flushed, then renamed over it.
+SaveResult WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 // Reads a whole file into a scratch game (a new game first, so that what the file does not hold
 // keeps its new-game value), checks every count and table index, and only on success replaces

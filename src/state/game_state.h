@@ -14,6 +14,7 @@
 #include "state/records_arrival.h"
 #include "state/records_casino.h"
 #include "state/records_catalog.h"
+#include "state/records_history.h"
 #include "state/records_office.h"
 #include "state/records_people.h"
 #include "state/records_racing.h"
@@ -51,6 +52,9 @@ struct ProgramRun {
   std::string RankingFilePath;
   // How often each office event and scene happened in this run (for the simulator's report).
   OfficeTally Tally{};
+  // The running game's history for the charts: begun with a new game, taken from a load's
+  // companion file (or begun at the load), never part of the save.
+  CompanyHistory History;
 
   // The run is not part of a game: two game states compare equal whatever run they belong to.
   friend bool operator==(const ProgramRun&, const ProgramRun&) { return true; }

@@ -1,6 +1,7 @@
 // The state checks of long runs: a played game passes them, each kind of damage is named, and the
 // simulator stops with status 3 at the first broken rule.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <functional>
@@ -22,7 +23,8 @@ namespace {
 // Six years of the scripted player with the checks on: titles shipped, staff hired and seated. The
 // company starts from a save with ample funds, so that the played years never end in bankruptcy.
 std::unique_ptr<GameState> PlayedGame() {
-  const std::string start = ::testing::TempDir() + "rich_start.PK2";
+  // A file of this process: ctest runs the tests of this file side by side.
+  const std::string start = ::testing::TempDir() + "rich_start_" + std::to_string(::getpid()) + ".PK2";
   {
     std::unique_ptr<GameState> fresh = test::SeededNewGame(4);
     fresh->Money = 3'000'000'000;

@@ -3,6 +3,7 @@
 #include "company/expansion.h"
 #include "company/purchases.h"
 #include "company/windows/bank_expansion_windows.h"
+#include "company/windows/management_charts_window.h"
 #include "company/windows/purchase_windows.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/qt_port.h"
@@ -10,6 +11,7 @@
 namespace hk {
 
 void InstallCompanyCommands(MainWindow& main) {
+  InstallManagementChartsCommand(main);
   main.SetCommand("buy_pc", [&main] { RunPcWindow(main.State(), main.Port()); });
   main.SetCommand("buy_backup", [&main] { BuyBackupDevice(main.State(), main.Port()); });
   main.SetCommand("licence", [&main] { RunLicenceWindow(main.State(), main.Port()); });

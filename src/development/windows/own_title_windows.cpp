@@ -12,6 +12,7 @@
 
 #include "development/windows/planning_windows.h"
 #include "development/windows/title_list_view.h"
+#include "development/windows/title_sales_chart.h"
 #include "persistence/window_places.h"
 #include "persistence/windows/window_place_keeper.h"
 #include "state/game_state.h"
@@ -267,6 +268,10 @@ TitleDetailsView::TitleDetailsView(MainWindow& main, QWidget* parent)
   reship_ = new PictureButton(QPixmap(":/art/titles/reship_normal.png"), QPixmap(":/art/titles/reship_pressed.png"), this);
   reship_->setToolTip("再出荷");
   grid->addWidget(reship_, 9, 0, 1, 4, Qt::AlignRight);
+  salesChart_ = new TitleSalesChart(this);
+  salesChart_->setMinimumSize(salesChart_->sizeHint());
+  grid->addWidget(salesChart_, 0, 4, 10, 1);
+  grid->setColumnStretch(4, 1);
   connect(reship_, &QAbstractButton::clicked, this, [this] {
     timer_.stop();  // the reshipping window runs its own event loop
     RequestReshipping(main_, static_cast<int>(gs_.SelectedTitle.get()));
@@ -305,6 +310,7 @@ void TitleDetailsView::Tick() {
     if (consoleShown_ != -1) console_->setPixmap(QPixmap());
     consoleShown_ = -1;
     graph_->Show(gs_, -1);
+    salesChart_->Show(gs_, -1);
     return;
   }
   const hk::OwnTitle& t = gs_.OwnTitle[title];
@@ -327,6 +333,7 @@ void TitleDetailsView::Tick() {
   SetText("review", QString::fromUtf8(hall.text));
   SetAward(reviewMark_, reviewPicture_, hall.picture);
   graph_->Show(gs_, title);
+  salesChart_->Show(gs_, title);
 }
 
 void TitleDetailsView::closeEvent(QCloseEvent* e) {

@@ -21,6 +21,7 @@ namespace hk {
 struct GameState;
 class MainWindow;
 class TitleListView;
+class TitleSalesChart;
 
 class OwnTitleListView : public QWidget {
  public:
@@ -71,6 +72,7 @@ class TitleDetailsView : public QWidget {
   void Tick();  // shows SelectedTitle
   QString Figure(const char* name) const;  // "name", "sold", "stock", "date", "console", "contest", "review"
   SalesGraph* Graph() const { return graph_; }
+  TitleSalesChart* SalesChart() const { return salesChart_; }
   int ContestPicture() const { return contestPicture_; }
   int ReviewPicture() const { return reviewPicture_; }
 
@@ -84,6 +86,7 @@ class TitleDetailsView : public QWidget {
   MainWindow& main_;
   GameState& gs_;
   SalesGraph* graph_ = nullptr;
+  TitleSalesChart* salesChart_ = nullptr;
   QLabel* console_ = nullptr;
   QLabel* contestMark_ = nullptr;
   QLabel* reviewMark_ = nullptr;

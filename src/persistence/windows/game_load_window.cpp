@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "engine/session_commands.h"
+#include "persistence/autosave.h"
 #include "persistence/windows/window_place_keeper.h"
 #include "state/game_state.h"
 #include "ui/windows/main_window.h"
@@ -27,8 +28,14 @@ GameLoadWindow::GameLoadWindow(GameState& gs, std::string dir, QWidget* parent) 
 int GameLoadWindow::exec() {
   slots_ = ScanSlots(dir_);
   chosen_ = -1;
-  list_->SetRows(FileRows(slots_, static_cast<int>(gs_.NumberStyle.get())));
-  if (slots_.Count() > 0) {
+  chosenPath_.clear();
+  const int style = static_cast<int>(gs_.NumberStyle.get());
+  auto rows = FileRows(slots_, style);
+  const std::string autoSave = AutoSavePath(dir_);
+  autoSaveRow_ = FileExists(autoSave);
+  if (autoSaveRow_) rows.insert(rows.begin(), AutoSaveRow(ReadSaveHead(autoSave), style));
+  list_->SetRows(rows);
+  if (!rows.empty()) {
     list_->Select(0);
   } else {
     list_->HideList();
@@ -39,9 +46,14 @@ int GameLoadWindow::exec() {
 }
 
 void GameLoadWindow::Load() {
-  const int row = list_->Selection();
-  if (row < 0 || row >= slots_.Count()) return;
-  chosen_ = slots_.entries[static_cast<size_t>(row)].Number;
+  const int row = list_->Selection() - (autoSaveRow_ ? 1 : 0);
+  if (row == -1 && autoSaveRow_) {
+    chosenPath_ = AutoSavePath(dir_);
+  } else {
+    if (row < 0 || row >= slots_.Count()) return;
+    chosen_ = slots_.entries[static_cast<size_t>(row)].Number;
+    chosenPath_ = SlotFilePath(dir_, chosen_);
+  }
   accept();
 }
 
@@ -62,8 +74,8 @@ void RunLoadCommand(MainWindow& main) { RunLoadCommand(main, S(ProgramDir())); }
 
 void RunLoadCommand(MainWindow& main, const std::string& dir) {
   GameLoadWindow w(main.State(), dir);
-  if (w.exec() != QDialog::Accepted || w.ChosenSlot() < 0) return;
-  LoadGameFile(main, SlotFilePath(dir, w.ChosenSlot()));
+  if (w.exec() != QDialog::Accepted || w.ChosenPath().empty()) return;
+  LoadGameFile(main, w.ChosenPath());
 }
 
 }  // namespace hk

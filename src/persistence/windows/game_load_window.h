@@ -19,8 +19,12 @@ class GameLoadWindow : public GameDialog {
   GameLoadWindow(GameState& gs, std::string dir, QWidget* parent = nullptr);
   // Lists the files, then runs modally; Accepted when "読み込み" chose a file.
   int exec() override;
-  // The slot of the chosen file, -1 when none was chosen.
+  // The slot of the chosen file, -1 when none was chosen (or the autosave).
   int ChosenSlot() const { return chosen_; }
+  // The chosen file (a slot's or the autosave), empty when none was chosen.
+  const std::string& ChosenPath() const { return chosenPath_; }
+  // The autosave is listed as the first row when its file exists.
+  bool ListsAutoSave() const { return autoSaveRow_; }
 
   SlotListView* List() const { return list_; }
   QPushButton* LoadButton() const { return load_; }
@@ -33,6 +37,8 @@ class GameLoadWindow : public GameDialog {
   std::string dir_;
   SlotList slots_;
   int chosen_ = -1;
+  std::string chosenPath_;
+  bool autoSaveRow_ = false;
   SlotListView* list_ = nullptr;
   QPushButton* load_ = nullptr;
   QPushButton* cancel_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "persistence/history_file.h"
 #include "persistence/windows/window_place_keeper.h"
 #include "state/game_state.h"
 #include "ui/conversation.h"
@@ -50,7 +51,7 @@ void GameSaveWindow::Save() {
   if (slot >= 0) {
     if (recordPlaces_) recordPlaces_();
     if (!SlotFileExists(dir_, slot) || AskOverwrite()) {
-      if (WriteSaveFile(gs_, SlotFilePath(dir_, slot))) {
+      if (WriteSaveWithHistory(gs_, SlotFilePath(dir_, slot))) {
         SecretarySays(gs_, ui_, kSaveDoneMessage);
       } else {
         // The file of the slot is the one it was before: the write never reached it.

@@ -3,6 +3,7 @@
 #include "development/windows/desk_window.h"
 #include "persistence/window_places.h"
 #include "persistence/windows/arrival_rank_window.h"
+#include "persistence/windows/autosave_keeper.h"
 #include "persistence/windows/game_load_window.h"
 #include "persistence/windows/game_save_window.h"
 #include "persistence/windows/rank100_window.h"
@@ -24,6 +25,7 @@ void InstallPersistenceCommands(MainWindow& main) {
   });
   RegisterPlacedWindow(kPlaceSalesRanking, OpenRank100);
   RegisterDesksForLoad();
+  InstallAutoSave(main);
 }
 
 }  // namespace hk

@@ -3,6 +3,9 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <algorithm>
+#include <cstdio>
+
+#include "persistence/autosave.h"
 
 namespace hk {
 
@@ -112,6 +115,18 @@ std::vector<SlotListView::RowTexts> FileRows(const SlotList& list, int numberSty
     rows.push_back({QString::fromStdString(e.head.CompanyName), QString::fromStdString(SlotRowDate(e)),
                     QString::fromStdString(SlotRowMoney(e, numberStyle))});
   return rows;
+}
+
+SlotListView::RowTexts AutoSaveRow(const SaveHead& head, int numberStyle) {
+  if (!head.result.ok) return {kAutoSaveRow, QString(), QString()};
+  const SlotListEntry e{-1, head};
+  return {kAutoSaveRow, QString::fromStdString(SlotRowDate(e)), QString::fromStdString(SlotRowMoney(e, numberStyle))};
+}
+
+bool FileExists(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f) std::fclose(f);
+  return f != nullptr;
 }
 
 void ShowReadError(QWidget* parent) {

@@ -30,7 +30,7 @@ class SlotListView : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kRows = 100, kRowPitch = 15;
+  static constexpr int kRows = kSlotCount + 1, kRowPitch = 15;  // every slot and the autosave
   enum Column { kCompany = 0, kDate = 1, kMoney = 2 };
   using RowTexts = std::array<QString, 3>;
 
@@ -64,6 +64,10 @@ class SlotListView : public QWidget {
 
 // The rows of the listed files: company, date and money.
 std::vector<SlotListView::RowTexts> FileRows(const SlotList& list, int numberStyle);
+// The load window's first row: "自動保存", the autosave's date and money (empty when damaged).
+SlotListView::RowTexts AutoSaveRow(const SaveHead& head, int numberStyle);
+// True when the file can be opened for reading.
+bool FileExists(const std::string& path);
 // One read-error message box for every listed file that could not be read whole.
 void ShowHeadReadErrors(QWidget* parent, const SlotList& list);
 // The read-error message box of the save files.

@@ -23,6 +23,7 @@
 #include "ui/icon_anime.h"
 #include "ui/format_money.h"
 #include "ui/windows/display_services.h"
+#include "ui/windows/game_speed_menu.h"
 #include "ui/windows/new_game_command.h"
 #include "ui/windows/office_view.h"
 #include "ui/windows/qt_port.h"
@@ -75,12 +76,20 @@ const MenuEntry kMenus[] = {
     {"ウィンドウ(&W)", nullptr, "ビジュアルウィンドウ(&W)", "win_visual"},
     {"ウィンドウ(&W)", nullptr, "ツールウィンドウ(&T)", "win_tool"},
     {"ウィンドウ(&W)", nullptr, "その他のウィンドウ(&O)", "win_other"},
+    {"ウィンドウ(&W)", nullptr, "経営グラフ(&G)", "win_charts"},
     {"設定(&S)", "サウンド(&S)", "オン(&O)", "sound_on"},
     {"設定(&S)", "サウンド(&S)", "オフ(&F)", "sound_off"},
     {"設定(&S)", "グラフィック拡大(&G)", "普通(&D)", "gfx_normal"},
     {"設定(&S)", "グラフィック拡大(&G)", "拡大(&K)", "gfx_large"},
     {"設定(&S)", "数字の表示法(&N)", "100万0000", "num_man"},
     {"設定(&S)", "数字の表示法(&N)", "1,000,000", "num_comma"},
+    {"設定(&S)", "ゲーム速度(&P)", "×1 (普通)", "speed_1"},
+    {"設定(&S)", "ゲーム速度(&P)", "×2", "speed_2"},
+    {"設定(&S)", "ゲーム速度(&P)", "×4", "speed_4"},
+    {"設定(&S)", "ゲーム速度(&P)", "×8", "speed_8"},
+    {"設定(&S)", "ゲーム速度(&P)", nullptr, ""},
+    {"設定(&S)", "ゲーム速度(&P)", "一時停止(&T)", "pause"},
+    {"設定(&S)", nullptr, "自動保存(&A)", "autosave"},
     {"ヘルプ(&H)", nullptr, "ヘルプ(&H)", "help"},
     {"ヘルプ(&H)", nullptr, "バージョン情報(&A)...", "about"},
 };
@@ -130,6 +139,7 @@ MainWindow::MainWindow(GameState& gs, QWidget* parent) : QMainWindow(parent), gs
   BuildMenus();
   BuildStatusStrip();
   ConnectSettings();
+  EnableSubmenus();
 
   frameTimer_.setTimerType(Qt::PreciseTimer);
   frameTimer_.setInterval(FRAME_MS);
@@ -176,6 +186,12 @@ void MainWindow::BuildMenus() {
     a->setEnabled(false);  // until its window is built and its command set
     connect(a, &QAction::triggered, this, [this, key] { RunAction(key); });
   }
+  // The desktop's keys for the common commands, shown beside their items; the help key does
+  // nothing while its item is disabled.
+  Action("save")->setShortcut(QKeySequence::Save);
+  Action("load")->setShortcut(QKeySequence::Open);
+  Action("quit")->setShortcut(QKeySequence::Quit);
+  Action("help")->setShortcut(QKeySequence::HelpContents);
   Action("num_man")->setCheckable(true);
   Action("num_comma")->setCheckable(true);
   SetCommand("quit", [this] { close(); });
@@ -188,8 +204,19 @@ void MainWindow::BuildMenus() {
   InstallCompanyCommands(*this);
   InstallOwnTitleCommands(*this);
   InstallCasinoCommands(*this);
+  InstallSpeedCommands(*this);
   // An item whose window is not built yet stays disabled until its command is set.
   for (auto& [key, action] : actions_) action->setEnabled(commands_.count(key) > 0);
+}
+
+void MainWindow::EnableSubmenus() {
+  // A submenu opens while one of its items can run (会社開拓 also follows the week's flag).
+  for (auto& [key, action] : actions_) {
+    if (key.rfind("submenu:", 0) != 0) continue;
+    bool any = false;
+    for (QAction* item : action->menu()->actions()) any = any || item->isEnabled();
+    action->setEnabled(any);
+  }
 }
 
 void MainWindow::BuildStatusStrip() {
@@ -308,8 +335,7 @@ void MainWindow::EnterGameScreen() {
 }
 
 void MainWindow::FrameTick() {
-  bool modal = QApplication::activeModalWidget() != nullptr;
-  TickOutcome t = DriveTick(gs_, *port_, modal);
+  TickOutcome t = DriveTickAtSpeed(gs_, *port_, speed_, [] { return QApplication::activeModalWidget() != nullptr; });
   if (t == TickOutcome::FrameRan) emit frameDone();
 }
 
@@ -324,6 +350,7 @@ void MainWindow::DisplayTick() {
     statusLabel_->setText(Q(s.text));
   }
   UpdateIcon();
+  if (QAction* p = Action("pause"); p->isChecked() != (gs_.Paused != 0)) p->setChecked(gs_.Paused != 0);
   if (TakeReturnFromOuting(gs_)) {  // back from a side game: the office comes to the front
     raise();
     activateWindow();
@@ -366,6 +393,12 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 void MainWindow::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
   if (onTitle_ && !background_.isEmpty()) SetBackground(background_);
+}
+
+void MainWindow::TogglePause() {
+  if (!onTitle_) gs_.Paused = gs_.Paused ? 0 : 1;
+  Action("pause")->setChecked(gs_.Paused != 0);
+  strip_->update();  // the pause button stays pressed while paused
 }
 
 void MainWindow::NewGameCommand() { RunNewGameCommand(*this); }

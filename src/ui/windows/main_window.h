@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/game_speed.h"
 #include "state/game_state.h"
 
 namespace hk {
@@ -42,6 +43,10 @@ class MainWindow : public QMainWindow {
   // Switches to the game screen and starts the loop; the state must be complete.
   void EnterGameScreen();
   bool OnTitleScreen() const { return onTitle_; }
+  // Frames per tick of the frame driver, and the pause the space bar and the pause button share.
+  void SetSpeed(GameSpeed s) { speed_ = s; }
+  GameSpeed Speed() const { return speed_; }
+  void TogglePause();
 
   // One tick of the frame driver and one of the display clock (public for tests).
   void FrameTick();
@@ -69,6 +74,7 @@ class MainWindow : public QMainWindow {
   void BuildMenus();
   void BuildStatusStrip();
   void ConnectSettings();
+  void EnableSubmenus();
   void SetGameMenusEnabled(bool on);
   void SetBackground(const QString& picture);
   void ChangeSuzi(int style);
@@ -88,6 +94,7 @@ class MainWindow : public QMainWindow {
   QTimer frameTimer_;
   QTimer displayTimer_;
   bool onTitle_ = true;
+  GameSpeed speed_ = GameSpeed::X1;
   QString background_;
   int lastExpansionFlag_ = 0;
   std::map<std::string, QAction*> actions_;

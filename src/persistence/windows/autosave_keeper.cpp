@@ -1,0 +1,47 @@
+#include "persistence/windows/autosave_keeper.h"
+
+#include <QAction>
+#include <QSettings>
+
+#include "persistence/history_file.h"
+#include "persistence/windows/window_place_keeper.h"
+#include "state/game_state.h"
+#include "ui/display_clock.h"
+#include "ui/windows/display_services.h"
+#include "ui/windows/main_window.h"
+
+namespace hk {
+
+AutoSaveKeeper::AutoSaveKeeper(MainWindow& main, std::string dir) : QObject(&main), main_(main), dir_(std::move(dir)) {
+  setObjectName("AutoSaveKeeper");
+  // A new or loaded game enters the screen with unloadGameWindows: its month is not a new one.
+  connect(&main, &MainWindow::unloadGameWindows, this, [this] { clock_.Reset(main_.State()); });
+  connect(&main, &MainWindow::frameDone, this, [this] { AfterFrames(); });
+}
+
+bool AutoSaveKeeper::Enabled() const { return QSettings().value(kAutoSaveSettingKey, true).toBool(); }
+
+void AutoSaveKeeper::SetEnabled(bool on) {
+  QSettings().setValue(kAutoSaveSettingKey, on);
+  main_.Action("autosave")->setChecked(on);
+}
+
+void AutoSaveKeeper::AfterFrames() {
+  GameState& gs = main_.State();
+  if (!clock_.Due(gs) || !Enabled() || !gs.run.LoopActive) return;
+  RecordWindowPlaces(main_);  // a load puts the windows back where they were, as after a save
+  const std::string said = report_.After(WriteSaveWithHistory(gs, AutoSavePath(dir_)));
+  if (!said.empty()) ShowStatus(gs, said);
+}
+
+void InstallAutoSave(MainWindow& main) {
+  auto* keeper = new AutoSaveKeeper(main, S(ProgramDir()));
+  QAction* item = main.Action("autosave");
+  item->setCheckable(true);
+  item->setChecked(keeper->Enabled());
+  main.SetCommand("autosave", [keeper] { keeper->SetEnabled(!keeper->Enabled()); });
+}
+
+AutoSaveKeeper* FindAutoSaveKeeper(MainWindow& main) { return main.findChild<AutoSaveKeeper*>("AutoSaveKeeper"); }
+
+}  // namespace hk

@@ -1,0 +1,81 @@
+// Game speeds: a seeded year played at ×1, ×2, ×4 and ×8 reaches byte-identical saves; a tick
+// stops early for a modal window and for the end of the game.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/game_speed.h"
+#include "engine/session_commands.h"
+#include "persistence/save_file.h"
+#include "sim/sim_autoplay.h"
+#include "sim/sim_shipping.h"
+#include "state/game_state.h"
+#include "ui/scripted_port.h"
+
+namespace hk {
+
+namespace {
+
+constexpr int64_t kYearFrames = 36 * 200;
+constexpr int kPlayerEvery = 8;  // the player acts between ticks of the fastest speed
+
+// A seeded new game played by the simulator's player for a year at `speed`; the player acts
+// every eight frames at every speed, so only the speed differs between runs.
+std::string SaveAfterAYearAt(GameSpeed speed, uint64_t seed) {
+  auto gs = std::make_unique<GameState>();
+  gs->run.rng.Seed(seed);
+  EXPECT_TRUE(StartNewGame(*gs, "速度テスト"));
+  ScriptedPort port;
+  Autoplay player;
+  player.Start(*gs, port);
+  ShippingPolicy shipping;
+  const auto modal = [&port] { return port.openWindows > 0; };
+  while (gs->run.FramesRun < kYearFrames && gs->run.LoopActive) {
+    player.BetweenFrames(*gs, port);
+    shipping.BetweenFrames(*gs, port);
+    for (int ticks = kPlayerEvery / FramesPerTick(speed); ticks > 0; --ticks) {
+      const TickOutcome t = DriveTickAtSpeed(*gs, port, speed, modal);
+      EXPECT_NE(t, TickOutcome::Idle);
+      if (t != TickOutcome::FrameRan) break;
+    }
+  }
+  EXPECT_TRUE(gs->run.LoopActive) << "the company should live through the year";
+  EXPECT_GE(gs->Year, 2);
+  return SaveFileBytes(*gs);
+}
+
+}  // namespace
+
+TEST(GameSpeed, AYearAtEverySpeedGivesTheSameSave) {
+  for (uint64_t seed : {7u, 20261214u}) {
+    const std::string atX1 = SaveAfterAYearAt(GameSpeed::X1, seed);
+    ASSERT_FALSE(atX1.empty());
+    for (GameSpeed s : {GameSpeed::X2, GameSpeed::X4, GameSpeed::X8})
+      EXPECT_TRUE(SaveAfterAYearAt(s, seed) == atX1) << "seed " << seed << " at x" << FramesPerTick(s);
+  }
+}
+
+TEST(GameSpeed, ATickStopsForAModalWindowAndAtTheEndOfTheGame) {
+  auto gs = std::make_unique<GameState>();
+  gs->run.rng.Seed(1);
+  ASSERT_TRUE(StartNewGame(*gs, "速度テスト"));
+  ScriptedPort port;
+  int asked = 0;
+  // The window opens after the third frame of the tick: the other five wait for the next tick.
+  EXPECT_EQ(DriveTickAtSpeed(*gs, port, GameSpeed::X8, [&] { return ++asked > 3; }), TickOutcome::FrameRan);
+  EXPECT_EQ(gs->run.FramesRun, 3);
+  EXPECT_EQ(DriveTickAtSpeed(*gs, port, GameSpeed::X8, [] { return true; }), TickOutcome::Idle);
+  EXPECT_EQ(gs->run.FramesRun, 3);
+  gs->Money = -1;
+  EXPECT_EQ(DriveTickAtSpeed(*gs, port, GameSpeed::X8, {}), TickOutcome::GameEnded);
+  EXPECT_EQ(gs->run.FramesRun, 4) << "no frame runs after the one that ended the game";
+  EXPECT_EQ(DriveTickAtSpeed(*gs, port, GameSpeed::X8, {}), TickOutcome::Idle);
+}
+
+TEST(GameSpeed, AStoredSettingThatIsNoSpeedIsTheNormalSpeed) {
+  EXPECT_EQ(GameSpeedFromSetting(8), GameSpeed::X8);
+  EXPECT_EQ(GameSpeedFromSetting(4), GameSpeed::X4);
+  for (int bad : {0, 3, -8, 16, 1 << 30}) EXPECT_EQ(GameSpeedFromSetting(bad), GameSpeed::X1) << bad;
+}
+
+}  // namespace hk

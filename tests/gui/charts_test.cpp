@@ -1,0 +1,126 @@
+// The charts of a company's history: the 経営グラフ window (money, monthly and yearly profit,
+// every console's installed base) and the title detail window's weekly sales since release,
+// both built again when a week was recorded. With HK_SHOT_DIR set, each is kept as a PNG.
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "../core/market_fixture.h"
+#include "company/windows/management_charts_window.h"
+#include "development/windows/own_title_windows.h"
+#include "development/windows/title_sales_chart.h"
+#include "engine/company_history.h"
+#include "engine/new_game.h"
+#include "gui/window_shot.h"
+#include "state/game_state.h"
+#include "ui/windows/main_window.h"
+
+namespace hk {
+namespace {
+
+class Charts : public testing::Test {
+ protected:
+  void SetUp() override {
+    gs->run.rng.Seed(3);
+    BeginNewGame(*gs, "春風ソフト");
+    main = std::make_unique<MainWindow>(*gs);
+    main->resize(1000, 760);
+    main->show();
+    main->EnterGameScreen();
+    gs->Paused = 1;
+    test::TitleSpec s;
+    s.name = "ハルカゼクエスト";
+    title = test::ShipTitle(*gs, s);
+    gs->OwnTitle[title].weeklySales[0] = 0;
+    for (int w = 0; w < kWeeks; ++w) RecordWeek(w);
+  }
+  // Week `w` of a made-up company: money rising with a dip, one title selling from week 30,
+  // consoles growing as they come to market.
+  void RecordWeek(int w) {
+    gs->Money = 300000000 + 4000000LL * w - (w > 60 && w < 80 ? 150000000 : 0);
+    gs->ProfitThisMonth = 2000000LL * (gs->Week.get()) * (w % 12 < 6 ? 1 : -1);
+    gs->ProfitThisYear = 1000000LL * w;
+    for (int64_t c = 0; c < gs->HardwareCount; ++c)
+      gs->Hardware[c].installedBase = std::max(0.0, (w - 10.0 * static_cast<double>(c)) * (3 + c));
+    gs->OwnTitle[title].weeklySales[0] = w < 30 ? 0 : static_cast<int64_t>(40000 * std::exp(-(w - 30) / 20.0)) + 100;
+    RecordHistoryWeek(*gs);
+    gs->Week += 1;
+    if (gs->Week == 5) {
+      gs->Week = 1;
+      gs->Month += 1;
+      if (gs->Month == 13) {
+        gs->Month = 1;
+        gs->Year += 1;
+      }
+    }
+  }
+  static constexpr int kWeeks = 120;
+  std::unique_ptr<GameState> gs = std::make_unique<GameState>();
+  std::unique_ptr<MainWindow> main;
+  int64_t title = 0;
+};
+
+TEST_F(Charts, TheManagementChartsShowTheWholeHistoryAndFollowNewWeeks) {
+  ASSERT_TRUE(main->Action("win_charts")->isEnabled());
+  main->RunAction("win_charts");
+  QMdiSubWindow* sub = nullptr;
+  for (QMdiSubWindow* w : main->Mdi()->subWindowList())
+    if (w->windowTitle() == "経営グラフ") sub = w;
+  ASSERT_NE(sub, nullptr);
+  auto* view = dynamic_cast<ManagementChartsView*>(sub->widget());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->Points("money"), kWeeks);
+  EXPECT_EQ(view->Points("month"), static_cast<int>(MonthlyProfits(gs->run.History).size()));
+  EXPECT_EQ(view->Points("month"), 30);
+  EXPECT_EQ(view->Points("year"), 3);  // years 1 to 3, the last one running
+  int selling = 0;
+  for (int64_t c = 0; c < gs->HardwareCount; ++c) selling += gs->Hardware[c].installedBase > 0 ? 1 : 0;
+  EXPECT_EQ(view->ConsoleLines(), selling);
+  const char* tabs[] = {"money", "profit", "consoles"};
+  for (int i = 0; i < view->Tabs()->count(); ++i) {
+    view->Tabs()->setCurrentIndex(i);
+    QTest::qWait(20);
+    test::KeepShot(sub, QString("charts_") + tabs[i]);
+  }
+  // A week later the charts have it; the page shown stays.
+  RecordWeek(kWeeks);
+  view->Refresh();
+  EXPECT_EQ(view->Points("money"), kWeeks + 1);
+  EXPECT_EQ(view->Tabs()->currentIndex(), 2);
+  // The menu brings the open window forward instead of opening a second one.
+  main->RunAction("win_charts");
+  int open = 0;
+  for (QMdiSubWindow* w : main->Mdi()->subWindowList()) open += w->windowTitle() == "経営グラフ" ? 1 : 0;
+  EXPECT_EQ(open, 1);
+}
+
+TEST_F(Charts, AnEmptyHistoryShowsEmptyChartsWithoutHarm) {
+  gs->run.History = {};
+  auto* sub = ShowManagementCharts(*main);
+  auto* view = static_cast<ManagementChartsView*>(sub->widget());
+  EXPECT_EQ(view->Points("money"), 0);
+  EXPECT_EQ(view->Points("year"), 0);
+  EXPECT_EQ(view->ConsoleLines(), 0);
+}
+
+TEST_F(Charts, TheTitleDetailsChartTheSalesSinceRelease) {
+  gs->SelectedTitle = title;
+  QMdiSubWindow* sub = ShowTitleDetails(*main);
+  auto* details = static_cast<TitleDetailsView*>(sub->widget());
+  EXPECT_EQ(details->SalesChart()->ShownWeeks(), kWeeks - 30);
+  EXPECT_GE(sub->width(), sub->sizeHint().width());
+  test::KeepShot(sub, "charts_title_details");
+  RecordWeek(kWeeks);
+  QTest::qWait(150);
+  EXPECT_EQ(details->SalesChart()->ShownWeeks(), kWeeks - 29);
+  gs->SelectedTitle = -1;
+  QTest::qWait(150);
+  EXPECT_EQ(details->SalesChart()->ShownWeeks(), 0);
+}
+
+}  // namespace
+}  // namespace hk
