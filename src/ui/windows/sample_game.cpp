@@ -1,6 +1,7 @@
 // The sample game: the player's own commands, answered by the scripted player, then the windows.
 #include "ui/windows/sample_game.h"
 
+#include <QSize>
 #include <algorithm>
 
 #include "development/development_commands.h"
@@ -19,6 +20,7 @@ namespace hk {
 
 namespace {
 constexpr size_t kHires = 3;  // beside the founding employee
+constexpr QSize kEnlargedMainSize(1140, 720);  // the doubled office and the tool window beside it
 
 int LicensedConsole(const GameState& gs) {
   for (int h = 0; h < gs.HardwareCount; ++h)
@@ -49,7 +51,11 @@ std::string StartSampleGame(MainWindow& main, uint64_t seed, bool enlarged) {
     if (RoomOfSeat(place) == 0 && SendEmployeeToPlace(gs, staff, place)) ++place;
   if (place == 6) return "seating";
   ShowDevelopmentDesk(gs, main.Port(), 0);
-  if (enlarged) main.RunAction("gfx_large");
+  if (enlarged) {
+    main.RunAction("gfx_large");
+    // The doubled office shows whole, with the tool window beside it.
+    main.resize(main.size().expandedTo(kEnlargedMainSize));
+  }
   return "";
 }
 

@@ -10,7 +10,8 @@ namespace hk {
 class MainWindow;
 
 // Starts the sample game in the main window (enlarged: the office view doubled, as グラフィック拡大
-// does). Empty when it runs, else the step that was refused.
+// does, in a main window large enough to show it whole). Empty when it runs, else the step that
+// was refused.
 std::string StartSampleGame(MainWindow& main, uint64_t seed, bool enlarged);
 
 }  // namespace hk
