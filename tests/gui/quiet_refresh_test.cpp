@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPaintEvent>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -50,22 +52,29 @@ class EventCounter : public QObject {
 };
 
 TEST(QuietRefresh, SampleGameHasStaffAtWorkAndItsWindowsOpen) {
-  auto gs = std::make_unique<GameState>();
-  MainWindow main(*gs);
-  main.show();
-  ASSERT_EQ(StartSampleGame(main, 7, false), "");
-  EXPECT_FALSE(main.OnTitleScreen());
-  EXPECT_EQ(gs->DevRoom[0].state, 1);
-  int headedForRoom = 0;
-  for (int64_t p = 0; p < gs->CharacterCount; ++p)
-    headedForRoom += RoomOfSeat(gs->Character[p].Destination) == 0 || RoomOfSeat(gs->Character[p].Seat) == 0;
-  EXPECT_GE(headedForRoom, 3);
-  EXPECT_NE(FindOfficeView(main), nullptr);
-  EXPECT_NE(OpenDesk(0), nullptr);
-  EXPECT_NE(FindPlacedWindow(main, kPlaceToolWindow), nullptr);
-  test::KeepShot(&main, "sample_game");
-  main.RunAction("gfx_large");
-  EXPECT_EQ(FindOfficeView(main)->size(), QSize(932, 560));
+  for (const bool enlarged : {false, true}) {
+    SCOPED_TRACE(enlarged ? "enlarged" : "normal");
+    auto gs = std::make_unique<GameState>();
+    MainWindow main(*gs);
+    main.show();
+    ASSERT_EQ(StartSampleGame(main, 7, enlarged), "");
+    QApplication::processEvents();
+    EXPECT_FALSE(main.OnTitleScreen());
+    EXPECT_EQ(gs->DevRoom[0].state, 1);
+    int toTheRoom = 0;  // employees at or on their way to a desk of the first room
+    for (int64_t p = 0; p < gs->CharacterCount; ++p)
+      toTheRoom += RoomOfSeat(gs->Character[p].Destination) == 0 || RoomOfSeat(gs->Character[p].Seat) == 0;
+    EXPECT_GE(toTheRoom, 3);
+    OfficeView* office = FindOfficeView(main);
+    ASSERT_NE(office, nullptr);
+    EXPECT_NE(OpenDesk(0), nullptr);
+    QMdiSubWindow* tool = FindPlacedWindow(main, kPlaceToolWindow);
+    ASSERT_NE(tool, nullptr);
+    // The office whole at its scale, and the tool window beside it within the main window.
+    EXPECT_EQ(office->size(), enlarged ? QSize(932, 560) : QSize(466, 280));
+    EXPECT_LE(tool->geometry().right(), main.Mdi()->viewport()->width());
+    test::KeepShot(&main, enlarged ? "sample_game_enlarged" : "sample_game");
+  }
 }
 
 class QuietOffice : public testing::TestWithParam<bool> {
@@ -110,11 +119,12 @@ TEST_P(QuietOffice, DrawingOnlyTheChangesGivesTheSamePictureAsDrawingAfresh) {
   // People walk past each other and the furniture, sit down and get up: order and cells change.
   for (int f = 1; f <= 240; ++f) {
     Frame();
+    if (f % 40 == 0) {
+      const QImage shown = view->grab(QRect(QPoint(0, 0), view->ViewArea())).toImage().convertToFormat(QImage::Format_RGB32);
+      ASSERT_TRUE(shown == Afresh()) << "frame " << f;
+    }
     if (f == 120)
       for (int64_t p = 0; p < 12; ++p) SendTo(*gs, p, p % 3 == 0 ? p + 1 : 18);
-    if (f % 40 != 0) continue;
-    const QImage shown = view->grab(QRect(QPoint(0, 0), view->ViewArea())).toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(shown, Afresh()) << "frame " << f;
   }
 }
 
