@@ -60,7 +60,7 @@ void BM_DrawOffice(benchmark::State& state) {
   const bool doubled = state.range(0) == 2;
   auto gs = BusyOffice();
   const OfficeArt& art = OfficeArt::Get();
-  QImage back(932, 560, QImage::Format_ARGB32_Premultiplied);
+  QImage back(932, 560, QImage::Format_RGB32);
   QImage window(doubled ? 932 : 466, doubled ? 560 : 280, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     DrawOnce(*gs, art, back, window, doubled);

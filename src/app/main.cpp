@@ -1,5 +1,7 @@
 // harukaze: the game.
 #include <QApplication>
+#include <QCommandLineParser>
+#include <cstdio>
 #include <memory>
 
 #include "persistence/ranking_file.h"
@@ -7,6 +9,7 @@
 #include "ui/windows/display_services.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/qt_port.h"
+#include "ui/windows/sample_game.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -14,10 +17,25 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName("Harukaze");
   QApplication::setApplicationName("harukaze");
   app.setQuitOnLastWindowClosed(false);  // the quit question decides
+  // For measuring scripts (scripts/cpu.sh): straight into a seeded sample game.
+  QCommandLineParser args;
+  const QCommandLineOption sample("sample-game", "Starts a seeded sample game with staff at work.", "seed");
+  const QCommandLineOption enlarged("enlarged", "The sample game's office view doubled.");
+  args.addOptions({sample, enlarged});
+  args.addHelpOption();
+  args.process(app);
+
   auto gs = std::make_unique<hk::GameState>();
   hk::MainWindow w(*gs);
   // The arrival records kept across games; a first start without the file is no error.
   hk::ReadRankingFile(*gs, w.Port(), hk::S(hk::ProgramFile(hk::kRankingFileName)));
   w.show();
+  if (args.isSet(sample)) {
+    const std::string refused = hk::StartSampleGame(w, args.value(sample).toULongLong(), args.isSet(enlarged));
+    if (!refused.empty()) {
+      std::fprintf(stderr, "the sample game could not start: %s\n", refused.c_str());
+      return 1;
+    }
+  }
   return app.exec();
 }

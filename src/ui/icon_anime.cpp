@@ -27,6 +27,7 @@ const Anime kAnimes[5] = {
     {{{1, 4}, {2, 2}, {3, 1}, {4, 0}, {204, 1}, {205, 2}, {206, 4}}, 210},
 };
 constexpr int kRestFrame = 3;
+constexpr int kFollowKind = 4, kFollowFrom = 5, kFollowTo = 150;  // the animation that follows the mouse
 }  // namespace
 
 int IconLookFrame(IconPoint c, IconPoint m) {
@@ -43,6 +44,11 @@ int IconLookFrame(IconPoint c, IconPoint m) {
   if (below && left) frame = 13;
   if (below && right) frame = 14;
   return frame;
+}
+
+bool IconAnimeFollowsCursor(const GameState& gs) {
+  const int64_t tick = gs.IconAnimeFrame;
+  return gs.IconAnimeKind == kFollowKind && tick >= kFollowFrom && tick <= kFollowTo;
 }
 
 int IconAnimeStep(GameState& gs, IconPoint centre, IconPoint cursor) {
@@ -62,7 +68,7 @@ int IconAnimeStep(GameState& gs, IconPoint centre, IconPoint cursor) {
   int frame = -1;
   for (const Key& k : a.keys)
     if (k.tick == tick) frame = k.frame;
-  if (kind == 4 && tick >= 5 && tick <= 150) frame = IconLookFrame(centre, cursor);
+  if (kind == kFollowKind && tick >= kFollowFrom && tick <= kFollowTo) frame = IconLookFrame(centre, cursor);
   if (tick >= a.end) {
     gs.IconAnimeFrame = 0;
     return kRestFrame;

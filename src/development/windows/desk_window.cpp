@@ -25,6 +25,7 @@
 #include "ui/windows/main_window.h"
 #include "ui/windows/qt_port.h"
 #include "ui/windows/picture_button.h"
+#include "ui/windows/quiet_set.h"
 
 namespace hk {
 
@@ -114,8 +115,7 @@ void DevDeskWindow::Refresh() {
     CloseDesk();
     return;
   }
-  const QString caption = Q(DeskCaption(gs_, room_));
-  if (windowTitle() != caption) setWindowTitle(caption);
+  SetTitleIfChanged(this, Q(DeskCaption(gs_, room_)));
   figures_->Refresh();
 }
 

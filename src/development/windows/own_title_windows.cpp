@@ -21,6 +21,7 @@
 #include "ui/windows/picture_button.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/qt_port.h"
+#include "ui/windows/quiet_set.h"
 
 namespace hk {
 
@@ -107,9 +108,7 @@ int OwnTitleListView::NeededFrameWidth() const {
 }
 
 void OwnTitleListView::Tick() {
-  const QString caption = Q(OwnListCaption(gs_));
-  QWidget* frame = parentWidget() ? parentWidget() : this;
-  if (frame->windowTitle() != caption) frame->setWindowTitle(caption);
+  SetTitleIfChanged(parentWidget() ? parentWidget() : this, Q(OwnListCaption(gs_)));
   if (gs_.OwnListRefresh[kOwnListRebuild] == 1) {
     gs_.OwnListRefresh[kOwnListRebuild] = 0;
     gs_.OwnListRefresh[kOwnListFigures] = 1;
@@ -285,7 +284,7 @@ TitleDetailsView::TitleDetailsView(MainWindow& main, QWidget* parent)
 }
 
 void TitleDetailsView::SetText(const char* name, const QString& text) {
-  if (auto* l = findChild<QLabel*>(name); l && l->text() != text) l->setText(text);
+  SetTextIfChanged(findChild<QLabel*>(name), text);
 }
 
 void TitleDetailsView::SetAward(QLabel* picture, int& shown, int n) {

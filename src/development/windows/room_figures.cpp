@@ -12,16 +12,13 @@
 #include "state/game_state.h"
 #include "state/master_data.h"
 #include "ui/windows/display_services.h"
+#include "ui/windows/quiet_set.h"
 
 namespace hk {
 
 namespace {
 
 const char* const kGrey = "color: rgb(80,80,80)";
-
-void SetIfChanged(QLabel* l, const QString& text) {
-  if (l && l->text() != text) l->setText(text);
-}
 
 // The widest of a master table's names, so a later, longer name never pushes the window wider.
 template <class Table>
@@ -71,6 +68,9 @@ RoomFiguresPanel::RoomFiguresPanel(const GameState& gs, int room, bool withKind,
   bar_->setFixedHeight(12);
   grid->addWidget(bar_, row, 0, 1, 4);
   Refresh();
+  // The figures change many times a second; at a fixed size they never relayout the desk.
+  for (const auto& [name, label] : figures_)
+    if (name != "kind") KeepLabelSize(label, label->minimumWidth());
 }
 
 QLabel* RoomFiguresPanel::AddFigure(const char* name, const QString& caption, int row, int col, int minWidth) {
@@ -79,11 +79,15 @@ QLabel* RoomFiguresPanel::AddFigure(const char* name, const QString& caption, in
   auto* value = new QLabel(this);
   value->setObjectName(name);
   value->setMinimumWidth(minWidth);
+  figures_[name] = value;
   grid->addWidget(value, row, col + (caption.isEmpty() ? 0 : 1), 1, caption.isEmpty() ? 4 : 1);
   return value;
 }
 
-QLabel* RoomFiguresPanel::Figure(const char* field) const { return findChild<QLabel*>(field); }
+QLabel* RoomFiguresPanel::Figure(const char* field) const {
+  auto it = figures_.find(field);
+  return it == figures_.end() ? nullptr : it->second;
+}
 
 QString RoomFiguresPanel::Text(const char* field) const {
   const QLabel* l = Figure(field);
@@ -99,27 +103,26 @@ bool RoomFiguresPanel::Greyed(const char* field) const {
 void RoomFiguresPanel::Refresh() {
   const hk::DevRoom& r = gs_.DevRoom[room_];
   const int64_t console = std::clamp<int64_t>(r.console, 0, kHardwareSize - 1);
-  SetIfChanged(Figure("kind"), Q(DeskKindLine(gs_, room_)));
-  SetIfChanged(Figure("fun"), PointsAndWeight(r.fun, r.focusFun));
-  SetIfChanged(Figure("originality"), PointsAndWeight(r.originality, r.focusOriginality));
-  SetIfChanged(Figure("graphics"), PointsAndWeight(r.graphics, r.focusGraphics));
-  SetIfChanged(Figure("music"), PointsAndWeight(r.music, r.focusMusic));
-  SetIfChanged(Figure("bugs"), QString::number(r.bugs.get()));
-  SetIfChanged(Figure("capacity"), Q(CapacityText(gs_, console, r.capacity.get())));
-  SetIfChanged(Figure("popularity"), QString::number(r.popularity.get()) + "%");
-  SetIfChanged(Figure("console"), Q(gs_.Hardware[console].name.str()));
-  SetIfChanged(Figure("tier"), Q(gs_.UserTier[std::clamp<int64_t>(r.userTier, 0, kUserTierSize - 1)].name.str()));
-  SetIfChanged(Figure("progress"), Q(DeskProgressText(gs_, room_)));
+  SetTextIfChanged(Figure("kind"), Q(DeskKindLine(gs_, room_)));
+  SetTextIfChanged(Figure("fun"), PointsAndWeight(r.fun, r.focusFun));
+  SetTextIfChanged(Figure("originality"), PointsAndWeight(r.originality, r.focusOriginality));
+  SetTextIfChanged(Figure("graphics"), PointsAndWeight(r.graphics, r.focusGraphics));
+  SetTextIfChanged(Figure("music"), PointsAndWeight(r.music, r.focusMusic));
+  SetTextIfChanged(Figure("bugs"), QString::number(r.bugs.get()));
+  SetTextIfChanged(Figure("capacity"), Q(CapacityText(gs_, console, r.capacity.get())));
+  SetTextIfChanged(Figure("popularity"), QString::number(r.popularity.get()) + "%");
+  SetTextIfChanged(Figure("console"), Q(gs_.Hardware[console].name.str()));
+  SetTextIfChanged(Figure("tier"), Q(gs_.UserTier[std::clamp<int64_t>(r.userTier, 0, kUserTierSize - 1)].name.str()));
+  SetTextIfChanged(Figure("progress"), Q(DeskProgressText(gs_, room_)));
   const int64_t p = RoomPercent(r);
-  SetIfChanged(Figure("percent"), QString::number(p) + "%");
-  bar_->setValue(static_cast<int>(std::clamp<int64_t>(p, 0, 100)));
+  SetTextIfChanged(Figure("percent"), QString::number(p) + "%");
+  SetValueIfChanged(bar_, static_cast<int>(std::clamp<int64_t>(p, 0, 100)));
   for (const char* f : {"genre", "content"}) {
     const bool genre = f[0] == 'g';
     const bool open = genre ? r.genre < 0 : r.content < 0;
     QLabel* l = Figure(f);
-    SetIfChanged(l, Q(genre ? DeskGenreText(gs_, room_) : DeskContentText(gs_, room_)));
-    const QString style = open ? kGrey : "";
-    if (l->styleSheet() != style) l->setStyleSheet(style);
+    SetTextIfChanged(l, Q(genre ? DeskGenreText(gs_, room_) : DeskContentText(gs_, room_)));
+    SetStyleIfChanged(l, open ? kGrey : "");
   }
   if (console != shownConsole_) {
     shownConsole_ = console;

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <map>
+#include <string>
 
 class QLabel;
 class QProgressBar;
@@ -30,6 +32,7 @@ class RoomFiguresPanel : public QWidget {
 
   const GameState& gs_;
   int room_;
+  std::map<std::string, QLabel*> figures_;
   QLabel* console_ = nullptr;
   int64_t shownConsole_ = -2;
   QProgressBar* bar_ = nullptr;

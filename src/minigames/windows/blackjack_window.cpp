@@ -8,6 +8,7 @@
 
 #include "minigames/blackjack_rules.h"
 #include "state/game_state.h"
+#include "ui/windows/quiet_set.h"
 
 namespace hk {
 
@@ -95,7 +96,7 @@ void BlackjackWindow::RefreshTable() {
   const CasinoTable& t = gs_.Casino;
   for (int side : {kPlayer, kDealer}) {
     for (int p = 0; p < kHandPlaces; ++p) hand_[side][p]->Show(t.view.hand[side][p], t.HandSuit[p][side], t.HandRank[p][side]);
-    SetText(totals_[side], QString::fromStdString(t.view.total[side]));
+    SetTextIfChanged(totals_[side], QString::fromStdString(t.view.total[side]));
   }
   SetShown(secondGameOver_, t.view.gameOver);
   QWidget* page = t.view.doubleArea ? doubleArea_ : hands_;

@@ -11,6 +11,7 @@
 #include "minigames/card_change_rules.h"
 #include "state/game_state.h"
 #include "ui/format_money.h"
+#include "ui/windows/quiet_set.h"
 
 namespace hk {
 
@@ -183,10 +184,10 @@ void CardChangeWindow::RefreshTable() {
   const CasinoTable& t = gs_.Casino;
   const int style = static_cast<int>(gs_.NumberStyle.get());
   pile_->Show(t.view.pile, t.TopSuit, t.TopRank);
-  SetText(played_, QString("出した枚数 %1枚").arg(t.CardsPlayed));
-  SetText(bonusTotal_, QString("ボーナス %1枚").arg(Q(FormatMoney(t.BonusCoins, style))));
+  SetTextIfChanged(played_, QString("出した枚数 %1枚").arg(t.CardsPlayed));
+  SetTextIfChanged(bonusTotal_, QString("ボーナス %1枚").arg(Q(FormatMoney(t.BonusCoins, style))));
   for (int i = 0; i < kBonusRows; ++i) {
-    SetText(bonusCoins_[i], Q(FormatMoney(kCardChangeBonusTable[i].multiplier * t.view.payoutFactor, style)));
+    SetTextIfChanged(bonusCoins_[i], Q(FormatMoney(kCardChangeBonusTable[i].multiplier * t.view.payoutFactor, style)));
     SetShown(bonusNames_[i], !t.view.bonusHidden[i]);
   }
   if (t.view.reachedRow != reachedRow_) {

@@ -12,6 +12,7 @@
 #include "state/game_state.h"
 #include "ui/format_money.h"
 #include "ui/port.h"
+#include "ui/windows/quiet_set.h"
 
 namespace hk {
 
@@ -34,10 +35,6 @@ QPixmap CardPixmap(CardShow show, int suit, int rank, int scale) {
 }
 
 }  // namespace
-
-void SetText(QLabel* l, const QString& text) {
-  if (l && l->text() != text) l->setText(text);
-}
 
 void SetShown(QWidget* w, bool shown) {
   if (w && w->isHidden() == shown) w->setVisible(shown);
@@ -267,10 +264,10 @@ void CasinoWindow::RefreshShared() {
   const CasinoTable& t = gs_.Casino;
   const CasinoView& v = t.view;
   const int style = static_cast<int>(gs_.NumberStyle.get());
-  SetText(coins_, QString("コイン %1枚").arg(Q(FormatMoney(gs_.CasinoCoins.get(), style))));
-  SetText(stake_, QString::number(v.stake));
-  if (bet_->text() != Q(v.betCaption)) bet_->setText(Q(v.betCaption));
-  if (decide_->text() != Q(v.decideCaption)) decide_->setText(Q(v.decideCaption));
+  SetTextIfChanged(coins_, QString("コイン %1枚").arg(Q(FormatMoney(gs_.CasinoCoins.get(), style))));
+  SetTextIfChanged(stake_, QString::number(v.stake));
+  SetTextIfChanged(bet_, Q(v.betCaption));
+  SetTextIfChanged(decide_, Q(v.decideCaption));
   bet_->setEnabled(v.betEnabled);
   decide_->setEnabled(v.decideEnabled);
   quit_->setEnabled(v.quitEnabled);
@@ -279,14 +276,14 @@ void CasinoWindow::RefreshShared() {
   SetShown(question_, v.question);
   if (panel_) SetShown(panel_, v.panel);
   for (size_t i = 0; i < panelRows_.size() && i < v.panelRows.size(); ++i)
-    SetText(panelRows_[i], Q(FormatMoney(v.panelRows[i], style)) + "枚");
+    SetTextIfChanged(panelRows_[i], Q(FormatMoney(v.panelRows[i], style)) + "枚");
   for (size_t i = 0; i < payoutValues_.size(); ++i) {
-    SetText(payoutValues_[i], Q(FormatMoney(t.CasinoPayout[i] * v.payoutFactor, style)));
+    SetTextIfChanged(payoutValues_[i], Q(FormatMoney(t.CasinoPayout[i] * v.payoutFactor, style)));
     SetShown(payoutCaptions_[i], !v.rowHidden[i]);
   }
   for (size_t p = 0; p < cards_.size(); ++p) {
     cards_[p]->Show(v.card[p], t.CardSuit[p], t.CardRank[p]);
-    SetText(labels_[p], Q(v.label[p]));
+    SetTextIfChanged(labels_[p], Q(v.label[p]));
     SetShown(labels_[p], v.labelShown[p]);
   }
   if (v.background != background_) {

@@ -21,8 +21,6 @@ namespace hk {
 
 class UiPort;
 
-// Sets a label's text only when it changed.
-void SetText(QLabel* l, const QString& text);
 // Shows or hides a widget only when that changes; hidden widgets keep their room.
 void SetShown(QWidget* w, bool shown);
 

@@ -13,14 +13,11 @@
 #include "ui/windows/picture_button.h"
 #include "state/game_state.h"
 #include "ui/windows/display_services.h"
+#include "ui/windows/quiet_set.h"
 
 namespace hk {
 
 namespace {
-
-void SetText(QLabel* l, const QString& text) {
-  if (l->text() != text) l->setText(text);
-}
 
 // A label wide enough for the widest text it will show.
 QLabel* FixedLabel(const QString& widest, Qt::Alignment align, QWidget* parent) {
@@ -146,20 +143,20 @@ void RaceStakePanel::RefreshAll() {
   for (int post = 0; post < kRacePosts; ++post) {
     firstPost_[post]->setChecked(post == r.ExactaFirst);
     firstPost_[post]->update();
-    SetText(odds_[post], Q(hk::OddsText(r.WinOdds[post])));
+    SetTextIfChanged(odds_[post], Q(hk::OddsText(r.WinOdds[post])));
   }
   for (int row = 0; row < kExactaRows; ++row) {
     const int second = ExactaSecond(row, r.ExactaFirst);
-    SetText(pair_[row], PairText(row));
+    SetTextIfChanged(pair_[row], PairText(row));
     const QString style = QString("background: %1; border: 1px solid #606060;").arg(PostColour(second).name());
-    if (square_[row]->styleSheet() != style) square_[row]->setStyleSheet(style);
-    SetText(odds_[kRacePosts + row], Q(hk::OddsText(r.ExactaOdds[row][r.ExactaFirst])));
+    SetStyleIfChanged(square_[row], style);
+    SetTextIfChanged(odds_[kRacePosts + row], Q(hk::OddsText(r.ExactaOdds[row][r.ExactaFirst])));
   }
   for (int row = 0; row < kRows; ++row) RefreshStake(row);
 }
 
 void RaceStakePanel::RefreshStake(int row) {
-  if (row >= 0 && row < kRows) SetText(stake_[row], StakeText(row));
+  if (row >= 0 && row < kRows) SetTextIfChanged(stake_[row], StakeText(row));
 }
 
 QString RaceStakePanel::StakeText(int row) const {

@@ -18,6 +18,7 @@
 #include "ui/conversation.h"
 #include "ui/format_money.h"
 #include "ui/port.h"
+#include "ui/windows/quiet_set.h"
 
 namespace hk {
 
@@ -31,10 +32,6 @@ QLabel* HeaderStrip(const char* text, QWidget* parent) {
   l->setAlignment(Qt::AlignCenter);
   l->setStyleSheet("background: #C0FFC0; color: black; padding: 1px;");
   return l;
-}
-
-void SetText(QLabel* l, const QString& text) {
-  if (l->text() != text) l->setText(text);
 }
 
 // Wide enough for the widest money text in either number style.
@@ -150,7 +147,7 @@ void RaceTrackWindow::ShowCard() {
   stakeTimer_.stop();
   raceTimer_.stop();
   resultTimer_.stop();
-  SetText(heading_, Q(RaceHeading(gs_)) + "　" + RaceDistanceText());
+  SetTextIfChanged(heading_, Q(RaceHeading(gs_)) + "　" + RaceDistanceText());
   RefreshFunds();
   card_->Refresh();
   stakes_->RefreshAll();
@@ -158,17 +155,17 @@ void RaceTrackWindow::ShowCard() {
   left_->setCurrentWidget(card_);
   right_->setCurrentWidget(stakes_);
   for (QLabel* l : board_) l->clear();
-  SetText(hint_, "");
+  SetTextIfChanged(hint_, "");
   start_->setEnabled(true);
   leave_->setEnabled(true);
   stakeTimer_.start();
 }
 
 void RaceTrackWindow::RefreshFunds() {
-  SetText(funds_, Q(FormatMoney(gs_.Race.RaceFunds, static_cast<int>(gs_.NumberStyle.get())) + "円"));
+  SetTextIfChanged(funds_, Q(FormatMoney(gs_.Race.RaceFunds, static_cast<int>(gs_.NumberStyle.get())) + "円"));
 }
 
-void RaceTrackWindow::ShowRefusal(const std::string& reason) { SetText(hint_, Q(reason)); }
+void RaceTrackWindow::ShowRefusal(const std::string& reason) { SetTextIfChanged(hint_, Q(reason)); }
 
 // A press takes its first step at once, so a short click stakes 100 yen; holding goes on with the timer.
 void RaceTrackWindow::Press(int button, int row) {
@@ -184,7 +181,7 @@ void RaceTrackWindow::StakeTimerTick() {
   if (!r) return ShowRefusal(r.reason);
   stakes_->RefreshStake(gs_.Race.StakeRow);
   RefreshFunds();
-  SetText(hint_, "");
+  SetTextIfChanged(hint_, "");
 }
 
 void RaceTrackWindow::StartRaceClicked() {
@@ -194,7 +191,7 @@ void RaceTrackWindow::StartRaceClicked() {
   stakes_->SetBettingOpen(false);
   start_->setEnabled(false);
   leave_->setEnabled(false);
-  SetText(hint_, "");
+  SetTextIfChanged(hint_, "");
   RefreshFunds();
   track_->ShowTick();
   left_->setCurrentWidget(track_);
@@ -223,7 +220,7 @@ void RaceTrackWindow::ResultTimerTick() {
       const RaceBoard b = hk::BoardTexts(gs_);
       const QString items[6] = {kBoardCaptions[0], Q(b.winner), Q(b.winReturn), kBoardCaptions[1], Q(b.pair), Q(b.exactaReturn)};
       const int lit = BoardItemsShown(gs_);
-      for (int i = 0; i < lit && i < 6; ++i) SetText(board_[i], items[i]);
+      for (int i = 0; i < lit && i < 6; ++i) SetTextIfChanged(board_[i], items[i]);
       break;
     }
     case ResultTickEvent::PayoutDue:

@@ -9,6 +9,7 @@
 #include "persistence/windows/window_place_keeper.h"
 #include "ui/windows/display_services.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/quiet_set.h"
 
 namespace hk {
 
@@ -126,8 +127,7 @@ void Rank100View::Refresh() {
     const std::array<const std::string*, 3> texts = {&r.name, &r.sales, &r.company};
     for (int c = kName; c <= kCompany; ++c) {
       QLabel* l = cells[static_cast<size_t>(c)];
-      const QString t = Q(*texts[static_cast<size_t>(c - 1)]);
-      if (l->text() != t) l->setText(t);
+      SetTextIfChanged(l, Q(*texts[static_cast<size_t>(c - 1)]));
       l->show();
     }
     SetTextColor(cells[kCompany], r.own ? Qt::red : Qt::black);

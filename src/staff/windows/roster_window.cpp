@@ -3,7 +3,9 @@
 #include <QCursor>
 #include <QMdiArea>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <QScrollBar>
 #include <array>
 
@@ -81,10 +83,13 @@ class RosterView::Rows : public QWidget {
   explicit Rows(RosterView& v) : QWidget(&v), v_(v) { setMouseTracking(true); }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* e) override {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    for (int r = 0; r < v_.RowCount(); ++r) {
+    p.fillRect(e->rect(), Qt::white);
+    // Only the rows that changed are repainted.
+    const int from = std::max(0, e->rect().top() / kRowHeight);
+    const int to = std::min(v_.RowCount() - 1, e->rect().bottom() / kRowHeight);
+    for (int r = from; r <= to; ++r) {
       const int y = r * kRowHeight;
       if (r == v_.BarRow()) p.fillRect(0, y, width(), kRowHeight, kBar);
       const QStringList t = v_.RowTexts(r);
@@ -174,20 +179,22 @@ void RosterView::Rebuild() {
 void RosterView::Refresh() {
   // The rows list every employee: names, levels and abilities change only with a rebuild.
   if (gs_.RosterRefresh != 0) Rebuild();
-  bool changed = false;
-  for (Row& r : rows_) {
-    const Row now = Figures(r.staff);
-    if (!(now == r)) {
-      r = now;
-      changed = true;
+  auto repaintRow = [this](int row) {
+    if (row >= 0) list_->update(0, row * kRowHeight, list_->width(), kRowHeight);
+  };
+  for (size_t k = 0; k < rows_.size(); ++k) {
+    const Row now = Figures(rows_[k].staff);
+    if (!(now == rows_[k])) {
+      rows_[k] = now;
+      repaintRow(static_cast<int>(k));
     }
   }
   const int64_t bar = gs_.SelectedStaff;
   if (bar != barStaff_) {
+    repaintRow(BarRow());
     barStaff_ = bar;
-    changed = true;
+    repaintRow(BarRow());
   }
-  if (changed) list_->update();
 }
 
 QWidget* RosterView::List() const { return list_; }

@@ -27,6 +27,7 @@
 #include "ui/windows/new_game_command.h"
 #include "ui/windows/office_view.h"
 #include "ui/windows/qt_port.h"
+#include "ui/windows/quiet_set.h"
 #include "ui/windows/toolbar_strip.h"
 
 namespace hk {
@@ -340,14 +341,14 @@ void MainWindow::FrameTick() {
 }
 
 void MainWindow::DisplayTick() {
-  setWindowTitle(Q(gs_.run.GameTitleText + " " + gs_.CompanyName.str()));
-  moneyLabel_->setText(Q(FormatMoney(gs_.Money.get(), static_cast<int>(gs_.NumberStyle.get())) + "円"));
-  yearLabel_->setText(QString::number(gs_.Year.get()) + "年目");
+  SetTitleIfChanged(this, Q(gs_.run.GameTitleText + " " + gs_.CompanyName.str()));
+  SetTextIfChanged(moneyLabel_, Q(FormatMoney(gs_.Money.get(), static_cast<int>(gs_.NumberStyle.get())) + "円"));
+  SetTextIfChanged(yearLabel_, QString::number(gs_.Year.get()) + "年目");
   bool changed = false;
   StatusStrip s = StatusTick(gs_, changed);
   if (changed) {
     statusStrip_->setVisible(s.visible);
-    statusLabel_->setText(Q(s.text));
+    SetTextIfChanged(statusLabel_, Q(s.text));
   }
   UpdateIcon();
   if (QAction* p = Action("pause"); p->isChecked() != (gs_.Paused != 0)) p->setChecked(gs_.Paused != 0);
@@ -365,12 +366,23 @@ void MainWindow::DisplayTick() {
 }
 
 void MainWindow::UpdateIcon() {
-  QPoint tl = frameGeometry().topLeft() + QPoint(11, 11);
-  QPoint m = QCursor::pos();
-  int frame = IconAnimeStep(gs_, {tl.x(), tl.y()}, {m.x(), m.y()});
-  if (frame < 0) return;
-  QPixmap face(QString(":/art/icon/face%1.png").arg(frame, 2, 10, QChar('0')));
-  if (!face.isNull()) setWindowIcon(QIcon(face));
+  IconPoint centre, mouse;
+  if (IconAnimeFollowsCursor(gs_)) {  // the pointer is a round trip to the window system
+    const QPoint tl = frameGeometry().topLeft() + QPoint(11, 11);
+    const QPoint m = QCursor::pos();
+    centre = {tl.x(), tl.y()};
+    mouse = {m.x(), m.y()};
+  }
+  const int frame = IconAnimeStep(gs_, centre, mouse);
+  if (frame < 0 || frame == iconFrame_) return;
+  auto it = faces_.find(frame);
+  if (it == faces_.end()) {
+    const QPixmap face(QString(":/art/icon/face%1.png").arg(frame, 2, 10, QChar('0')));
+    if (face.isNull()) return;
+    it = faces_.emplace(frame, QIcon(face)).first;
+  }
+  iconFrame_ = frame;
+  setWindowIcon(it->second);
 }
 
 QString MainWindow::StatusLabelText() const { return statusLabel_->text(); }

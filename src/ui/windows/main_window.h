@@ -2,6 +2,7 @@
 // the title screen, and the two clocks (the 40 ms frame driver and the 100 ms display clock).
 #pragma once
 
+#include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -97,6 +98,8 @@ class MainWindow : public QMainWindow {
   GameSpeed speed_ = GameSpeed::X1;
   QString background_;
   int lastExpansionFlag_ = 0;
+  int iconFrame_ = -1;          // the face shown in the title bar
+  std::map<int, QIcon> faces_;  // each face read once
   std::map<std::string, QAction*> actions_;
   std::map<std::string, std::function<void()>> commands_;
   std::vector<QMenu*> gameMenus_;

@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
@@ -20,46 +21,7 @@ namespace hk {
 
 namespace {
 constexpr char kViewName[] = "fMainVisual";
-const QColor kOutside(0x20, 0x24, 0x30);
 }  // namespace
-
-const OfficeArt& OfficeArt::Get() {
-  static const OfficeArt art = [] {
-    OfficeArt a;
-    a.background = QImage(":/art/office/background.png").convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    a.sheet = QImage(":/art/office/sheet.png").convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    return a;
-  }();
-  return art;
-}
-
-void ComposeOffice(GameState& gs, const OfficeArt& art, QImage& back, int scrollX, int scrollY, int w, int h) {
-  if (back.width() < w || back.height() < h) back = QImage(std::max(w, 932), std::max(h, 560), QImage::Format_ARGB32_Premultiplied);
-  const int n = SortDrawOrder(gs);
-  QPainter p(&back);
-  p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.fillRect(0, 0, w, h, kOutside);
-  p.drawImage(QPoint(0, 0), art.background, QRect(scrollX, scrollY, w, h));
-  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  const QRect view(0, 0, w, h);
-  for (int k = 0; k < n; ++k) {
-    const int64_t i = gs.Sprite[k].OrderIndex;
-    const hk::Sprite& s = gs.Sprite[i];
-    const SpriteOffset off = DrawOffset(gs, i);
-    const QRect to(static_cast<int>(s.X + off.x - scrollX), static_cast<int>(s.Y + off.y - scrollY),
-                   static_cast<int>(s.Width), static_cast<int>(s.Height));
-    if (!to.intersects(view)) continue;
-    p.drawImage(to.topLeft(), art.sheet, QRect(static_cast<int>(s.SrcX), static_cast<int>(s.SrcY), to.width(), to.height()));
-  }
-}
-
-void PresentOffice(QPainter& p, const QImage& back, int w, int h, bool doubled) {
-  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  if (doubled)
-    p.drawImage(QRect(0, 0, w * 2, h * 2), back, QRect(0, 0, w, h));
-  else
-    p.drawImage(QPoint(0, 0), back, QRect(0, 0, w, h));
-}
 
 OfficeView::OfficeView(GameState& gs, MainWindow& main, QWidget* parent) : QWidget(parent), gs_(gs), main_(main) {
   setObjectName("OfficeViewCanvas");
@@ -73,7 +35,7 @@ OfficeView::OfficeView(GameState& gs, MainWindow& main, QWidget* parent) : QWidg
     connect(b, &QScrollBar::valueChanged, this, &OfficeView::OnScroll);
   }
   setMinimumSize(67, 67);
-  back_ = QImage(932, 560, QImage::Format_ARGB32_Premultiplied);
+  back_ = QImage(kOfficeViewW, kOfficeViewH, QImage::Format_RGB32);
 }
 
 QSize OfficeView::LargestInnerSize() const {
@@ -126,11 +88,26 @@ void OfficeView::OnScroll() {
 void OfficeView::DrawOffice() {
   const QSize area = ViewArea();
   const int scale = Doubled() ? 2 : 1;
-  const int w = (area.width() + scale - 1) / scale, h = (area.height() + scale - 1) / scale;
-  if (w <= 0 || h <= 0) return;
-  ComposeOffice(gs_, OfficeArt::Get(), back_, static_cast<int>(gs_.VisualScrollX), static_cast<int>(gs_.VisualScrollY), w,
-                h);
-  update(QRect(QPoint(0, 0), area));
+  const Composed now{static_cast<int>(gs_.VisualScrollX), static_cast<int>(gs_.VisualScrollY),
+                     (area.width() + scale - 1) / scale, (area.height() + scale - 1) / scale, scale};
+  if (now.w <= 0 || now.h <= 0) return;
+  OfficeDrawList sprites = ListOfficeSprites(gs_, now.scrollX, now.scrollY, now.w, now.h);
+  const QRect view(0, 0, now.w, now.h);
+  QRegion changed;
+  if (now == composed_) {
+    changed = ChangedArea(drawn_, sprites) & view;
+  } else {  // scrolled, resized or enlarged: all of it
+    changed = view;
+    composed_ = now;
+    if (back_.width() < now.w || back_.height() < now.h)
+      back_ = QImage(std::max(now.w, kOfficeViewW), std::max(now.h, kOfficeViewH), QImage::Format_RGB32);
+  }
+  drawn_ = std::move(sprites);
+  if (changed.isEmpty()) return;
+  ComposeOfficeArea(OfficeArt::Get(), drawn_, back_, now.scrollX, now.scrollY, changed);
+  QRegion shown;
+  for (const QRect& r : changed) shown += QRect(r.topLeft() * scale, r.size() * scale);
+  update(shown & QRect(QPoint(0, 0), area));
 }
 
 QPointF OfficeView::OfficePoint(QPointF at) const {
@@ -138,12 +115,17 @@ QPointF OfficeView::OfficePoint(QPointF at) const {
   return {at.x() / scale + static_cast<double>(gs_.VisualScrollX), at.y() / scale + static_cast<double>(gs_.VisualScrollY)};
 }
 
-void OfficeView::paintEvent(QPaintEvent*) {
+void OfficeView::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  const QSize area = ViewArea();
-  p.setClipRect(QRect(QPoint(0, 0), area));
+  const QRect area(QPoint(0, 0), ViewArea());
   const int scale = Doubled() ? 2 : 1;
-  PresentOffice(p, back_, (area.width() + scale - 1) / scale, (area.height() + scale - 1) / scale, Doubled());
+  // Rectangle by rectangle: a plain rectangular clip keeps the copy on Qt's fast path.
+  for (const QRect& r : e->region()) {
+    const QRect part = r & area;
+    if (part.isEmpty()) continue;
+    p.setClipRect(part);
+    PresentOfficeArea(p, back_, part, scale);
+  }
   if (h_->isVisible() && v_->isVisible()) {
     p.setClipping(false);
     p.fillRect(QRect(width() - kScrollBarExtent, height() - kScrollBarExtent, kScrollBarExtent, kScrollBarExtent),

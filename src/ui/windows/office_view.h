@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "state/game_state.h"
+#include "ui/windows/office_compose.h"
 
 class QMdiSubWindow;
 class QPainter;
@@ -16,21 +17,7 @@ namespace hk {
 
 class MainWindow;
 
-// The office pictures, loaded once: the background and the sheet with its transparency.
-struct OfficeArt {
-  QImage background;  // 466 x 290
-  QImage sheet;       // 1600 x 530, premultiplied ARGB
-  static const OfficeArt& Get();
-};
-
-inline constexpr int kOfficeViewW = 466, kOfficeViewH = 280;
 inline constexpr int kScrollBarExtent = 17;
-
-// Composes w x h office pixels from the scroll position into the back buffer: the background,
-// then every sprite in depth order at its place (plus the sitting offset of a seated person).
-void ComposeOffice(GameState& gs, const OfficeArt& art, QImage& back, int scrollX, int scrollY, int w, int h);
-// Shows the composed w x h area at 1x, or doubled with nearest-neighbour scaling.
-void PresentOffice(QPainter& p, const QImage& back, int w, int h, bool doubled);
 
 class OfficeView : public QWidget {
   Q_OBJECT
@@ -38,7 +25,7 @@ class OfficeView : public QWidget {
  public:
   OfficeView(GameState& gs, MainWindow& main, QWidget* parent = nullptr);
 
-  // Composes the office of this frame and repaints.
+  // Composes what changed in the office since the last frame and repaints only that.
   void DrawOffice();
   // Size limits and scroll bars after a resize or a change of the enlargement.
   void LayOut();
@@ -61,9 +48,17 @@ class OfficeView : public QWidget {
  private:
   void OnScroll();
 
+  // What the back buffer holds: the view it was composed for and the sprites drawn in it.
+  struct Composed {
+    int scrollX = -1, scrollY = -1, w = 0, h = 0, scale = 0;
+    bool operator==(const Composed&) const = default;
+  };
+
   GameState& gs_;
   MainWindow& main_;
   QImage back_;
+  Composed composed_;
+  OfficeDrawList drawn_;
   QScrollBar* h_ = nullptr;
   QScrollBar* v_ = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "ui/windows/display_services.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/qt_port.h"
+#include "ui/windows/quiet_set.h"
 
 namespace hk {
 
@@ -52,10 +53,6 @@ constexpr std::array<CompanyLine, 19> kCompanyLines = {{
     {"", "secretary", 1},
 }};
 }  // namespace
-
-void SetTextIfChanged(QLabel* label, const QString& text) {
-  if (label->text() != text) label->setText(text);
-}
 
 // ---- image buttons and row lists ------------------------------------------------------------
 
@@ -164,10 +161,7 @@ QLabel* ToolWindow::Field(QWidget* page, const char* name, QRect r, Qt::Alignmen
 }
 
 void ToolWindow::Set(QLabel* l, const std::string& text) {
-  const QString t = Q(text);
-  if (l->text() == t) return;
-  l->setText(t);
-  ++sets_;
+  if (SetTextIfChanged(l, Q(text))) ++sets_;
 }
 
 QString ToolWindow::CompanyText(const char* field) const {
@@ -288,11 +282,7 @@ void ToolWindow::RefreshCompany() {
   const bool tenantsReady = ui_.TenantWindowsReady();
   for (size_t f = 0; f < tenants_.size(); ++f) {
     QPushButton* b = tenants_[f];
-    const QString name = Q(t.tenants[f]);
-    if (b->text() != name) {
-      b->setText(name);
-      ++sets_;
-    }
+    if (SetTextIfChanged(b, Q(t.tenants[f]))) ++sets_;
     if (b->isEnabled() != tenantsReady) b->setEnabled(tenantsReady);
   }
 }

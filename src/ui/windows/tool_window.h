@@ -25,9 +25,6 @@ namespace hk {
 class MainWindow;
 class UiPort;
 
-// Sets the label's text only when it differs (a refreshing window costs next to nothing).
-void SetTextIfChanged(QLabel* label, const QString& text);
-
 // A picture button drawn normal or pressed (a tab keeps the pressed look while it is checked);
 // hovering puts its hint into the status strip.
 class ImageButton : public QAbstractButton {

@@ -55,9 +55,16 @@ void TutorialWindow::mouseReleaseEvent(QMouseEvent* e) {
 
 void TutorialWindow::closeEvent(QCloseEvent* e) { e->ignore(); }
 
+// Hidden, the guide has no one to type for: its 10 ms clock rests until it is shown again.
 void TutorialWindow::hideEvent(QHideEvent* e) {
   g_lastPosition = pos();
+  timer_.stop();
   QWidget::hideEvent(e);
+}
+
+void TutorialWindow::showEvent(QShowEvent* e) {
+  if (!timer_.isActive()) timer_.start();
+  QWidget::showEvent(e);
 }
 
 void TutorialWindow::paintEvent(QPaintEvent*) {
