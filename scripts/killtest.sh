@@ -26,7 +26,9 @@ for ((i = 1; i <= kills; i++)); do
   cp "$slot" "$work/before.PK2"
   cp "$slot" "$work/expected.PK2"
   save_week "$work/expected.PK2" "$work/expected.PK2"  # the same week uninterrupted
-  save_week "$slot" "$slot" &
+  # The simulator itself in the background, not a shell function: a kill of the function's subshell
+  # would leave the simulator running on and saving over the slot during the next round.
+  "$sim" --seed 15 --load "$slot" --autoplay --weeks 1 --save "$slot" >/dev/null 2>&1 &
   pid=$!
   delay_us=$(( (RANDOM * 32768 + RANDOM) % span_us ))
   sleep "$(printf '%d.%06d' $((delay_us / 1000000)) $((delay_us % 1000000)))"
