@@ -119,15 +119,17 @@ MainWindow::MainWindow(GameState& gs, QWidget* parent) : QMainWindow(parent), gs
   row->setContentsMargins(0, 0, 0, 0);
   strip_ = new ToolbarStrip(gs_, [this](const char* key) { RunAction(key); }, top);
   strip_->SetBuiltTest([this](const char* key) { return HasCommand(key); });
-  row->addWidget(strip_, 1);
+  row->addWidget(strip_);
+  row->addStretch(1);
   moneyPanel_ = new QWidget(top);
-  auto* panel = new QVBoxLayout(moneyPanel_);
-  panel->setContentsMargins(4, 0, 4, 0);
-  panel->setSpacing(0);
+  // One line: two lines of text do not fit the strip's 27 pixels.
+  auto* panel = new QHBoxLayout(moneyPanel_);
+  panel->setContentsMargins(4, 0, 6, 0);
+  panel->setSpacing(10);
   moneyLabel_ = new QLabel(moneyPanel_);
   yearLabel_ = new QLabel(moneyPanel_);
-  moneyLabel_->setAlignment(Qt::AlignRight);
-  yearLabel_->setAlignment(Qt::AlignRight);
+  moneyLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  yearLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   panel->addWidget(moneyLabel_);
   panel->addWidget(yearLabel_);
   row->addWidget(moneyPanel_);

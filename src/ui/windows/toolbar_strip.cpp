@@ -51,7 +51,7 @@ const std::array<ToolbarButton, 16>& ToolbarButtons() {
 ToolbarStrip::ToolbarStrip(GameState& gs, std::function<void(const char*)> runAction, QWidget* parent)
     : QWidget(parent), gs_(gs), runAction_(std::move(runAction)) {
   setMouseTracking(true);
-  setFixedHeight(kHeight);
+  setFixedSize(ButtonRect(static_cast<int>(ToolbarButtons().size()) - 1).right() + 3, kHeight);  // the money panel takes the rest
 }
 
 QRect ToolbarStrip::ButtonRect(int i) const {
