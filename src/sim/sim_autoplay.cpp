@@ -16,6 +16,7 @@
 #include "engine/calendar_events.h"
 #include "engine/desk_work.h"
 #include "sim/sim_shipping.h"
+#include "sim/sim_tenants.h"
 #include "state/master_data.h"
 #include "ui/office_walk.h"
 #include "staff/firing.h"
@@ -263,6 +264,7 @@ void Autoplay::BetweenFrames(GameState& gs, ScriptedPort& ui) {
     LevelUpStaff(gs, ui);
     CutPayroll(gs, ui);
     BorrowBeforePayroll(gs, ui);
+    TenantsPolicy(gs, ui);
   }
   if (gs.WeekFrame == 100) AdvertiseTitles(gs, ui);
   PlanTitles(gs, ui);

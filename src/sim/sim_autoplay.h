@@ -8,7 +8,8 @@
 // would otherwise ruin the company, all through the windows' commands; staff levelled up as soon
 // as they can be, and the best-paid employee let go when the funds no longer cover a month of
 // salaries (never the last one); its games in development shown at every trade show it can afford.
-// From September it keeps the worst-game fine in its funds while a weak title of the year competes.
+// From September it keeps the worst-game fine in its funds while a weak title of the year competes;
+// once rich, it rents tenant floors and uses them (sim_tenants.h).
 // Other windows are answered by the ScriptedPort.
 #pragma once
 

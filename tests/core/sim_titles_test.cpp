@@ -1,9 +1,12 @@
-// The simulator's player and the company's titles: a sequel of a hall-of-fame title when a room is
-// free, and a campaign for a title past alpha while the funds allow.
+// The simulator's player: a sequel of a hall-of-fame title when a room is free, a campaign for a
+// title past alpha while the funds allow, and the tenant floors once the company is rich.
 #include <gtest/gtest.h>
 
 #include "market_fixture.h"
+#include "company/tenants.h"
 #include "sim/sim_autoplay.h"
+#include "sim/sim_tenants.h"
+#include "staff/roster.h"
 #include "ui/scripted_port.h"
 
 namespace hk {
@@ -37,6 +40,34 @@ TEST(SimTitles, TheScriptedPlayerContinuesAHitAndAdvertises) {
   EXPECT_EQ(gs->DevRoom[1].adCount, 0);
   EXPECT_EQ(money - gs->Money, gs->AdMedium[0].price);
   EXPECT_EQ(player.campaigns, 1);
+}
+
+// The floors are rented in order, each only once the funds hold ten times its price and the
+// reserve; the hot spring is used when someone is worn out.
+TEST(SimTitles, TheScriptedPlayerRentsFloorsInOrderOnceRichAndUsesTheHotSpring) {
+  auto gs = test::NewGame(4);
+  ScriptedPort ui;
+  Autoplay player;
+  player.Start(*gs, ui);
+  gs->Month = 5;
+  gs->Week = 2;
+  const int64_t hotSpring = 10 * TenantPrice(*gs, kTenantHotSpring) + 2 * Autoplay::kPlanReserve;
+  gs->Money = hotSpring - 1;
+  TenantsPolicy(*gs, ui);
+  EXPECT_EQ(FloorTenantType(*gs, 0), -1);
+  gs->Money = hotSpring;
+  TenantsPolicy(*gs, ui);
+  EXPECT_EQ(FloorTenantType(*gs, 0), kTenantHotSpring);
+  TenantsPolicy(*gs, ui);  // the lawyer's ten times are far beyond these funds
+  EXPECT_EQ(FloorTenantType(*gs, 1), -1);
+
+  const int64_t s = EmployeeList(*gs).at(0);
+  gs->Staff[s].Stress = 70;
+  TenantsPolicy(*gs, ui);  // not the first week: no stay
+  EXPECT_EQ(gs->Staff[s].Stress, 70);
+  gs->Week = 1;
+  TenantsPolicy(*gs, ui);
+  EXPECT_EQ(gs->Staff[s].Stress, 0);
 }
 
 }  // namespace
