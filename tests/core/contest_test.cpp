@@ -13,7 +13,7 @@ namespace hk {
 namespace {
 
 using test::NewGame;
-using test::TitleSpec;
+using test::TitleFigures;
 
 std::unique_ptr<GameState> ContestGame(uint64_t seed = 7, int64_t year = 2) {
   auto gs = NewGame(seed);
@@ -24,8 +24,8 @@ std::unique_ptr<GameState> ContestGame(uint64_t seed = 7, int64_t year = 2) {
   return gs;
 }
 
-int64_t Enter(GameState& gs, TitleSpec spec, int64_t sold = 0) {
-  const int64_t t = test::ShipTitle(gs, spec);
+int64_t Enter(GameState& gs, TitleFigures figures, int64_t sold = 0) {
+  const int64_t t = test::ShipTitle(gs, figures);
   gs.OwnTitle[t].releaseYear = gs.Year;
   gs.OwnTitle[t].state = 2;
   gs.OwnTitle[t].sold = sold;
@@ -83,44 +83,44 @@ TEST(Contest, AnOwnTitlesChanceAtTheEdgesOfEveryBand) {
   struct Case {
     const char* what;
     int phase;
-    TitleSpec spec;
+    TitleFigures figures;
     int64_t sold;
     double chance;
   };
-  auto spec = [](int64_t fun, int64_t originality, int64_t music, int64_t graphics) {
-    TitleSpec s;
+  auto figures = [](int64_t fun, int64_t originality, int64_t music, int64_t graphics) {
+    TitleFigures s;
     s.fun = fun, s.originality = originality, s.music = music, s.graphics = graphics;
     return s;
   };
   const Case cases[] = {
-      {"music 150", 1, spec(50, 50, 150, 0), 0, 1.0},
-      {"music 149", 1, spec(50, 50, 149, 0), 0, 1.0 / 3},
-      {"music 100", 1, spec(50, 50, 100, 0), 0, 1.0 / 3},
-      {"music 99", 1, spec(50, 50, 99, 0), 0, 0.1},
-      {"music 70", 1, spec(50, 50, 70, 0), 0, 0.1},
-      {"music 69", 1, spec(50, 50, 69, 200), 0, 0.0},
-      {"graphics 150", 2, spec(50, 50, 0, 150), 0, 1.0},
-      {"graphics 69", 2, spec(50, 50, 200, 69), 0, 0.0},
-      {"semi 140", 3, spec(140, 140, 0, 0), 0, 1.0 / 3},
-      {"semi 100", 3, spec(100, 100, 0, 0), 0, 0.25},
-      {"semi 99.5", 3, spec(100, 99, 0, 0), 0, 0.1},
-      {"semi 80", 3, spec(80, 80, 0, 0), 0, 0.1},
-      {"semi 79.5", 3, spec(80, 79, 0, 0), 0, 0.0},
-      {"worst a 50", 4, spec(60, 40, 0, 0), 0, 0.1},
-      {"worst a 50.5", 4, spec(31, 70, 0, 0), 0, 0.0},
-      {"worst fun 30", 4, spec(30, 80, 0, 0), 0, 0.5},
-      {"worst both", 4, spec(30, 70, 0, 0), 0, 1 - 0.9 * 0.5},
-      {"grand 210", 5, spec(210, 210, 210, 210), 0, 0.5},
-      {"grand 170", 5, spec(170, 170, 170, 170), 0, 0.25},
-      {"grand 120", 5, spec(120, 120, 120, 120), 0, 0.1},
-      {"grand 119", 5, spec(119, 120, 120, 120), 999'999, 0.0},
-      {"grand million", 5, spec(0, 0, 0, 0), 1'000'000, 1.0},
+      {"music 150", 1, figures(50, 50, 150, 0), 0, 1.0},
+      {"music 149", 1, figures(50, 50, 149, 0), 0, 1.0 / 3},
+      {"music 100", 1, figures(50, 50, 100, 0), 0, 1.0 / 3},
+      {"music 99", 1, figures(50, 50, 99, 0), 0, 0.1},
+      {"music 70", 1, figures(50, 50, 70, 0), 0, 0.1},
+      {"music 69", 1, figures(50, 50, 69, 200), 0, 0.0},
+      {"graphics 150", 2, figures(50, 50, 0, 150), 0, 1.0},
+      {"graphics 69", 2, figures(50, 50, 200, 69), 0, 0.0},
+      {"semi 140", 3, figures(140, 140, 0, 0), 0, 1.0 / 3},
+      {"semi 100", 3, figures(100, 100, 0, 0), 0, 0.25},
+      {"semi 99.5", 3, figures(100, 99, 0, 0), 0, 0.1},
+      {"semi 80", 3, figures(80, 80, 0, 0), 0, 0.1},
+      {"semi 79.5", 3, figures(80, 79, 0, 0), 0, 0.0},
+      {"worst a 50", 4, figures(60, 40, 0, 0), 0, 0.1},
+      {"worst a 50.5", 4, figures(31, 70, 0, 0), 0, 0.0},
+      {"worst fun 30", 4, figures(30, 80, 0, 0), 0, 0.5},
+      {"worst both", 4, figures(30, 70, 0, 0), 0, 1 - 0.9 * 0.5},
+      {"grand 210", 5, figures(210, 210, 210, 210), 0, 0.5},
+      {"grand 170", 5, figures(170, 170, 170, 170), 0, 0.25},
+      {"grand 120", 5, figures(120, 120, 120, 120), 0, 0.1},
+      {"grand 119", 5, figures(119, 120, 120, 120), 999'999, 0.0},
+      {"grand million", 5, figures(0, 0, 0, 0), 1'000'000, 1.0},
   };
   constexpr int kTrials = 600;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto gs = ContestGame(static_cast<uint64_t>(c.phase) * 31 + 5);
-    const int64_t t = Enter(*gs, c.spec, c.sold);
+    const int64_t t = Enter(*gs, c.figures, c.sold);
     StartContest(*gs);
     int wins = 0;
     for (int i = 0; i < kTrials; ++i) {
@@ -138,11 +138,11 @@ TEST(Contest, AnOwnTitlesChanceAtTheEdgesOfEveryBand) {
 
 TEST(Contest, TheLastEntryThatPassesWins) {
   auto gs = ContestGame();
-  TitleSpec sure;
+  TitleFigures sure;
   sure.music = 150;
   sure.fun = 0;
   Enter(*gs, sure);
-  TitleSpec never;
+  TitleFigures never;
   never.music = 0;
   const int64_t second = Enter(*gs, sure);
   Enter(*gs, never);
@@ -160,13 +160,13 @@ TEST(Contest, TheLastEntryThatPassesWins) {
 
 TEST(Contest, TheHostAnnouncesEveryAwardAndAnOwnWinnerKeepsItAndItsPrize) {
   auto gs = ContestGame(21);
-  TitleSpec spec;
-  spec.name = "音の勇者";
-  spec.music = 160;
-  spec.graphics = 160;
-  spec.fun = 100;
-  spec.originality = 100;
-  const int64_t t = Enter(*gs, spec);
+  TitleFigures figures;
+  figures.name = "音の勇者";
+  figures.music = 160;
+  figures.graphics = 160;
+  figures.fun = 100;
+  figures.originality = 100;
+  const int64_t t = Enter(*gs, figures);
   ScriptedPort ui;
   const int64_t money = gs->Money;
   RunWholeContest(*gs, ui);
@@ -225,9 +225,9 @@ TEST(Contest, AGrandPrixSetsTheArrivalRecordOnlyAtAnEarlierDate) {
   } cases[] = {{-1, 0, 0, 0, true}, {1, 3, 1, 1, true}, {1, 2, 12, 4, false}, {1, 1, 12, 4, false}};
   for (const auto& c : cases) {
     auto gs = ContestGame(9);
-    TitleSpec spec;
-    spec.fun = 100;  // no worst-game award to override the grand prix
-    Enter(*gs, spec, 1'000'000);
+    TitleFigures figures;
+    figures.fun = 100;  // no worst-game award to override the grand prix
+    Enter(*gs, figures, 1'000'000);
     ArrivalRecord& r = gs->run.Arrivals[static_cast<size_t>(Arrival::GrandPrix)];
     r = ArrivalRecord{};
     r.flag = c.flag;
@@ -248,7 +248,7 @@ TEST(Contest, AFineBelowZeroEndsTheGameAtTheEndOfTheContestsFrame) {
   auto gs = ContestGame(4);
   gs->Week = 3;
   for (int i = 0; i < 8; ++i) {
-    TitleSpec awful;
+    TitleFigures awful;
     awful.fun = 0, awful.originality = 0, awful.music = 0, awful.graphics = 0;
     awful.stock = 0;  // no sales in the frame to pay the fine
     Enter(*gs, awful);

@@ -16,7 +16,7 @@ namespace {
 
 using test::NewGame;
 using test::ShipTitle;
-using test::TitleSpec;
+using test::TitleFigures;
 
 std::vector<std::string> Texts(const ScriptedPort& ui, const char* kind) {
   std::vector<std::string> out;
@@ -114,7 +114,7 @@ TEST(TitleVerbs, SequelMangaAndAdvertiseThroughTheWindowsCommands) {
   ScriptedPort ui;
   gs->Money = 2'000'000'000;
   for (int i = 0; i < 2; ++i) {
-    TitleSpec s;
+    TitleFigures s;
     s.name = "名作" + std::to_string(i);
     ShipTitle(*gs, s);
     gs->OwnTitle[i].state = 2;

@@ -14,7 +14,7 @@ inline std::unique_ptr<GameState> NewGame(uint64_t seed = 7) {
   return SeededNewGame(seed, "テスト工房");
 }
 
-struct TitleSpec {
+struct TitleFigures {
   std::string name = "テストゲーム";
   int64_t fun = 50, originality = 50, music = 50, graphics = 50, bugs = 0;
   int64_t popularity = 40, userTier = 0, content = 0, console = 0;
@@ -23,7 +23,7 @@ struct TitleSpec {
 };
 
 // A title as shipping leaves it: its own record and its ranking row (maker -1).
-inline int64_t ShipTitle(GameState& gs, const TitleSpec& s) {
+inline int64_t ShipTitle(GameState& gs, const TitleFigures& s) {
   const int64_t j = gs.OwnTitleCount;
   auto& t = gs.OwnTitle[j];
   t.name = s.name;

@@ -168,7 +168,7 @@ TEST(Ranking, ANewGameIsLedByDragonSiestaAndTheTableGrowsPastItsStartSize) {
   SortRanking(*gs);
   EXPECT_EQ(gs->RankingEntry[gs->RankingOrder[0]].name, "ドラゴンシエスタ");
   EXPECT_EQ(gs->RankingEntry[gs->RankingOrder[1]].name, "金太郎電鉄");
-  for (int k = 0; k < 300; ++k) test::ShipTitle(*gs, test::TitleSpec{});
+  for (int k = 0; k < 300; ++k) test::ShipTitle(*gs, test::TitleFigures{});
   gs->OwnTitle[299].sold = 9'999'999;
   gs->RankingEntry[gs->OwnTitle[299].rankIndex].sales = 9'999'999;
   SortRanking(*gs);
@@ -183,7 +183,7 @@ TEST(Ranking, FirstPlaceRecordLooksAtTheBestRowOnly) {
   gs->run.RankingFilePath = (dir / "GameRank.PKS").string();
   std::filesystem::remove(gs->run.RankingFilePath);
   ScriptedPort ui;
-  const int64_t j = test::ShipTitle(*gs, test::TitleSpec{});
+  const int64_t j = test::ShipTitle(*gs, test::TitleFigures{});
   gs->RankingEntry[gs->OwnTitle[j].rankIndex].sales = 350'000;  // second place
   SortRanking(*gs);
   CheckFirstPlaceRecord(*gs, ui);

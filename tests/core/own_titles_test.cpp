@@ -14,7 +14,7 @@ namespace {
 
 using test::NewGame;
 using test::ShipTitle;
-using test::TitleSpec;
+using test::TitleFigures;
 
 struct Shipped {
   int hallOfFame, hasSequel;
@@ -35,7 +35,7 @@ TEST(SequelChooser, OffersHallOfFameTitlesWithoutAShippedSequelNewestFirst) {
   for (const auto& c : cases) {
     auto gs = NewGame();
     for (size_t i = 0; i < c.titles.size(); ++i) {
-      TitleSpec s;
+      TitleFigures s;
       s.name = "作品" + std::to_string(i);
       const int64_t t = ShipTitle(*gs, s);
       gs->OwnTitle[t].state = 2;
@@ -50,7 +50,7 @@ TEST(SequelChooser, OffersHallOfFameTitlesWithoutAShippedSequelNewestFirst) {
 std::unique_ptr<GameState> WithHallOfFameTitle() {
   auto gs = NewGame();
   for (int i = 0; i < 3; ++i) {
-    TitleSpec s;
+    TitleFigures s;
     s.name = "作品" + std::to_string(i);
     s.fun = 101;
     s.originality = 57;
@@ -147,7 +147,7 @@ TEST(SalesGraph, ScaleByTheBestWeekAndBarsThatMayPassIt) {
   }
 
   auto gs = NewGame();
-  const int64_t t = ShipTitle(*gs, TitleSpec{});
+  const int64_t t = ShipTitle(*gs, TitleFigures{});
   auto& w = gs->OwnTitle[t].weeklySales;
   w[0] = 500000;  // this week: above the 40万 scale
   w[11] = 100000;  // eleven weeks ago: the first bar

@@ -14,7 +14,7 @@ namespace {
 
 using test::NewGame;
 using test::ShipTitle;
-using test::TitleSpec;
+using test::TitleFigures;
 
 TEST(Sales, PriceFactorsAtTheirBoundaries) {
   struct Case {
@@ -32,7 +32,7 @@ TEST(Sales, OwnTitleStepAppliesEveryFactorAndBooksTheIncome) {
   gs->Hardware[0].installedBase = 80.0;  // x2
   gs->UserTier[1].id = 2;                // x0.9
   gs->Content[2].appeal = 3;             // x1.0
-  TitleSpec s;
+  TitleFigures s;
   s.popularity = 40;  // x2
   s.hitFactor = 1.5;
   s.userTier = 1;
@@ -59,7 +59,7 @@ TEST(Sales, OwnTitleStepAppliesEveryFactorAndBooksTheIncome) {
 TEST(Sales, StockLimitsAStepAndAnEmptyStockSellsNothingButDemandStillDrifts) {
   auto gs = NewGame();
   ScriptedPort ui;
-  TitleSpec s;
+  TitleFigures s;
   s.stock = 10;
   const int64_t j = ShipTitle(*gs, s);
   const int64_t money = gs->Money;
@@ -83,7 +83,7 @@ TEST(Sales, StockLimitsAStepAndAnEmptyStockSellsNothingButDemandStillDrifts) {
 TEST(Sales, ATitleWhoseBugsOutweighItsQualitiesSellsNothingInsteadOfNegative) {
   auto gs = NewGame();
   ScriptedPort ui;
-  TitleSpec s;
+  TitleFigures s;
   s.fun = s.originality = s.music = s.graphics = 20;  // weighted 86
   s.bugs = 200;
   s.price = 5800;
@@ -100,7 +100,7 @@ TEST(Sales, ATitleWhoseBugsOutweighItsQualitiesSellsNothingInsteadOfNegative) {
 TEST(Sales, DemandNeverBelowZeroAndTheConsumerGroupIsCalledOnce) {
   auto gs = NewGame();
   ScriptedPort ui;
-  TitleSpec s;
+  TitleFigures s;
   s.demand = 2;
   s.bugs = 60;  // from 44 bugs on the group always comes
   const int64_t j = ShipTitle(*gs, s);
@@ -138,7 +138,7 @@ TEST(Sales, SeveralMilestonesInOneStepOpenOneWindowEachAndKeepTheRecord) {
   gs->run.RankingFilePath = (dir / "GameRank.PKS").string();
   std::filesystem::remove(gs->run.RankingFilePath);
   ScriptedPort ui;
-  const int64_t j = ShipTitle(*gs, TitleSpec{});
+  const int64_t j = ShipTitle(*gs, TitleFigures{});
   gs->OwnTitle[j].sold = 99'990;
   gs->OwnTitle[j].hitFactor = 100.0;  // about 255,000 copies in one step
   OwnTitleSalesStep(*gs, ui, j);

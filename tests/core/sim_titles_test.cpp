@@ -18,12 +18,12 @@ TEST(SimTitles, TheScriptedPlayerContinuesAHitAndAdvertises) {
   Autoplay player;
   player.Start(*gs, ui);
   gs->Money = 2'000'000'000;
-  test::TitleSpec s;
+  test::TitleFigures s;
   s.name = "ヒット作";
   const int64_t hit = test::ShipTitle(*gs, s);
   gs->OwnTitle[hit].state = 2;
   gs->OwnTitle[hit].hallOfFame = 1;
-  test::ShipTitle(*gs, test::TitleSpec{"凡作"});
+  test::ShipTitle(*gs, test::TitleFigures{"凡作"});
   gs->WeekFrame = 100;
   player.BetweenFrames(*gs, ui);
   // Room 1 continues the hit; room 2 plans an original, the hit's sequel being under way.

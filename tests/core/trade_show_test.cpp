@@ -26,9 +26,9 @@ std::unique_ptr<GameState> ShowGame(int titles, uint64_t seed = 7) {
     r.popularity = 10;
   }
   for (int i = 0; i < titles; ++i) {
-    test::TitleSpec spec;
-    spec.name = "展示" + std::to_string(i);
-    const int64_t t = test::ShipTitle(*gs, spec);
+    test::TitleFigures figures;
+    figures.name = "展示" + std::to_string(i);
+    const int64_t t = test::ShipTitle(*gs, figures);
     gs->OwnTitle[t].state = 2;
   }
   gs->Money = 1'000'000'000;

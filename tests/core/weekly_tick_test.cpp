@@ -173,7 +173,7 @@ TEST(WeeklyTick, TheEquipmentOfRoomsOneAndTwoIsRepairedWhenItsCountdownEnds) {
 
 TEST(WeeklyTick, TheSalesHistoryRollsOneWeek) {
   auto gs = NewGame();
-  test::ShipTitle(*gs, test::TitleSpec{});
+  test::ShipTitle(*gs, test::TitleFigures{});
   auto& w = gs->OwnTitle[0].weeklySales;
   for (int k = 0; k < 13; ++k) w[k] = 100 + k;
   ScriptedPort ui;

@@ -32,7 +32,7 @@ class Charts : public testing::Test {
     main->show();
     main->EnterGameScreen();
     gs->Paused = 1;
-    test::TitleSpec s;
+    test::TitleFigures s;
     s.name = "ハルカゼクエスト";
     title = test::ShipTitle(*gs, s);
     gs->OwnTitle[title].weeklySales[0] = 0;

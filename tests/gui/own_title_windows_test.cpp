@@ -55,7 +55,7 @@ class TitleWindows : public testing::Test {
     gs->Paused = 1;  // no frame runs: the figures stay as set here
     const std::array<const char*, 3> names = {"ハルカゼクエスト", "まじかるパズル", "ハルカゼクエスト2"};
     for (size_t i = 0; i < names.size(); ++i) {
-      test::TitleSpec s;
+      test::TitleFigures s;
       s.name = names[i];
       s.price = 5800;
       s.stock = 12000 + static_cast<int64_t>(i);
