@@ -14,11 +14,11 @@
 #include "engine/calendar_events.h"
 #include "state/game_state.h"
 #include "ui/format_money.h"
+#include "ui/windows/yen_text.h"
 
 namespace hk {
 
 namespace {
-QString Yen(const GameState& gs, int64_t v) { return Q(FormatMoney(v, static_cast<int>(gs.NumberStyle.get()))) + "円"; }
 
 QLabel* TableCell(const QString& text, bool bold, QWidget* parent) {
   auto* l = new QLabel(text, parent);
@@ -53,7 +53,7 @@ BankWindow::BankWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(
   auto* group = new QButtonGroup(this);
   auto* optionsBox = new QVBoxLayout;
   for (int code = 1; code <= 4; ++code) {
-    options_[code - 1] = new QRadioButton(Yen(gs, LoanAmount(code)), this);
+    options_[code - 1] = new QRadioButton(YenText(gs, LoanAmount(code)), this);
     group->addButton(options_[code - 1], code);
     optionsBox->addWidget(options_[code - 1]);
   }
@@ -106,7 +106,7 @@ ExpansionWindow::ExpansionWindow(GameState& gs, UiPort& ui, int chosen, QWidget*
   explanation_ = new QLabel(ExpansionExplanation(kind), this);
   explanation_->setWordWrap(true);
   explanation_->setFixedWidth(200);
-  fee_ = new QLabel(Yen(gs, gs.CompanyDevCost), this);
+  fee_ = new QLabel(YenText(gs, gs.CompanyDevCost), this);
   decide_ = new QPushButton("決定", this);
   cancel_ = new QPushButton("キャンセル", this);
   auto* feeRow = new QHBoxLayout;

@@ -14,6 +14,7 @@
 #include "state/game_state.h"
 #include "state/master_data.h"
 #include "ui/format_money.h"
+#include "ui/windows/yen_text.h"
 
 namespace hk {
 
@@ -22,7 +23,6 @@ namespace {
 const QColor kPinkBar(0xFF, 0xC0, 0xFF);
 const QColor kGreenBar(0xC0, 0xFF, 0xC0);
 
-QString Yen(const GameState& gs, int64_t v) { return Q(FormatMoney(v, static_cast<int>(gs.NumberStyle.get()))) + "円"; }
 
 QHBoxLayout* ButtonRow(QPushButton* main, QPushButton* cancel) {
   auto* row = new QHBoxLayout;
@@ -47,11 +47,11 @@ QPixmap DevMachinePicture(int machine) { return QPixmap(QString(":/art/company/p
 
 PcWindow::PcWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(gs, parent), ui_(ui) {
   setObjectName("fGMComK");
-  setWindowTitle("パソコン購入　資金" + Yen(gs, gs.Money));
+  setWindowTitle("パソコン購入　資金" + YenText(gs, gs.Money));
   list_ = new CompanyList({"名前", "処理能力", "価格"}, kGreenBar, this);
   for (int m = 0; m < gs.DevMachineCount && m < static_cast<int>(kDevMachineSize); ++m) {
     const hk::DevMachine& d = gs.DevMachine[m];
-    list_->AddRow({Q(d.name), Q(d.bitText), Yen(gs, d.price)});
+    list_->AddRow({Q(d.name), Q(d.bitText), YenText(gs, d.price)});
   }
   list_->FitTo(4);
   picture_ = new QLabel(this);
@@ -173,10 +173,10 @@ void LicenceWindow::Negotiate() {
 
 TechShopWindow::TechShopWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(gs, parent), ui_(ui) {
   setObjectName("fGMTechKau");
-  setWindowTitle("ﾃｸﾉﾛｼﾞｰ購入　資金" + Yen(gs, gs.Money));
+  setWindowTitle("ﾃｸﾉﾛｼﾞｰ購入　資金" + YenText(gs, gs.Money));
   list_ = new CompanyList({"ﾃｸﾉﾛｼﾞｰ名", "金額"}, kPinkBar, this);
   for (int t = 0; t < gs.TechnologyCount && t < static_cast<int>(kTechnologySize); ++t)
-    list_->AddRow({Q(gs.Technology[t].name), Yen(gs, gs.Technology[t].price)}, gs.Technology[t].owned < 1);
+    list_->AddRow({Q(gs.Technology[t].name), YenText(gs, gs.Technology[t].price)}, gs.Technology[t].owned < 1);
   list_->FitTo(10);
   description_ = DescriptionBox(this, list_->width());
   buy_ = new QPushButton("購入", this);

@@ -15,12 +15,11 @@
 #include "minigames/windows/race_track_window.h"
 #include "state/game_state.h"
 #include "ui/format_money.h"
+#include "ui/windows/yen_text.h"
 
 namespace hk {
 
 namespace {
-
-QString Yen(const GameState& gs, int64_t v) { return Q(FormatMoney(v, static_cast<int>(gs.NumberStyle.get()))) + "円"; }
 
 // The facility's illustration among the form pictures, by type.
 constexpr std::array<int, kTenantTypes> kTenantPicture = {13, 14, 19, 24, 21, 20, 17, 22, 23};
@@ -51,10 +50,10 @@ QLabel* Picture(int index, QWidget* parent) {
 TenantSelectWindow::TenantSelectWindow(GameState& gs, UiPort& ui, int floor, QWidget* parent)
     : GameDialog(gs, parent), ui_(ui), floor_(floor) {
   setObjectName("fGMTenaSel");
-  setWindowTitle("テナント選択 " + Yen(gs, gs.Money));
+  setWindowTitle("テナント選択 " + YenText(gs, gs.Money));
   list_ = new CompanyList({"テナント名", "購入費用"}, QColor(0xC0, 0xFF, 0xC0), this);
   const int types = static_cast<int>(std::min<int64_t>(gs.TenantTypeCount, kTenantTypes));
-  for (int t = 0; t < types; ++t) list_->AddRow({Q(gs.Tenant[t].name), Yen(gs, gs.Tenant[t].price)});
+  for (int t = 0; t < types; ++t) list_->AddRow({Q(gs.Tenant[t].name), YenText(gs, gs.Tenant[t].price)});
   list_->FitTo(types);
   description_ = WhiteBox("", this);
   description_->setFixedWidth(list_->width());
@@ -105,7 +104,7 @@ TenantWindow::TenantWindow(GameState& gs, UiPort& ui, int floor, QWidget* parent
     auto* fee = new QHBoxLayout;
     fee->addWidget(new QLabel(Q(feeLabel), this));
     fee->addStretch(1);
-    fee->addWidget(new QLabel(Yen(gs, TenantFee(gs, type_)), this));
+    fee->addWidget(new QLabel(YenText(gs, TenantFee(gs, type_)), this));
     text->addLayout(fee);
   }
   top->addLayout(text);
@@ -147,7 +146,7 @@ void TenantWindow::AddAction(const char* text, void (TenantWindow::*run)()) {
 }
 
 void TenantWindow::RefreshCaption() {
-  setWindowTitle(Q(TenantWindowCaption(type_)) + " " + Yen(gs_, gs_.Money));
+  setWindowTitle(Q(TenantWindowCaption(type_)) + " " + YenText(gs_, gs_.Money));
 }
 
 void TenantWindow::CloseFacility() {

@@ -14,12 +14,11 @@
 #include "development/shipping.h"
 #include "state/game_state.h"
 #include "ui/format_money.h"
+#include "ui/windows/yen_text.h"
 
 namespace hk {
 
 namespace {
-
-QString Yen(const GameState& gs, int64_t v) { return Q(FormatMoney(v, static_cast<int>(gs.NumberStyle.get())) + "円"); }
 
 QString ConsolePicture(int64_t console) {
   return QString(":/art/consoles/hard%1.png").arg(std::clamp<int64_t>(console, 0, 14), 2, 10, QChar('0'));
@@ -29,17 +28,17 @@ void ShowFigures(QWidget* w, const GameState& gs, const ShipFigures& f, const QS
   auto set = [w](const char* name, const QString& text) {
     if (auto* l = w->findChild<QLabel*>(name)) l->setText(text);
   };
-  set("price", Yen(gs, f.price));
+  set("price", YenText(gs, f.price));
   set("quantity", QString::number(f.quantity) + "本");
   set("mediumName", mediumName);
-  set("mediumPrice", Yen(gs, f.mediumPrice));
-  set("package", Yen(gs, f.package));
-  set("retailer", "-" + Yen(gs, f.retailer));
-  set("carrier", "-" + Yen(gs, f.carrier));
-  set("profitPerCopy", Yen(gs, f.profitPerCopy));
-  set("totalIfSold", Yen(gs, f.totalIfSold));
-  set("unitCost", Yen(gs, f.unitCost));
-  set("totalCost", Yen(gs, f.totalCost));
+  set("mediumPrice", YenText(gs, f.mediumPrice));
+  set("package", YenText(gs, f.package));
+  set("retailer", "-" + YenText(gs, f.retailer));
+  set("carrier", "-" + YenText(gs, f.carrier));
+  set("profitPerCopy", YenText(gs, f.profitPerCopy));
+  set("totalIfSold", YenText(gs, f.totalIfSold));
+  set("unitCost", YenText(gs, f.unitCost));
+  set("totalCost", YenText(gs, f.totalCost));
 }
 
 }  // namespace
@@ -121,7 +120,7 @@ void ProfitTableWindow::SpinnerTick() {
 ShippingWindow::ShippingWindow(GameState& gs, UiPort& ui, int room, QWidget* parent)
     : ProfitTableWindow(gs, ui, parent), room_(room) {
   setObjectName("fGMSyukka");
-  setWindowTitle("ゲームソフト出荷 " + Yen(gs_, gs_.Money));
+  setWindowTitle("ゲームソフト出荷 " + YenText(gs_, gs_.Money));
   const std::string suggested = OpenShipping(gs_, ui_, room_);
   auto* col = new QVBoxLayout(this);
   auto* heading = new QLabel("== ゲームソフトの利益表  ==", this);
@@ -173,7 +172,7 @@ void ShippingWindow::Confirm() {
 ReshippingWindow::ReshippingWindow(GameState& gs, UiPort& ui, int title, QWidget* parent)
     : ProfitTableWindow(gs, ui, parent), title_(title) {
   setObjectName("fGMSyukkaSai");
-  setWindowTitle("ゲームソフト再出荷" + Yen(gs_, gs_.Money));
+  setWindowTitle("ゲームソフト再出荷" + YenText(gs_, gs_.Money));
   OpenReshipping(gs_, title_);
   const OwnTitle& t = gs_.OwnTitle[title_];
   auto* col = new QVBoxLayout(this);
@@ -215,7 +214,7 @@ MediaWindow::MediaWindow(GameState& gs, int room, bool fromShipping, QWidget* pa
   auto* col = new QVBoxLayout(this);
   list_ = new QListWidget(this);
   list_->setFixedSize(220, 80);
-  for (int m = 0; m < 4; ++m) list_->addItem(Q(h.media[m].name.str()) + "  " + Yen(gs_, h.media[m].price));
+  for (int m = 0; m < 4; ++m) list_->addItem(Q(h.media[m].name.str()) + "  " + YenText(gs_, h.media[m].price));
   if (fromShipping) list_->setCurrentRow(gs_.ShipMedium);
   col->addWidget(list_);
   col->addWidget(new QLabel(Q(MediaCapacityLine(r.capacity)), this));

@@ -14,16 +14,12 @@
 #include "state/game_state.h"
 #include "ui/format_money.h"
 #include "ui/port.h"
+#include "ui/windows/quiet_set.h"
+#include "ui/windows/yen_text.h"
 
 namespace hk {
 
 namespace {
-
-QString Yen(const GameState& gs, int64_t v) { return Q(FormatMoney(v, static_cast<int>(gs.NumberStyle.get()))) + "円"; }
-
-void SetIfChanged(QLabel* l, const QString& text) {
-  if (l->text() != text) l->setText(text);
-}
 
 // A speech or thought box: white, framed, the text with its shadow copy behind.
 ShadowText* SpeechBox(QWidget* parent, int w, int h) {
@@ -218,18 +214,18 @@ void NegotiationWindow::Donate(int option) {
 QString NegotiationWindow::OfferText(int which) const { return offers_[static_cast<size_t>(which)]->text(); }
 
 void NegotiationWindow::Refresh() {
-  const QString title = "社員引き抜き 資金" + Yen(gs_, gs_.Money);
+  const QString title = "社員引き抜き 資金" + YenText(gs_, gs_.Money);
   if (windowTitle() != title) setWindowTitle(title);
-  SetIfChanged(offers_[0], Yen(gs_, n_.rivalFee));
-  SetIfChanged(offers_[1], Yen(gs_, n_.rivalDonation));
-  SetIfChanged(offers_[2], Yen(gs_, n_.ownFee));
-  SetIfChanged(offers_[3], Yen(gs_, n_.ownDonation));
+  SetTextIfChanged(offers_[0], YenText(gs_, n_.rivalFee));
+  SetTextIfChanged(offers_[1], YenText(gs_, n_.rivalDonation));
+  SetTextIfChanged(offers_[2], YenText(gs_, n_.ownFee));
+  SetTextIfChanged(offers_[3], YenText(gs_, n_.ownDonation));
   rivalSpeech_->SetText(Q(n_.rivalLine));
   ownSpeech_->SetText(Q(n_.ownLine));
   thought_->SetText(Q(n_.thought));
   const int bar = static_cast<int>(n_.time * 2);
   if (timeBar_->value() != bar) timeBar_->setValue(bar);
-  SetIfChanged(remaining_, QString::number(n_.RemainingTime()));
+  SetTextIfChanged(remaining_, QString::number(n_.RemainingTime()));
 }
 
 // ---- Fee and donation windows -------------------------------------------------------------
@@ -272,7 +268,7 @@ GraduateWindow::GraduateWindow(GameState& gs, UiPort& ui, int64_t staff, QWidget
   auto* feeRow = new QHBoxLayout;
   feeRow->addWidget(new QLabel("契約金", this));
   feeRow->addStretch(1);
-  feeRow->addWidget(new QLabel(Yen(gs, gs.Staff[staff].ContractFee), this));
+  feeRow->addWidget(new QLabel(YenText(gs, gs.Staff[staff].ContractFee), this));
   col->addLayout(feeRow);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);

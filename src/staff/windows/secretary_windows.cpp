@@ -15,6 +15,7 @@
 #include "state/game_state.h"
 #include "ui/conversation.h"
 #include "ui/format_money.h"
+#include "ui/windows/yen_text.h"
 
 namespace hk {
 
@@ -23,7 +24,6 @@ namespace {
 const QColor kGreenBar(0xC0, 0xFF, 0xC0);
 constexpr int kPortraitSize = 68;
 
-QString Yen(const GameState& gs, int64_t v) { return Q(FormatMoney(v, static_cast<int>(gs.NumberStyle.get()))) + "円"; }
 
 template <size_t N>
 QGroupBox* OptionFrame(const char* title, const std::array<const char*, N>& texts, std::array<QRadioButton*, N>& out,
@@ -111,7 +111,7 @@ SecretaryHireWindow::SecretaryHireWindow(GameState& gs, UiPort& ui, QWidget* par
   candidates_ = SecretaryCandidates(gs);
   for (int i : candidates_) {
     const hk::Secretary& s = gs.Secretary[static_cast<size_t>(i)];
-    list_->AddRow({Q(s.Name), Yen(gs, s.HirePrice), Yen(gs, s.Salary)});
+    list_->AddRow({Q(s.Name), YenText(gs, s.HirePrice), YenText(gs, s.Salary)});
   }
   list_->FitTo(static_cast<int>(candidates_.size()));
   portrait_ = new QLabel(this);
