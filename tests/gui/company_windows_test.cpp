@@ -18,6 +18,7 @@
 #include "company/windows/purchase_windows.h"
 #include "development/windows/planning_windows.h"
 #include "modal_script.h"
+#include "started_game.h"
 #include "gui/window_shot.h"
 #include "staff/hiring.h"
 #include "state/game_state.h"
@@ -31,16 +32,7 @@ namespace {
 
 using test::ModalScript;
 
-struct Game {
-  std::unique_ptr<GameState> gs = std::make_unique<GameState>();
-  std::unique_ptr<MainWindow> w;
-  Game() {
-    gs->run.rng.Seed(5);
-    w = std::make_unique<MainWindow>(*gs);
-    w->show();
-    StartNewGame(*w, "春風ソフト");
-  }
-};
+using Game = test::StartedGame;
 
 // Every label and button shows its whole text; every list shows its whole columns.
 void ExpectNothingCutOff(QWidget* w) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "modal_script.h"
+#include "started_game.h"
 #include "staff/hiring.h"
 #include "staff/renewal.h"
 #include "staff/windows/recruit_window.h"
@@ -24,16 +25,7 @@ namespace {
 
 using test::ModalScript;
 
-struct Game {
-  std::unique_ptr<GameState> gs = std::make_unique<GameState>();
-  std::unique_ptr<MainWindow> w;
-  Game() {
-    gs->run.rng.Seed(5);
-    w = std::make_unique<MainWindow>(*gs);
-    w->show();
-    StartNewGame(*w, "春風ソフト");
-  }
-};
+using Game = test::StartedGame;
 
 TEST(RecruitWindow, OffersFreePoolMembersAndHiresTheChosenOneWhoGreets) {
   Game g;

@@ -17,6 +17,7 @@
 #include "development/office_scenes.h"
 #include "development/windows/planning_windows.h"
 #include "modal_script.h"
+#include "started_game.h"
 #include "window_shot.h"
 #include "staff/hiring.h"
 #include "staff/windows/secretary_windows.h"
@@ -33,15 +34,8 @@ namespace {
 
 using test::ModalScript;
 
-struct Game {
-  std::unique_ptr<GameState> gs = std::make_unique<GameState>();
-  std::unique_ptr<MainWindow> w;
-  Game() {
-    gs->run.rng.Seed(7);
-    w = std::make_unique<MainWindow>(*gs);
-    w->show();
-    StartNewGame(*w, "春風ソフト");
-  }
+struct Game : test::StartedGame {
+  Game() : StartedGame(7) {}
 };
 
 bool IsConversation(QWidget* w) { return dynamic_cast<ConversationWindow*>(w) && !w->property("seen").toBool(); }

@@ -13,6 +13,7 @@
 #include "cut_off_check.h"
 #include "gui/window_shot.h"
 #include "modal_script.h"
+#include "started_game.h"
 #include "staff/hiring.h"
 #include "staff/windows/headhunt_windows.h"
 #include "staff/windows/staff_list_view.h"
@@ -29,16 +30,7 @@ namespace {
 
 using test::ModalScript;
 
-struct Game {
-  std::unique_ptr<GameState> gs = std::make_unique<GameState>();
-  std::unique_ptr<MainWindow> w;
-  Game() {
-    gs->run.rng.Seed(5);
-    w = std::make_unique<MainWindow>(*gs);
-    w->show();
-    StartNewGame(*w, "春風ソフト");
-  }
-};
+using Game = test::StartedGame;
 
 void Check(QDialog& w, const QString& name) {
   w.adjustSize();
