@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "company/own_console.h"
 #include "development/office_scenes.h"
 #include "engine/desk_work.h"
 #include "engine/desk_work_parts.h"
@@ -122,11 +123,13 @@ void RoomEvents(GameState& gs, UiPort& ui, int room, int64_t person) {
 
 void RoomMilestones(GameState& gs, UiPort& ui, int room, int64_t person) {
   hk::DevRoom& r = gs.DevRoom[room];
-  if (r.state == 2) {
-    if (!ConsoleComplete(r)) return;
+  if (r.state == kConsoleRoomState) {
+    // Complete once: the release window is opened again only from the room itself.
+    if (r.phase == kConsoleCompletePhase || !ConsoleComplete(r)) return;
+    r.phase = kConsoleCompletePhase;
     SecretarySays(gs, ui, "開発中のゲーム機がついに完成しました！");
     gs.CurrentRoom = room;
-    ui.ShippingWindow(gs, room);
+    ui.OwnConsoleShippingWindow(gs, room);
     return;
   }
   if (r.state != 1) return;

@@ -77,8 +77,10 @@ class UiPort {
   void AlphaMeetingWindow(GameState& gs, int room);
   void BetaMeetingWindow(GameState& gs, int room);
   void CompletionWindow(GameState& gs, int room);
-  // Shipping the finished title (出荷決定), or the own console when it is complete.
+  // Shipping the finished title (出荷決定).
   void ShippingWindow(GameState& gs, int room);
+  // The own console of the room is complete: the release window, where it gets its name.
+  void OwnConsoleShippingWindow(GameState& gs, int room);
   // Planning a new title in a free room: kind, selection, meeting and proposal.
   void PlanningWindows(GameState& gs, int room);
   // The advertising-medium window of a title past alpha.
@@ -128,6 +130,7 @@ class UiPort {
   virtual void ShowBetaMeetingWindow(GameState& gs, int room) {}
   virtual void ShowCompletionWindow(GameState& gs, int room) {}
   virtual void ShowShippingWindow(GameState& gs, int room) {}
+  virtual void ShowOwnConsoleShippingWindow(GameState& gs, int room) {}
   virtual void ShowPlanningWindows(GameState& gs, int room) {}
   virtual void ShowAdvertisingWindow(GameState& gs, int room) {}
   virtual void ShowCrossReviewWindow(GameState& gs, int title) {}

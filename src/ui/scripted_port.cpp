@@ -2,6 +2,7 @@
 // window) and closes at once with the prepared answer.
 #include "ui/scripted_port.h"
 
+#include "company/own_console.h"
 #include "company/staff_technology.h"
 #include "development/contest.h"
 #include "development/cross_review.h"
@@ -149,6 +150,10 @@ void ScriptedPort::ShowAlphaMeetingWindow(GameState& gs, int room) { Development
 void ScriptedPort::ShowBetaMeetingWindow(GameState& gs, int room) { DevelopmentWindow(gs, "beta", room); }
 void ScriptedPort::ShowCompletionWindow(GameState& gs, int room) { DevelopmentWindow(gs, "completion", room); }
 void ScriptedPort::ShowShippingWindow(GameState& gs, int room) { DevelopmentWindow(gs, "shipping", room); }
+void ScriptedPort::ShowOwnConsoleShippingWindow(GameState& gs, int room) {
+  Window(gs, "console shipping", room, 0);
+  if (ownConsoleName) InsideWindow(gs, [&] { ReleaseOwnConsole(gs, *this, room, *ownConsoleName); });
+}
 void ScriptedPort::ShowPlanningWindows(GameState& gs, int room) { DevelopmentWindow(gs, "planning", room); }
 void ScriptedPort::ShowDevelopmentStart(GameState& gs, int room) { ShowPlanningWindows(gs, room); }
 void ScriptedPort::ShowAdvertisingWindow(GameState& gs, int room) { DevelopmentWindow(gs, "advertising", room); }

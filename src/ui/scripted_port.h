@@ -55,6 +55,9 @@ class ScriptedPort : public UiPort {
   // Answers to the graduates' contract offers by staff record (true: 雇用する); a graduate
   // without an answer is not hired. An answer is used up when its window opens.
   std::map<int64_t, bool> graduateAnswers;
+  // The name typed in the own console's release window; unset, the window only records ("console
+  // shipping", code = the room) and the finished console waits in its room.
+  std::optional<std::string> ownConsoleName;
   // Runs inside every window the port opens (with the window "open"), for tests of suspension.
   std::function<void(GameState&)> whileOpen;
 
@@ -87,6 +90,7 @@ class ScriptedPort : public UiPort {
   void ShowBetaMeetingWindow(GameState& gs, int room) override;
   void ShowCompletionWindow(GameState& gs, int room) override;
   void ShowShippingWindow(GameState& gs, int room) override;
+  void ShowOwnConsoleShippingWindow(GameState& gs, int room) override;
   void ShowPlanningWindows(GameState& gs, int room) override;
   // A click on a free room opens the planning windows, as in the application.
   void ShowDevelopmentStart(GameState& gs, int room) override;

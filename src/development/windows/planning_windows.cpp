@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "company/own_console.h"
 #include "development/advertising.h"
 #include "development/manga_licence.h"
 #include "development/office_scenes.h"
@@ -34,9 +35,7 @@ QString Money(const GameState& gs, int64_t v) { return Q(FormatMoney(v, static_c
 }  // namespace
 
 QPixmap ConsolePicture(const GameState& gs, int64_t console) {
-  int n = static_cast<int>(console);
-  if (console > 10) n = 11 + static_cast<int>(std::clamp<int64_t>(gs.OwnHardwareForm, 0, 1) * 2 +
-                                              std::clamp<int64_t>(gs.OwnHardwareMedium, 0, 1));
+  const int n = ConsolePictureIndex(gs, console);
   return QPixmap(QString(":/art/consoles/hard%1.png").arg(n, 2, 10, QChar('0')));
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "development/shipping.h"
+#include "development/windows/planning_windows.h"
 #include "state/game_state.h"
 #include "ui/format_money.h"
 #include "ui/windows/yen_text.h"
@@ -19,10 +20,6 @@
 namespace hk {
 
 namespace {
-
-QString ConsolePicture(int64_t console) {
-  return QString(":/art/consoles/hard%1.png").arg(std::clamp<int64_t>(console, 0, 14), 2, 10, QChar('0'));
-}
 
 void ShowFigures(QWidget* w, const GameState& gs, const ShipFigures& f, const QString& mediumName) {
   auto set = [w](const char* name, const QString& text) {
@@ -66,7 +63,7 @@ void ProfitTableWindow::AddCostFigures(QGridLayout* grid) {
 void ProfitTableWindow::AddPictureAndButtons(QVBoxLayout* col, QGridLayout* grid, int64_t console,
                                              const QString& cancelText) {
   auto* picture = new QLabel(this);
-  picture->setPixmap(QPixmap(ConsolePicture(console)));
+  picture->setPixmap(ConsolePicture(gs_, console));
   grid->addWidget(picture, 0, 4, 4, 1);
   col->addLayout(grid);
   auto* buttons = new QHBoxLayout;
@@ -219,7 +216,7 @@ MediaWindow::MediaWindow(GameState& gs, int room, bool fromShipping, QWidget* pa
   col->addWidget(list_);
   col->addWidget(new QLabel(Q(MediaCapacityLine(r.capacity)), this));
   auto* picture = new QLabel(this);
-  picture->setPixmap(QPixmap(ConsolePicture(r.console)));
+  picture->setPixmap(ConsolePicture(gs_, r.console));
   col->addWidget(picture, 0, Qt::AlignHCenter);
   auto* close = new QPushButton("閉じる", this);
   col->addWidget(close, 0, Qt::AlignRight);

@@ -61,6 +61,7 @@ class QtPort : public UiPort {
 
   // Windows not built yet (qt_port_pending.cpp): each logs a warning when reached.
   void ShowConsoleReleaseWindow(GameState& gs, int hardware) override;
+  void ShowOwnConsoleShippingWindow(GameState& gs, int room) override;
 
  private:
   void MilestoneMeeting(GameState& gs, int scenario);

@@ -10,6 +10,7 @@ namespace hk {
 void QtPort::WindowNotBuilt(const char* window) { qWarning("the %s window is not built yet", window); }
 
 void QtPort::ShowConsoleReleaseWindow(GameState&, int) { WindowNotBuilt("console-release"); }
+void QtPort::ShowOwnConsoleShippingWindow(GameState&, int) { WindowNotBuilt("own-console release"); }
 void QtPort::ToggleConsoleDesk(GameState&, int) { WindowNotBuilt("console-desk"); }
 
 }  // namespace hk
