@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "persistence/ranking_file.h"
+#include "persistence/save_folder.h"
+#include "persistence/windows/game_save_folders.h"
 #include "state/game_state.h"
 #include "ui/windows/display_services.h"
 #include "ui/windows/main_window.h"
@@ -28,7 +30,10 @@ int main(int argc, char** argv) {
   auto gs = std::make_unique<hk::GameState>();
   hk::MainWindow w(*gs);
   // The arrival records kept across games; a first start without the file is no error.
-  hk::ReadRankingFile(*gs, w.Port(), hk::S(hk::ProgramFile(hk::kRankingFileName)));
+  const hk::SaveFolders& folders = hk::GameSaveFolders();
+  hk::ReadRankingFile(*gs, w.Port(), hk::ReadPath(folders, hk::kRankingFileName));
+  // New records are written where the saves go, which may not be where the file was found.
+  gs->run.RankingFilePath = hk::WriteFolder(folders) + "/" + hk::kRankingFileName;
   w.show();
   if (args.isSet(sample)) {
     const std::string refused = hk::StartSampleGame(w, args.value(sample).toULongLong(), args.isSet(enlarged));

@@ -6,14 +6,20 @@
 
 namespace hk {
 
-SlotList ScanSlots(const std::string& dir) {
+SlotList ScanSlots(const std::string& dir) { return ScanSlots(std::vector<std::string>{dir}); }
+
+SlotList ScanSlots(const std::vector<std::string>& dirs) {
   SlotList list;
   for (int n = 0; n < kSlotCount; ++n) {
-    if (!SlotFileExists(dir, n)) {
+    const std::string* found = nullptr;
+    for (const std::string& dir : dirs)
+      if (!found && SlotFileExists(dir, n)) found = &dir;
+    if (!found) {
       if (list.FirstFreeSlot == -1) list.FirstFreeSlot = n;
       continue;
     }
-    list.entries.push_back({n, ReadSaveHead(SlotFilePath(dir, n))});
+    const std::string path = SlotFilePath(*found, n);
+    list.entries.push_back({n, ReadSaveHead(path), path});
   }
   return list;
 }

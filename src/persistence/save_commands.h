@@ -22,6 +22,7 @@ inline constexpr int kNewSaveLimit = 99;
 struct SlotListEntry {
   int Number = 0;
   SaveHead head;
+  std::string Path;  // the file read for this slot
   bool Damaged() const { return !head.result.ok; }
 };
 
@@ -38,6 +39,8 @@ struct SlotList {
 
 // Every existing slot file of `dir`, in slot order, with its head.
 SlotList ScanSlots(const std::string& dir);
+// The same over several folders: a slot's file is taken from the first folder that holds it.
+SlotList ScanSlots(const std::vector<std::string>& dirs);
 
 // The three texts of a file's row: company, "Y年M月W週" and the money with "円".
 std::string SlotRowDate(const SlotListEntry& e);

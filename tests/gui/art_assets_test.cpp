@@ -29,7 +29,11 @@ std::vector<Group> ResourceGroups() {
   for (int n = 0; n < 6; ++n) award.paths << QString(":/art/award/tf%1.png").arg(n);
   Group presidents{"negotiation presidents", {":/art/negotiation/president_rival.png", ":/art/negotiation/president_own.png"},
                    {68, 68}};
-  return {toolbar, icon, consoles, meeting, award, presidents};
+  Group pointers{"help and link pointers",
+                 {":/art/help/topic_move.png", ":/art/help/topic_down.png", ":/art/help/link_hand.png",
+                  ":/art/help/link_down.png"},
+                 {16, 16}};
+  return {toolbar, icon, consoles, meeting, award, presidents, pointers};
 }
 
 TEST(ArtAssets, WindowPicturesAreCompiledInWithTheirSizes) {

@@ -76,7 +76,7 @@ TEST(GameSpeedMenu, TheCommonCommandsShowTheirShortcutsInTheMenus) {
   EXPECT_EQ(w.Action("save")->shortcut(), QKeySequence(QKeySequence::Save));
   EXPECT_EQ(w.Action("load")->shortcut(), QKeySequence(QKeySequence::Open));
   EXPECT_EQ(w.Action("help")->shortcut(), QKeySequence(QKeySequence::HelpContents));
-  EXPECT_FALSE(w.Action("help")->isEnabled()) << "no help window yet: its key does nothing";
+  EXPECT_TRUE(w.Action("help")->isEnabled()) << "F1 opens the help window, on the title screen too";
   w.EnterGameScreen();
   gs->Paused = 1;
   for (const char* sub : {"submenu:ゲーム速度(&P)", "submenu:サウンド(&S)", "submenu:数字の表示法(&N)"})

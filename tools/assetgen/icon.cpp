@@ -4,6 +4,7 @@
 // 12 up-left, 13 down-left, 14 down-right).
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "draw.h"
 #include "registry.h"
@@ -104,9 +105,56 @@ QImage Face(const Frame& f) {
   return head;
 }
 
+// The same face, eyes open, drawn for the small desktop sizes: every measure of the 32-pixel
+// face scaled to n pixels, so the eyes stay two pixels wide even at 16.
+QImage SmallFace(int n) {
+  auto at = [n](int v32) { return (v32 * n + 16) / 32; };
+  QImage head = NewImage(n, n, kClear);
+  Ellipse(head, QRect(at(3), at(4), at(26), at(26)), Skin);
+  const int d = std::max(1, at(3));
+  QImage src = head.copy();
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x)
+      if (src.pixel(x, y) == Skin && (x + d >= n || src.pixel(x + d, std::min(n - 1, y + d - 1)) == kClear))
+        head.setPixel(x, y, SkinShadow);
+  const int ew = std::max(2, at(4)), eh = std::max(3, at(6)), ey = at(13);
+  for (int ex : {at(9), at(19)}) {
+    Fill(head, QRect(ex, ey, ew, eh), White);
+    Fill(head, QRect(ex + ew / 4, ey + eh / 4, std::max(1, ew / 2), std::max(2, eh - eh / 4 - 1)), Ink);
+  }
+  HLine(head, at(6), at(8), at(20), Pink);
+  HLine(head, at(23), at(25), at(20), Pink);
+  HLine(head, at(14), at(17), at(24), Maroon);
+  QImage hair = NewImage(n, n, kClear);
+  Ellipse(hair, QRect(at(2), at(2), at(28), at(20)), HairBrown);
+  for (int y = 0; y < n; ++y)
+    for (int x = at(5); x < at(27); ++x) {
+      const int x32 = x * 32 / n;
+      const int fringe = at(11 + ((x32 / 3) % 2) + (std::abs(x32 * 2 - 31) > 16 ? 3 : 0));
+      if (y >= fringe) hair.setPixel(x, y, kClear);
+    }
+  Outline(head, kClear, Ink);
+  Blit(head, {0, 0}, hair);
+  Outline(head, kClear, Ink);
+  return head;
+}
+
+// The program's icon for the desktop's menus, in the freedesktop sizes (installed under
+// share/icons/hicolor, not compiled into the program).
+void DesktopIcons(const Output& out) {
+  const QImage face = Face(kFrames[0]);
+  const std::pair<int, QImage> sizes[] = {
+      {16, SmallFace(16)},   {22, SmallFace(22)},     {24, SmallFace(24)},     {32, face},
+      {48, Scaled(SmallFace(24), 2)}, {64, Scaled(face, 2)}, {128, Scaled(face, 4)}, {256, Scaled(face, 8)},
+  };
+  for (const auto& [size, picture] : sizes)
+    SavePng(picture, out.resourceDir + QStringLiteral("/desktop/hicolor/%1x%1/apps/harukaze.png").arg(size));
+}
+
 void Generate(const Output& out) {
   for (int n = 0; n < 15; ++n)
     SavePng(Face(kFrames[n]), out.resourceDir + QStringLiteral("/icon/face%1.png").arg(n, 2, 10, QChar('0')));
+  DesktopIcons(out);
 }
 
 }  // namespace

@@ -19,14 +19,15 @@ std::vector<Family>& Families() {
 
 namespace {
 
-// Every file under dir except the qrc itself, relative, sorted so the qrc is stable.
+// Every file under dir except the qrc itself and the desktop icons, relative, sorted so the qrc is stable.
 QStringList ResourceFiles(const QString& dir) {
   QStringList files;
   QDir base(QDir(dir).absolutePath());
   QDirIterator it(base.path(), QDir::Files, QDirIterator::Subdirectories);
   while (it.hasNext()) {
     QString rel = base.relativeFilePath(it.next());
-    if (rel != "art.qrc") files << rel;
+    // The desktop icons are installed beside the program, not compiled into it.
+    if (rel != "art.qrc" && !rel.startsWith("desktop/")) files << rel;
   }
   files.sort();
   return files;

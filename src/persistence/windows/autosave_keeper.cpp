@@ -4,6 +4,7 @@
 #include <QSettings>
 
 #include "persistence/history_file.h"
+#include "persistence/windows/game_save_folders.h"
 #include "persistence/windows/window_place_keeper.h"
 #include "state/game_state.h"
 #include "ui/display_clock.h"
@@ -35,7 +36,7 @@ void AutoSaveKeeper::AfterFrames() {
 }
 
 void InstallAutoSave(MainWindow& main) {
-  auto* keeper = new AutoSaveKeeper(main, S(ProgramDir()));
+  auto* keeper = new AutoSaveKeeper(main, WriteFolder(GameSaveFolders()));
   QAction* item = main.Action("autosave");
   item->setCheckable(true);
   item->setChecked(keeper->Enabled());

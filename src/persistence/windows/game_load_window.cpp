@@ -4,13 +4,15 @@
 
 #include "engine/session_commands.h"
 #include "persistence/autosave.h"
+#include "persistence/windows/game_save_folders.h"
 #include "persistence/windows/window_place_keeper.h"
 #include "state/game_state.h"
 #include "ui/windows/main_window.h"
 
 namespace hk {
 
-GameLoadWindow::GameLoadWindow(GameState& gs, std::string dir, QWidget* parent) : GameDialog(gs, parent), dir_(std::move(dir)) {
+GameLoadWindow::GameLoadWindow(GameState& gs, SaveFolders folders, QWidget* parent)
+    : GameDialog(gs, parent), folders_(std::move(folders)) {
   setObjectName("fGMGameLoad");
   setWindowTitle("ゲームを読込む");
   setFixedSize(366, 150);
@@ -26,12 +28,12 @@ GameLoadWindow::GameLoadWindow(GameState& gs, std::string dir, QWidget* parent) 
 }
 
 int GameLoadWindow::exec() {
-  slots_ = ScanSlots(dir_);
+  slots_ = ScanSlots(ReadFolders(folders_));
   chosen_ = -1;
   chosenPath_.clear();
   const int style = static_cast<int>(gs_.NumberStyle.get());
   auto rows = FileRows(slots_, style);
-  const std::string autoSave = AutoSavePath(dir_);
+  const std::string autoSave = ReadPath(folders_, kAutoSaveFileName);
   autoSaveRow_ = FileExists(autoSave);
   if (autoSaveRow_) rows.insert(rows.begin(), AutoSaveRow(ReadSaveHead(autoSave), style));
   list_->SetRows(rows);
@@ -48,11 +50,11 @@ int GameLoadWindow::exec() {
 void GameLoadWindow::Load() {
   const int row = list_->Selection() - (autoSaveRow_ ? 1 : 0);
   if (row == -1 && autoSaveRow_) {
-    chosenPath_ = AutoSavePath(dir_);
+    chosenPath_ = ReadPath(folders_, kAutoSaveFileName);
   } else {
     if (row < 0 || row >= slots_.Count()) return;
     chosen_ = slots_.entries[static_cast<size_t>(row)].Number;
-    chosenPath_ = SlotFilePath(dir_, chosen_);
+    chosenPath_ = slots_.entries[static_cast<size_t>(row)].Path;
   }
   accept();
 }
@@ -70,10 +72,10 @@ bool LoadGameFile(MainWindow& main, const std::string& path) {
   return true;
 }
 
-void RunLoadCommand(MainWindow& main) { RunLoadCommand(main, S(ProgramDir())); }
+void RunLoadCommand(MainWindow& main) { RunLoadCommand(main, GameSaveFolders()); }
 
-void RunLoadCommand(MainWindow& main, const std::string& dir) {
-  GameLoadWindow w(main.State(), dir);
+void RunLoadCommand(MainWindow& main, const SaveFolders& folders) {
+  GameLoadWindow w(main.State(), folders);
   if (w.exec() != QDialog::Accepted || w.ChosenPath().empty()) return;
   LoadGameFile(main, w.ChosenPath());
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "persistence/save_commands.h"
+#include "persistence/save_folder.h"
 #include "persistence/windows/slot_list_view.h"
 #include "ui/windows/display_services.h"
 
@@ -16,7 +17,7 @@ class MainWindow;
 
 class GameLoadWindow : public GameDialog {
  public:
-  GameLoadWindow(GameState& gs, std::string dir, QWidget* parent = nullptr);
+  GameLoadWindow(GameState& gs, SaveFolders folders, QWidget* parent = nullptr);
   // Lists the files, then runs modally; Accepted when "読み込み" chose a file.
   int exec() override;
   // The slot of the chosen file, -1 when none was chosen (or the autosave).
@@ -34,7 +35,7 @@ class GameLoadWindow : public GameDialog {
  private:
   void Load();
 
-  std::string dir_;
+  SaveFolders folders_;
   SlotList slots_;
   int chosen_ = -1;
   std::string chosenPath_;
@@ -44,9 +45,9 @@ class GameLoadWindow : public GameDialog {
   QPushButton* cancel_ = nullptr;
 };
 
-// The menu command ゲームの読込 over the program's folder (or `dir`).
+// The menu command ゲームの読込 over the game's save folders (or the given ones).
 void RunLoadCommand(MainWindow& main);
-void RunLoadCommand(MainWindow& main, const std::string& dir);
+void RunLoadCommand(MainWindow& main, const SaveFolders& folders);
 // Loads a file in place of the running game with its windows where they were saved. False
 // after a read error (its message box shown, nothing changed).
 bool LoadGameFile(MainWindow& main, const std::string& path);

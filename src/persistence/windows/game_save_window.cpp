@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "persistence/history_file.h"
+#include "persistence/windows/game_save_folders.h"
 #include "persistence/windows/window_place_keeper.h"
 #include "state/game_state.h"
 #include "ui/conversation.h"
@@ -12,9 +13,9 @@
 
 namespace hk {
 
-GameSaveWindow::GameSaveWindow(GameState& gs, UiPort& ui, std::string dir, std::function<void()> recordPlaces,
+GameSaveWindow::GameSaveWindow(GameState& gs, UiPort& ui, SaveFolders folders, std::function<void()> recordPlaces,
                                QWidget* parent)
-    : GameDialog(gs, parent), ui_(ui), dir_(std::move(dir)), recordPlaces_(std::move(recordPlaces)) {
+    : GameDialog(gs, parent), ui_(ui), folders_(std::move(folders)), recordPlaces_(std::move(recordPlaces)) {
   setObjectName("fGMGameSave");
   setWindowTitle("ゲームを保存");
   setFixedSize(366, 150);
@@ -30,7 +31,7 @@ GameSaveWindow::GameSaveWindow(GameState& gs, UiPort& ui, std::string dir, std::
 }
 
 int GameSaveWindow::exec() {
-  slots_ = ScanSlots(dir_);
+  slots_ = ScanSlots(ReadFolders(folders_));
   auto rows = FileRows(slots_, static_cast<int>(gs_.NumberStyle.get()));
   if (slots_.OffersNewSave()) rows.push_back({kNewSaveRow, QString(), QString()});
   list_->SetRows(rows);
@@ -50,8 +51,10 @@ void GameSaveWindow::Save() {
   const int slot = SaveSlotForRow(slots_, list_->Selection());
   if (slot >= 0) {
     if (recordPlaces_) recordPlaces_();
-    if (!SlotFileExists(dir_, slot) || AskOverwrite()) {
-      if (WriteSaveWithHistory(gs_, SlotFilePath(dir_, slot))) {
+    bool exists = false;  // beside the program or in the data folder
+    for (const SlotListEntry& e : slots_.entries) exists = exists || e.Number == slot;
+    if (!exists || AskOverwrite()) {
+      if (WriteSaveWithHistory(gs_, SlotFilePath(WriteFolder(folders_), slot))) {
         SecretarySays(gs_, ui_, kSaveDoneMessage);
       } else {
         // The file of the slot is the one it was before: the write never reached it.
@@ -63,13 +66,13 @@ void GameSaveWindow::Save() {
   accept();
 }
 
-void RunSaveCommand(MainWindow& main, const std::string& dir) {
+void RunSaveCommand(MainWindow& main, const SaveFolders& folders) {
   GameState& gs = main.State();
   if (RefuseSaveInBeginnerMode(gs, main.Port())) return;
-  GameSaveWindow w(gs, main.Port(), dir, [&main] { RecordWindowPlaces(main); });
+  GameSaveWindow w(gs, main.Port(), folders, [&main] { RecordWindowPlaces(main); });
   w.exec();
 }
 
-void RunSaveCommand(MainWindow& main) { RunSaveCommand(main, S(ProgramDir())); }
+void RunSaveCommand(MainWindow& main) { RunSaveCommand(main, GameSaveFolders()); }
 
 }  // namespace hk

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "persistence/save_commands.h"
+#include "persistence/save_folder.h"
 #include "persistence/windows/slot_list_view.h"
 #include "ui/windows/display_services.h"
 
@@ -18,7 +19,7 @@ class UiPort;
 class GameSaveWindow : public GameDialog {
  public:
   // `recordPlaces` takes the window placements just before the file is written.
-  GameSaveWindow(GameState& gs, UiPort& ui, std::string dir, std::function<void()> recordPlaces,
+  GameSaveWindow(GameState& gs, UiPort& ui, SaveFolders folders, std::function<void()> recordPlaces,
                  QWidget* parent = nullptr);
   // Lists the files, then runs modally (files that cannot be read give their message box).
   int exec() override;
@@ -33,7 +34,7 @@ class GameSaveWindow : public GameDialog {
   bool AskOverwrite();
 
   UiPort& ui_;
-  std::string dir_;
+  SaveFolders folders_;
   std::function<void()> recordPlaces_;
   SlotList slots_;
   SlotListView* list_ = nullptr;
@@ -42,8 +43,8 @@ class GameSaveWindow : public GameDialog {
 };
 
 // The menu command ゲームの保存: refused in the beginner mode, else the save window over the
-// program's folder (or `dir`).
+// game's save folders (or the given ones).
 void RunSaveCommand(MainWindow& main);
-void RunSaveCommand(MainWindow& main, const std::string& dir);
+void RunSaveCommand(MainWindow& main, const SaveFolders& folders);
 
 }  // namespace hk

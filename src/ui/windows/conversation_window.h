@@ -60,6 +60,7 @@ class ConversationWindow : public QDialog {
   QString ShownText() const;
   QString SpeakerLine() const { return speakerLine_; }
   size_t MessageIndex() const { return session_.Index(); }
+  const ConversationSession& Session() const { return session_; }
   int FaceShown() const { return face_.Shown(); }
   int Portrait() const { return face_.Portrait(); }
   bool BadgeVisible() const { return badge_; }

@@ -28,6 +28,7 @@
 #include "ui/windows/office_view.h"
 #include "ui/windows/qt_port.h"
 #include "ui/windows/quiet_set.h"
+#include "ui/windows/shell_commands.h"
 #include "ui/windows/toolbar_strip.h"
 
 namespace hk {
@@ -189,8 +190,7 @@ void MainWindow::BuildMenus() {
     a->setEnabled(false);  // until its window is built and its command set
     connect(a, &QAction::triggered, this, [this, key] { RunAction(key); });
   }
-  // The desktop's keys for the common commands, shown beside their items; the help key does
-  // nothing while its item is disabled.
+  // The desktop's keys for the common commands, shown beside their items.
   Action("save")->setShortcut(QKeySequence::Save);
   Action("load")->setShortcut(QKeySequence::Open);
   Action("quit")->setShortcut(QKeySequence::Quit);
@@ -208,6 +208,7 @@ void MainWindow::BuildMenus() {
   InstallOwnTitleCommands(*this);
   InstallCasinoCommands(*this);
   InstallSpeedCommands(*this);
+  InstallShellCommands(*this);
   // An item whose window is not built yet stays disabled until its command is set.
   for (auto& [key, action] : actions_) action->setEnabled(commands_.count(key) > 0);
 }

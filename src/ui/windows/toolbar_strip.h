@@ -31,6 +31,8 @@ class ToolbarStrip : public QWidget {
   // Which action keys have a command; a button whose window is not built yet is greyed and
   // does nothing. Every key counts as built until this is set.
   void SetBuiltTest(std::function<bool(const char*)> isBuilt);
+  // Where button i (in strip order) stands.
+  QRect ButtonRect(int i) const;
   static constexpr int kButtonSize = 27;
   static constexpr int kHeight = 27;  // 405 twips
 
@@ -45,7 +47,6 @@ class ToolbarStrip : public QWidget {
  private:
   enum class Look { Normal, Pressed, Hover, Grey, Unbuilt };
   int ButtonAt(QPoint p) const;
-  QRect ButtonRect(int i) const;
   bool ExpansionUsed() const;
   bool Unbuilt(int i) const;
   Look LookOf(int i) const;

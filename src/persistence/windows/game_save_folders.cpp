@@ -1,0 +1,15 @@
+#include "persistence/windows/game_save_folders.h"
+
+#include <QStandardPaths>
+
+#include "ui/windows/display_services.h"
+
+namespace hk {
+
+const SaveFolders& GameSaveFolders() {
+  static const SaveFolders folders =
+      MakeSaveFolders(S(ProgramDir()), S(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+  return folders;
+}
+
+}  // namespace hk
