@@ -19,7 +19,8 @@ SlotList ScanSlots(const std::vector<std::string>& dirs) {
       continue;
     }
     const std::string path = SlotFilePath(*found, n);
-    list.entries.push_back({n, ReadSaveHead(path), path});
+    list.entries.push_back({n, ReadSaveHead(path)});
+    list.paths.push_back(path);
   }
   return list;
 }

@@ -22,12 +22,12 @@ inline constexpr int kNewSaveLimit = 99;
 struct SlotListEntry {
   int Number = 0;
   SaveHead head;
-  std::string Path;  // the file read for this slot
   bool Damaged() const { return !head.result.ok; }
 };
 
 struct SlotList {
   std::vector<SlotListEntry> entries;
+  std::vector<std::string> paths;  // the file read for each entry (the slots may lie in two folders)
   int FirstFreeSlot = -1;  // lowest slot without a file, -1 when every slot has one
 
   int Count() const { return static_cast<int>(entries.size()); }

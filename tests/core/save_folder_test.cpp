@@ -45,17 +45,17 @@ TEST_F(SaveFolderTest, TheProgramFolderIsUsedOnlyWhileItTakesFiles) {
   EXPECT_FALSE(FolderWritable((root_ / "missing").string()));
   Touch((root_ / "a_file").string(), "x");
   EXPECT_FALSE(FolderWritable((root_ / "a_file").string())) << "a file is no folder";
+  const SaveFolders portable = MakeSaveFolders(Program(), Data());
+  EXPECT_TRUE(portable.programWritable);
+  EXPECT_EQ(WriteFolder(portable), Program());
+  EXPECT_EQ(ReadFolders(portable), std::vector<std::string>{Program()});
+  EXPECT_FALSE(fs::exists(Data())) << "the data folder is made only when it is used";
   if (::geteuid() != 0) {  // the superuser writes into any folder, whatever its mode
     fs::permissions(Program(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     EXPECT_FALSE(FolderWritable(Program())) << "a folder of mode 555";
     EXPECT_EQ(WriteFolder(MakeSaveFolders(Program(), Data())), Data());
   }
-
-  const SaveFolders portable = MakeSaveFolders((root_ / "data").string(), Data());
-  EXPECT_TRUE(portable.programWritable);
-  EXPECT_EQ(WriteFolder(portable), (root_ / "data").string());
-  EXPECT_FALSE(fs::exists(Data())) << "the data folder is made only when it is used";
 
   const SaveFolders installed(Program(), Data(), false);
   EXPECT_EQ(WriteFolder(installed), Data());
@@ -80,9 +80,9 @@ TEST_F(SaveFolderTest, ReadingTakesTheWrittenCopyFirstAndFindsFilesLeftBesideThe
   Touch(SlotFilePath(Data(), 2), "d2");
   const SlotList list = ScanSlots(ReadFolders(installed));
   ASSERT_EQ(list.Count(), 3);
-  EXPECT_EQ(list.entries[0].Path, SlotFilePath(Program(), 0));
-  EXPECT_EQ(list.entries[1].Path, SlotFilePath(Data(), 1));
-  EXPECT_EQ(list.entries[2].Path, SlotFilePath(Data(), 2));
+  EXPECT_EQ(list.paths[0], SlotFilePath(Program(), 0));
+  EXPECT_EQ(list.paths[1], SlotFilePath(Data(), 1));
+  EXPECT_EQ(list.paths[2], SlotFilePath(Data(), 2));
   EXPECT_EQ(list.FirstFreeSlot, 3);
 }
 
@@ -103,7 +103,7 @@ TEST_F(SaveFolderTest, ASaveOfAnInstalledGameGoesToTheDataFolderAndLoadsBack) {
   EXPECT_FALSE(list.entries[0].Damaged());
   auto loaded = std::make_unique<GameState>();
   BeginNewGame(*loaded, "遊んでいる会社");
-  ASSERT_TRUE(LoadSavedGame(*loaded, list.entries[0].Path).done);
+  ASSERT_TRUE(LoadSavedGame(*loaded, list.paths[0]).done);
   EXPECT_EQ(loaded->CompanyName, "データの会社");
   EXPECT_EQ(loaded->Money, 987654321);
 }

@@ -24,7 +24,7 @@ namespace {
 
 HelpWindow* OpenHelp(MainWindow& w) {
   QMdiSubWindow* sub = ShowHelpWindow(w);
-  return sub ? qobject_cast<HelpWindow*>(sub->widget()) : nullptr;
+  return sub ? dynamic_cast<HelpWindow*>(sub->widget()) : nullptr;
 }
 
 // Clicks a line as the player does: press (the pointer changes), release over the line.
@@ -127,7 +127,7 @@ TEST(AboutWindow, ShowsTitleVersionAndOpensTheHomePageThroughTheDesktop) {
   QDesktopServices::setUrlHandler("https", &catcher, "Open");
   bool shown = false;
   QTimer::singleShot(0, [&] {
-    auto* about = qobject_cast<AboutWindow*>(QApplication::activeModalWidget());
+    auto* about = dynamic_cast<AboutWindow*>(QApplication::activeModalWidget());
     ASSERT_NE(about, nullptr);
     shown = true;
     EXPECT_EQ(about->objectName(), QString("fMainAbout"));

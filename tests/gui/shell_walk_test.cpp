@@ -6,9 +6,12 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -45,7 +48,7 @@ class ModalCloser {
     } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
       seen_ << "box:" + box->text();
     } else {
-      seen_ << "modal:" + w->objectName();
+      seen_ << "modal:" + w->objectName() + " " + w->windowTitle();
     }
     // The answer window closes only by a button: the walk says いいえ and buys nothing.
     if (auto* a = dynamic_cast<AnswerWindow*>(w)) {
@@ -56,7 +59,7 @@ class ModalCloser {
   }
 
   QTimer timer_;
-  QWidget* closing_ = nullptr;
+  QPointer<QWidget> closing_;  // cleared when it is gone: a new window may take its address
   QStringList seen_;
 };
 
@@ -66,7 +69,8 @@ QString ActiveChild(MainWindow& w) {
 }
 
 // What each command visibly does in a new game: a modal window by its name, a conversation line
-// or message box, a child window come to the front, or a setting it sets.
+// or message box (a note starts with it; a window's note goes on with its caption), a child
+// window come to the front, or a setting it sets.
 struct Expectation {
   const char* key;
   const char* seen;  // a note the closer takes ("modal:...", "said:...", "box:...") or nullptr
@@ -80,15 +84,15 @@ const std::vector<Expectation>& Expectations() {
       {"save", "modal:fGMGameSave", nullptr, {}},
       {"load", "modal:fGMGameLoad", nullptr, {}},
       {"quit", "box:ゲームを終了しますか？", nullptr, {}},
-      {"expand_fame", "modal:fGMComK", nullptr, {}},
-      {"expand_genre", "modal:fGMComK", nullptr, {}},
-      {"expand_production", "modal:fGMComK", nullptr, {}},
+      {"expand_fame", "modal:fGMSeisanZ 知名度開拓", nullptr, {}},
+      {"expand_genre", "modal:fGMSeisanZ ジャンル開拓", nullptr, {}},
+      {"expand_production", "modal:fGMSeisanZ 生産力増強", nullptr, {}},
       {"recruit", "modal:fGMSKoyou", nullptr, {}},
       {"headhunt", "modal:fGMHikinukiSel", nullptr, {}},
       {"secretary", "modal:fGMHisyoSet", nullptr, {}},
       {"secretary_change", "modal:fGMHisyoK", nullptr, {}},
       {"bank", "modal:fGMBank", nullptr, {}},
-      {"buy_pc", "modal:fGMOuri", nullptr, {}},
+      {"buy_pc", "modal:fGMComK", nullptr, {}},
       {"buy_backup", "modal:fGMKoudou", nullptr, {}},
       {"licence", "modal:fGMHLicense", nullptr, {}},
       {"buy_tech", "modal:fGMTechKau", nullptr, {}},
@@ -159,9 +163,16 @@ void CheckCommand(MainWindow& w, ModalCloser& closer, const std::string& key, co
   QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 5000);
   QApplication::processEvents();
   const QStringList seen = closer.Take();
-  if (e->seen) EXPECT_TRUE(seen.contains(e->seen)) << key << " showed: " << seen.join(" | ").toStdString();
-  if (e->child) EXPECT_EQ(ActiveChild(w), QString(e->child)) << key;
-  if (e->state) EXPECT_TRUE(e->state(w)) << key;
+  if (e->seen) {
+    const bool shown = std::any_of(seen.begin(), seen.end(), [e](const QString& s) { return s.startsWith(e->seen); });
+    EXPECT_TRUE(shown) << key << " showed: " << seen.join(" | ").toStdString();
+  }
+  if (e->child) {
+    EXPECT_EQ(ActiveChild(w), QString(e->child)) << key;
+  }
+  if (e->state) {
+    EXPECT_TRUE(e->state(w)) << key;
+  }
 }
 
 }  // namespace
@@ -197,7 +208,9 @@ TEST_F(ShellWalk, EveryToolBarButtonIsLiveAndDoesWhatItsItemDoes) {
     const std::string key = buttons[i].b == kPauseButton ? "pause" : buttons[i].action;
     SCOPED_TRACE(key);
     ASSERT_FALSE(key.empty()) << "button " << i << " has no command";
-    if (key != "pause") EXPECT_TRUE(W().HasCommand(key)) << key;
+    if (key != "pause") {
+      EXPECT_TRUE(W().HasCommand(key)) << key;
+    }
     const QPoint at = strip->ButtonRect(static_cast<int>(i)).center();
     CheckCommand(W(), closer, key, [strip, at] { QTest::mouseClick(strip, Qt::LeftButton, {}, at); });
     if (key == "pause") QTest::mouseClick(strip, Qt::LeftButton, {}, at);  // pressed again: running

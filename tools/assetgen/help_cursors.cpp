@@ -4,7 +4,7 @@
 //   help/topic_down.png  the same hand pressed in, with a small spark (button down)
 //   help/link_hand.png   a hand pointing up (over the home-page link)
 //   help/link_down.png   the hand with its finger bent onto the link (button down)
-// Hot spots: the finger tips, (15, 6) for the topic hands, (5, 0) for the link hands.
+// Hot spots: the finger tips, (14, 6) for the topic hands, (5, 1) and (5, 3) for the link hands.
 #include "draw.h"
 #include "registry.h"
 
@@ -17,7 +17,7 @@ using namespace pal;
 QImage RightHand(bool down) {
   QImage h = NewImage(16, 16, kClear);
   const int shift = down ? 1 : 0;  // pressed: the whole hand one pixel nearer the target
-  Fill(h, QRect(7 + shift, 5, 8, 3), White);   // pointing finger
+  Fill(h, QRect(7 + shift, 5, 7, 3), White);   // pointing finger
   Fill(h, QRect(4 + shift, 5, 6, 9), White);   // fist
   for (int k = 0; k < 3; ++k) HLine(h, 8 + shift, 11 + shift, 8 + 2 * k, White);  // folded fingers
   Fill(h, QRect(5 + shift, 3, 3, 3), White);   // thumb on top
@@ -40,7 +40,7 @@ QImage UpHand(bool down) {
   if (down) {
     Fill(h, QRect(4, 3, 3, 4), White);  // the finger bent forward
   } else {
-    Fill(h, QRect(4, 0, 3, 8), White);  // pointing finger
+    Fill(h, QRect(4, 1, 3, 7), White);  // pointing finger
   }
   for (int k = 0; k < 3; ++k) Fill(h, QRect(7 + 2 * k, 5, 2, 4), White);
   Fill(h, QRect(4, 7, 9, 7), White);

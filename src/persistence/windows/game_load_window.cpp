@@ -54,7 +54,7 @@ void GameLoadWindow::Load() {
   } else {
     if (row < 0 || row >= slots_.Count()) return;
     chosen_ = slots_.entries[static_cast<size_t>(row)].Number;
-    chosenPath_ = slots_.entries[static_cast<size_t>(row)].Path;
+    chosenPath_ = slots_.paths[static_cast<size_t>(row)];
   }
   accept();
 }

@@ -28,7 +28,7 @@ AboutWindow::AboutWindow(GameState& gs, QWidget* parent) : GameDialog(gs, parent
   auto* version = new QLabel(Q("ミドリ電算 Version " + gs.run.VersionText), this);
   version->setObjectName("AboutVersion");
   col->addWidget(version, 0, Qt::AlignHCenter);
-  link_ = new HandLink(kHomePageAddress, ":/art/help/link_hand.png", QPoint(5, 0), ":/art/help/link_down.png",
+  link_ = new HandLink(kHomePageAddress, ":/art/help/link_hand.png", QPoint(5, 1), ":/art/help/link_down.png",
                        QPoint(5, 3), this);
   link_->setObjectName("AboutLink");
   link_->setStyleSheet("color: #3a62b2; text-decoration: underline;");

@@ -15,7 +15,7 @@ namespace hk {
 namespace {
 const char* const kHelpName = "fGMHelp";
 constexpr int kMargin = 10, kScrollW = 16, kLineH = 22;
-const QPoint kTopicHot(15, 6);
+const QPoint kTopicHot(14, 6);
 
 HandLink* NewTopicLink(const QString& text, QWidget* parent) {
   auto* link = new HandLink(text, ":/art/help/topic_move.png", kTopicHot, ":/art/help/topic_down.png", kTopicHot, parent);
