@@ -53,6 +53,7 @@ void CheckDialog(QDialog& w, const QString& name) {
 // staff's work done by hand).
 void FinishConsole(GameState& gs, int room, ConsoleForm form, ConsoleMedium medium) {
   ScriptedPort quiet;
+  gs.FloorTenant[2] = kTenantHardwareLab;
   gs.Money = 1'000'000'000;
   ASSERT_TRUE(StartConsoleDesign(gs, quiet, room, form, medium));
   DevRoom& r = gs.DevRoom[room];
@@ -68,6 +69,19 @@ QMdiSubWindow* SubWindowNamed(MainWindow& main, const QString& name) {
   return nullptr;
 }
 
+// The next conversation window: the whole of its text (a click ends the typing), then closed.
+void Hear(ModalScript& s, std::vector<QString>* heard) {
+  s.On(
+      "conversation", [](QWidget* w) { return dynamic_cast<ConversationWindow*>(w) != nullptr; },
+      [heard](QWidget* w) {
+        auto* c = static_cast<ConversationWindow*>(w);
+        if (!QTest::qWaitFor([c] { return !c->ShownText().isEmpty(); }, 1000)) ADD_FAILURE() << "nothing typed";
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(150, 50));
+        heard->push_back(c->ShownText());
+        QMetaObject::invokeMethod(c, [c] { static_cast<QDialog*>(c)->done(0); }, Qt::QueuedConnection);
+      });
+}
+
 bool Said(const std::vector<QString>& seen, const char* line) {
   for (const QString& s : seen)
     if (s.contains(QString::fromUtf8(line))) return true;
@@ -78,6 +92,7 @@ TEST(ConsoleDesignWindow, BarsAndCostAgreeAfterClicksAndDecidingStartsTheRoom) {
   Game g;
   GameState& gs = *g.gs;
   gs.Money = 300'000'000;
+  gs.FloorTenant[2] = kTenantHardwareLab;
   ConsoleDesignWindow w(gs, g.w->Port());
   EXPECT_EQ(w.windowTitle(), "ゲームハード開発 " + YenText(gs, gs.Money));
   EXPECT_EQ(w.CostText(), YenText(gs, 400'000'000));
@@ -96,11 +111,24 @@ TEST(ConsoleDesignWindow, BarsAndCostAgreeAfterClicksAndDecidingStartsTheRoom) {
       for (int row = 0; row < 2; ++row)
         EXPECT_EQ(w.ChoiceBox(box)->Highlighted(row), row == chosen) << c.form << c.medium << " box " << box;
   }
-  // A handheld cartridge console in the second room, for exactly the funds.
+  // A handheld cartridge console in the second room: a yen short is refused and the window stays
+  // open; exactly the funds are enough.
   QTest::mouseClick(w.ChoiceBox(ConsoleDesignWindow::kRoomBox)->Row(1), Qt::LeftButton);
   QTest::mouseClick(w.ChoiceBox(ConsoleDesignWindow::kFormBox)->Row(1), Qt::LeftButton);
   EXPECT_EQ(w.CostText(), YenText(gs, 300'000'000));
   w.show();
+  gs.Money = 299'999'999;
+  {
+    std::vector<QString> seen;
+    ModalScript s;
+    Hear(s, &seen);
+    QTest::mouseClick(w.DecideButton(), Qt::LeftButton);
+    EXPECT_TRUE(s.Done());
+    EXPECT_TRUE(Said(seen, "お金が足りません！"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(gs.DevRoom[1].state, 0);
+  }
+  gs.Money = 300'000'000;
   QTest::mouseClick(w.DecideButton(), Qt::LeftButton);
   EXPECT_EQ(w.result(), QDialog::Accepted);
   EXPECT_EQ(gs.DevRoom[1].state, kConsoleRoomState);
@@ -108,20 +136,13 @@ TEST(ConsoleDesignWindow, BarsAndCostAgreeAfterClicksAndDecidingStartsTheRoom) {
   EXPECT_EQ(gs.DevRoom[1].content, 0);
   EXPECT_EQ(gs.Money, 0);
 
-  // Opened again, the choices start over and the refusal keeps the window open.
+  // Opened again, the choices start over: the bars stand on the first rows and the cost is theirs.
   ConsoleDesignWindow again(gs, g.w->Port());
-  for (auto box : {ConsoleDesignWindow::kRoomBox, ConsoleDesignWindow::kFormBox, ConsoleDesignWindow::kMediumBox})
+  for (auto box : {ConsoleDesignWindow::kRoomBox, ConsoleDesignWindow::kFormBox, ConsoleDesignWindow::kMediumBox}) {
     EXPECT_TRUE(again.ChoiceBox(box)->Highlighted(0));
+    EXPECT_EQ(again.ChoiceBox(box)->Chosen(), 0);
+  }
   EXPECT_EQ(again.CostText(), YenText(gs, 400'000'000));
-  again.show();
-  std::vector<QString> seen;
-  ModalScript s;
-  s.OnConversation(&seen);
-  QTest::mouseClick(again.DecideButton(), Qt::LeftButton);
-  EXPECT_TRUE(s.Done());
-  EXPECT_TRUE(Said(seen, "お金が足りません！"));
-  EXPECT_TRUE(again.isVisible());
-  EXPECT_EQ(gs.DevRoom[0].state, 0);
 }
 
 TEST(ConsoleDesignWindow, TheLaboratoryLeadsToTheDeskAndThenRefusesASecondConsole) {
@@ -154,7 +175,7 @@ TEST(ConsoleDesignWindow, TheLaboratoryLeadsToTheDeskAndThenRefusesASecondConsol
     std::vector<QString> seen;
     ModalScript s;
     s.OnWindow("fGMTenantHard", [](QWidget* w) { ModalScript::Click(static_cast<TenantWindow*>(w)->Actions()[0]); });
-    s.OnConversation(&seen);
+    Hear(s, &seen);
     // The laboratory stays open after the secretary's line: it is left by its キャンセル.
     s.OnWindow("fGMTenantHard", [](QWidget* w) {
       QMetaObject::invokeMethod(w, [w] { static_cast<QDialog*>(w)->done(QDialog::Rejected); }, Qt::QueuedConnection);
@@ -170,6 +191,7 @@ TEST(ConsoleDesk, ShowsTheRoomsFiguresAndClosesOnceTheRoomIsFree) {
   Game g;
   GameState& gs = *g.gs;
   gs.Money = 200'000'000;
+  gs.FloorTenant[2] = kTenantHardwareLab;
   ScriptedPort quiet;
   ASSERT_TRUE(StartConsoleDesign(gs, quiet, 1, ConsoleForm::Handheld, ConsoleMedium::CdRom));
   QMdiSubWindow* frame = ShowConsoleDesk(gs, g.w->Port(), 1);
@@ -217,7 +239,7 @@ TEST(ConsoleRelease, DecideReleasesUnderTheTypedNameAndOpensTheOwnConsoleWindow)
   {
     std::vector<QString> seen;
     ModalScript s;
-    s.OnConversation(&seen);
+    Hear(s, &seen);
     g.w->RunAction("info_own_console");
     EXPECT_TRUE(s.Done());
     EXPECT_TRUE(Said(seen, "まだ自社でゲーム機を発売していません。"));
@@ -240,7 +262,7 @@ TEST(ConsoleRelease, DecideReleasesUnderTheTypedNameAndOpensTheOwnConsoleWindow)
     CheckWhole(release, "console_release");
     ModalScript::Click(release->DecideButton());
   });
-  s.OnConversation(&seen);
+  Hear(s, &seen);
   g.w->Port().ToggleConsoleDesk(gs, 0);
   EXPECT_TRUE(QTest::qWaitFor([&] { return s.Done(); }, 5000)) << "stuck before " << s.Pending();
   EXPECT_EQ(typed, "Haru");
@@ -352,7 +374,7 @@ TEST(NewConsoleWindow, ShowsACatalogueConsoleAndTheSecretaryRecommendsALicence) 
   std::vector<QString> seen;
   ModalScript s;
   s.OnWindow("fGMHardHatubai", [](QWidget* w) { ModalScript::Click(static_cast<NewConsoleWindow*>(w)->CloseButton()); });
-  s.OnConversation(&seen);
+  Hear(s, &seen);
   g.w->Port().ConsoleReleaseWindow(gs, console);
   EXPECT_TRUE(s.Done()) << "stuck before " << s.Pending();
   EXPECT_TRUE(Said(seen, "これは面白いゲーム機ですね。是非ライセンスを取りましょう。"));

@@ -20,6 +20,7 @@
 #include "ui/port.h"
 #include "ui/windows/display_services.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/qt_port.h"
 #include "ui/windows/quiet_set.h"
 
 namespace hk {

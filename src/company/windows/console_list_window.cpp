@@ -1,6 +1,7 @@
 // The list of consoles on the market.
 #include "company/windows/console_list_window.h"
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QPainter>
 #include <algorithm>
@@ -15,7 +16,7 @@
 namespace hk {
 
 namespace {
-constexpr char kName[] = "fGMGameHardInfo";
+constexpr char kWindowName[] = "fGMGameHardInfo";
 constexpr int kHeaderH = 40;  // heading and column headings above the list
 constexpr int kFirstRowY = 2;
 constexpr int kRowPitch = 15, kBarW = 17, kGap = 8;
@@ -25,8 +26,8 @@ constexpr std::array<const char*, 4> kHeadings = {"名前", "ﾗｲｾﾝｽ", "
 // The widest texts a column holds: a console name of the name box's twelve characters, the
 // licence mark, a four-digit installed base, a company name of ten characters.
 const std::array<QString, 4> kWidest = {QString(12, QChar(0x56FD)), "ﾗｲｾﾝｽ", "9999万台", QString(10, QChar(0x56FD))};
-constexpr std::array<Qt::Alignment::Int, 4> kAlign = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignVCenter,
-                                                      Qt::AlignRight | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignVCenter};
+const std::array<Qt::Alignment, 4> kAlign = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignVCenter,
+                                             Qt::AlignRight | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignVCenter};
 
 // A column heading: black text over a grey copy one pixel down and to the right.
 class ShadowHeading : public QWidget {
@@ -38,9 +39,9 @@ class ShadowHeading : public QWidget {
     QPainter p(this);
     const QRect r = rect().adjusted(0, 0, -1, -1);
     p.setPen(QColor(0x80, 0x80, 0x80));
-    p.drawText(r.translated(1, 1), static_cast<int>(align_), text_);
+    p.drawText(r.translated(1, 1), align_.toInt(), text_);
     p.setPen(Qt::black);
-    p.drawText(r, static_cast<int>(align_), text_);
+    p.drawText(r, align_.toInt(), text_);
   }
 
  private:
@@ -75,7 +76,7 @@ int UnderOffice(MainWindow& main) {
 }  // namespace
 
 ConsoleListView::ConsoleListView(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
-  setObjectName(kName);
+  setObjectName(kWindowName);
   int x = 4;
   for (size_t c = 0; c < 4; ++c) {
     columnX_[c] = x;
@@ -86,7 +87,7 @@ ConsoleListView::ConsoleListView(GameState& gs, QWidget* parent) : QWidget(paren
   heading->move(4, 2);
   heading->adjustSize();
   for (size_t c = 0; c < 4; ++c) {
-    auto* h = new ShadowHeading(kHeadings[c], Qt::Alignment(kAlign[c]), this);
+    auto* h = new ShadowHeading(kHeadings[c], kAlign[c], this);
     h->setGeometry(columnX_[c], 21, columnW_[c], 16);
   }
   viewport_ = new QWidget(this);
@@ -99,7 +100,7 @@ ConsoleListView::ConsoleListView(GameState& gs, QWidget* parent) : QWidget(paren
     for (size_t c = 0; c < 4; ++c) {
       auto* l = new QLabel(list_);
       l->setGeometry(columnX_[c], kFirstRowY + kRowPitch * static_cast<int>(i), columnW_[c], kRowPitch);
-      l->setAlignment(Qt::Alignment(kAlign[c]));
+      l->setAlignment(kAlign[c]);
       l->hide();
       rows_[i][c] = l;
     }

@@ -17,6 +17,7 @@
 #include "state/game_state.h"
 #include "ui/port.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/qt_port.h"
 #include "ui/windows/quiet_set.h"
 #include "ui/windows/yen_text.h"
 
