@@ -24,6 +24,7 @@
 #include "state/master_data.h"
 #include "state/rng.h"
 #include "state/window_index.h"
+#include "persistence/windows/window_place_keeper.h"
 #include "ui/scripted_port.h"
 #include "ui/windows/display_services.h"
 #include "ui/windows/main_window.h"
@@ -378,6 +379,43 @@ TEST(NewConsoleWindow, ShowsACatalogueConsoleAndTheSecretaryRecommendsALicence) 
   g.w->Port().ConsoleReleaseWindow(gs, console);
   EXPECT_TRUE(s.Done()) << "stuck before " << s.Pending();
   EXPECT_TRUE(Said(seen, "これは面白いゲーム機ですね。是非ライセンスを取りましょう。"));
+}
+
+
+TEST(ConsoleWindows, ALoadUnloadsThemAndReopensTheDeskAndTheListWhereTheyWere) {
+  Game g;
+  GameState& gs = *g.gs;
+  gs.FloorTenant[2] = kTenantHardwareLab;
+  gs.Money = 400'000'000;
+  ScriptedPort quiet;
+  ASSERT_TRUE(StartConsoleDesign(gs, quiet, 0, ConsoleForm::Home, ConsoleMedium::Cartridge));
+  ShowConsoleDesk(gs, g.w->Port(), 0);
+  g.w->RunAction("info_consoles");
+  gs.OwnHardwareReleased = 1;  // the window only reads the flag and the table
+  g.w->RunAction("info_own_console");
+  MainWindow& main = *g.w;
+  ASSERT_NE(SubWindowNamed(main, "fGMZishaH"), nullptr);
+  FindPlacedWindow(main, kPlaceConsoleDesk)->move(200, 60);
+  QMdiSubWindow* list = FindPlacedWindow(main, kPlaceConsoleInfo);
+  list->setGeometry(10, 250, list->width(), 180);
+  RecordWindowPlaces(main);
+  const auto places = gs.WindowPlace;
+  EXPECT_EQ(places[kPlaceConsoleDesk].State, kPlaceNormal);
+  EXPECT_EQ(places[kPlaceConsoleInfo].State, kPlaceNormal);
+
+  main.EnterGameScreen();  // a load unloads the game windows first
+  for (const char* name : {"fGMDevH", "fGMGameHardInfo", "fGMZishaH"})
+    EXPECT_TRUE(QTest::qWaitFor([&] { return SubWindowNamed(main, name) == nullptr; }, 1000)) << name;
+  EXPECT_EQ(gs.WindowOpen[5], 0);
+  RestoreWindowPlaces(main, places);
+  QMdiSubWindow* desk = FindPlacedWindow(main, kPlaceConsoleDesk);
+  list = FindPlacedWindow(main, kPlaceConsoleInfo);
+  ASSERT_NE(desk, nullptr);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(desk->pos(), QPoint(200, 60));
+  EXPECT_EQ(list->geometry().topLeft(), QPoint(10, 250));
+  EXPECT_EQ(list->height(), 180);
+  EXPECT_EQ(gs.WindowOpen[5], 1);
 }
 
 }  // namespace
