@@ -3,6 +3,7 @@
 // for it, the console list, and a save in the middle of its development.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "company/own_console.h"
@@ -12,6 +13,9 @@
 #include "development/shipping.h"
 #include "engine/desk_work.h"
 #include "persistence/save_file.h"
+#include "sim/sim_console.h"
+#include "sim/sim_options.h"
+#include "sim/sim_run.h"
 #include "state/master_data.h"
 #include "ui/format_money.h"
 
@@ -253,6 +257,38 @@ TEST(OwnConsole, ASaveInTheMiddleOfItsDevelopmentComesBackByteForByte) {
   EXPECT_EQ(SaveFileBytes(*loaded), bytes);
   EXPECT_TRUE(loaded->DevRoom[1] == r);
   EXPECT_EQ(ConsoleRoom(*loaded), 1);
+}
+
+}  // namespace
+}  // namespace hk
+
+namespace hk {
+namespace {
+
+// The scripted player of the simulator builds the console through the same commands, releases it
+// once, and its next games are made for it without a licence fee.
+TEST(OwnConsole, TheScriptedPlayerReleasesItsConsoleAndDevelopsForIt) {
+  GameState gs;
+  ScriptedPort port;
+  SimOptions opt;
+  opt.seed = 7;
+  opt.weeks = 12 * 48;
+  opt.autoplay = true;
+  opt.check = true;
+  std::FILE* out = std::tmpfile();
+  ASSERT_EQ(RunSimulation(gs, port, opt, out, {}, out), 0);
+  std::fclose(out);
+  ASSERT_EQ(gs.OwnHardwareReleased, 1);
+  ASSERT_EQ(gs.Hardware[11].id, kOwnConsoleId);
+  EXPECT_EQ(gs.Hardware[11].name.str(), kScriptedConsoleName);
+  int releaseWindows = 0;
+  for (const auto& e : port.EventsOfKind("window")) releaseWindows += e.text == "console shipping";
+  EXPECT_EQ(releaseWindows, 1);
+  EXPECT_EQ(gs.run.Arrivals[static_cast<size_t>(Arrival::OwnHardware)].flag, 1);
+  int forOwnConsole = 0;
+  for (int64_t t = 0; t < gs.OwnTitleCount; ++t) forOwnConsole += gs.OwnTitle[t].console == 11;
+  for (int room = 0; room < 2; ++room) forOwnConsole += gs.DevRoom[room].state == 1 && gs.DevRoom[room].console == 11;
+  EXPECT_GT(forOwnConsole, 0);
 }
 
 }  // namespace
