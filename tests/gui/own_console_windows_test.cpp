@@ -302,7 +302,9 @@ TEST(ConsoleList, ShowsTheConsolesOnTheMarketWithTheOwnConsoleUnderTheCompany) {
   GameState& gs = *g.gs;
   FinishConsole(gs, 1, ConsoleForm::Handheld, ConsoleMedium::Cartridge);
   ScriptedPort quiet;
-  ASSERT_TRUE(ReleaseOwnConsole(gs, quiet, 1, "ハルカゼボーイ"));
+  // The longest names the windows take: twelve characters for the console, ten for the company.
+  gs.CompanyName = "春風ソフトウェア開発";
+  ASSERT_TRUE(ReleaseOwnConsole(gs, quiet, 1, "ハルカゼスーパーボーイＸ"));
   // One console whose sale has ended and one not yet released stay off the list.
   int ended = -1, coming = -1;
   for (int i = 0; i < gs.HardwareCount; ++i) {
@@ -336,7 +338,7 @@ TEST(ConsoleList, ShowsTheConsolesOnTheMarketWithTheOwnConsoleUnderTheCompany) {
       continue;
     }
     ownShown = true;
-    EXPECT_EQ(list->RowText(row, ConsoleListView::kName), "ハルカゼボーイ");
+    EXPECT_EQ(list->RowText(row, ConsoleListView::kName), "ハルカゼスーパーボーイＸ");
     EXPECT_EQ(list->RowText(row, ConsoleListView::kLicence), "有");
     EXPECT_EQ(list->RowText(row, ConsoleListView::kUnits), QString::number(Int(h.installedBase)) + "万台");
     EXPECT_EQ(list->RowText(row, ConsoleListView::kMaker), Q(gs.CompanyName.str()));

@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "company/own_console.h"
+#include "company/windows/own_console_windows.h"
+#include "engine/windows/new_game_window.h"
 #include "persistence/windows/window_place_keeper.h"
 #include "state/window_index.h"
 #include "ui/windows/display_services.h"
@@ -23,9 +25,9 @@ constexpr int kRowPitch = 15, kBarW = 17, kGap = 8;
 constexpr int kFrameMinHeight = 87;  // 1301 twips
 constexpr int kStartHeight = 133;    // 2000 twips
 constexpr std::array<const char*, 4> kHeadings = {"名前", "ﾗｲｾﾝｽ", "出荷台数", "ハード会社"};
-// The widest texts a column holds: a console name of the name box's twelve characters, the
-// licence mark, a four-digit installed base, a company name of ten characters.
-const std::array<QString, 4> kWidest = {QString(12, QChar(0x56FD)), "ﾗｲｾﾝｽ", "9999万台", QString(10, QChar(0x56FD))};
+// The widest texts a column holds: a console name as long as the release window's name box takes,
+// the licence mark, a four-digit installed base, a company name of ten characters.
+const std::array<QString, 4> kWidest = {QString(kConsoleNameMax, QChar(0x56FD)), "ﾗｲｾﾝｽ", "9999万台", QString(NewGameWindow::kNameLength, QChar(0x56FD))};
 const std::array<Qt::Alignment, 4> kAlign = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignVCenter,
                                              Qt::AlignRight | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignVCenter};
 

@@ -28,7 +28,6 @@ namespace {
 constexpr char kOwnConsoleName[] = "fGMZishaH";
 constexpr int kReleasePicture = 25;  // the own console unveiled on a turntable
 constexpr int kRowHeight = 18;
-constexpr int kConsoleNameMax = 16;  // characters of the name box: the console list has room for them
 
 // The own console's picture for a form and a medium (picture 11 + 2 × form + medium).
 QPixmap OwnConsolePicture(int64_t form, int64_t medium) {

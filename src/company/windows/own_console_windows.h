@@ -19,6 +19,9 @@ namespace hk {
 
 class MainWindow;
 
+// Characters of the release window's name box; the console list has room for that many.
+inline constexpr int kConsoleNameMax = 12;
+
 // One box of the design window: a question over two rows, the chosen row behind a coloured bar;
 // a click on a row chooses it.
 class DesignChoiceBox : public QFrame {
