@@ -83,6 +83,25 @@ void Hear(ModalScript& s, std::vector<QString>* heard) {
       });
 }
 
+// Counts the events of one type that reach a window or any widget inside it while it lives.
+class EventCount : public QObject {
+ public:
+  EventCount(QEvent::Type type, QWidget* window) : type_(type), window_(window) { qApp->installEventFilter(this); }
+  ~EventCount() override { qApp->removeEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (e->type() == type_ && w && (w == window_ || window_->isAncestorOf(w))) ++count;
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+  QWidget* window_;
+};
+
 bool Said(const std::vector<QString>& seen, const char* line) {
   for (const QString& s : seen)
     if (s.contains(QString::fromUtf8(line))) return true;
@@ -212,7 +231,21 @@ TEST(ConsoleDesk, ShowsTheRoomsFiguresAndClosesOnceTheRoomIsFree) {
   r.hwFlag[0] = 1;
   r.hwFlag[1] = 1;
   r.hwFlag[2] = 2;  // any count of uses switches it on
-  desk->Refresh();
+  QApplication::processEvents();
+  {
+    // The figures change in place: the desk never lays itself out again.
+    EventCount relayouts(QEvent::LayoutRequest, frame);
+    desk->Refresh();
+    QApplication::processEvents();
+    EXPECT_EQ(relayouts.count, 0);
+  }
+  {
+    // Nothing changed, nothing drawn.
+    EventCount paints(QEvent::Paint, frame);
+    desk->Refresh();
+    QApplication::processEvents();
+    EXPECT_EQ(paints.count, 0);
+  }
   for (const char* v : {"fun", "originality", "graphics", "music"}) EXPECT_EQ(desk->Text(v), "800/800ﾎﾟｲﾝﾄ") << v;
   for (const char* t : {"fun_tech", "originality_tech", "graphics_tech"}) EXPECT_EQ(desk->Text(t), "on") << t;
   EXPECT_EQ(desk->Text("music_tech"), "off");
