@@ -292,6 +292,8 @@ TEST(ConsoleRelease, DecideReleasesUnderTheTypedNameAndOpensTheOwnConsoleWindow)
   s.OnWindow("fGMSyukkaH", [&typed](QWidget* w) {
     auto* release = static_cast<ConsoleReleaseWindow*>(w);
     QTest::keyClicks(release->NameBox(), "Ha\"ru");
+    QTest::keyClick(release, Qt::Key_Escape);  // no way out but 決定
+    EXPECT_TRUE(release->isVisible());
     typed = release->NameBox()->text();
     CheckWhole(release, "console_release");
     ModalScript::Click(release->DecideButton());

@@ -18,6 +18,7 @@ class NewConsoleWindow : public GameDialog {
   NewConsoleWindow(GameState& gs, UiPort& ui, int hardware, QWidget* parent = nullptr);
   QString Text(const char* field) const;  // "name", "maker", "fee", "bits", "release"
   QPushButton* CloseButton() const { return close_; }
+  void reject() override {}  // only 閉じる closes it, after the secretary's word
 
  private:
   UiPort& ui_;

@@ -76,6 +76,7 @@ class ConsoleReleaseWindow : public GameDialog {
   ConsoleReleaseWindow(GameState& gs, UiPort& ui, int room, QWidget* parent = nullptr);
   QLineEdit* NameBox() const { return name_; }
   QPushButton* DecideButton() const { return decide_; }
+  void reject() override {}  // 決定 is the only way out: the console must get its name
 
  private:
   void Decide();
