@@ -12,7 +12,6 @@ namespace hk {
 
 namespace {
 
-constexpr int kLearningActivity = 2;
 constexpr int64_t kMaxTechLevel = 3;
 
 CommandResult Refuse(GameState& gs, UiPort& ui, const std::string& line) {

@@ -12,6 +12,9 @@ namespace hk {
 struct GameState;
 class UiPort;
 
+// Character.Activity of a person learning a technology at a workstation.
+inline constexpr int kLearningActivity = 2;
+
 // Technologies the employee can learn next, in table order: bought beyond his level, below 3.
 std::vector<int> LearnableTechnologies(const GameState& gs, int staff);
 // Technologies the employee has learned (level 1 or more), in table order.

@@ -293,7 +293,9 @@ int64_t TitleMediumPrice(const GameState& gs, int title) {
   return MediumOf(gs, t.console, static_cast<int>(t.medium.get())).price;
 }
 
-std::string MediaCapacityLine(double size) { return "現在の容量は" + std::to_string(Int(size)) + "KBです。"; }
+std::string MediaCapacityLine(const GameState& gs, int64_t console, double size) {
+  return "現在の容量は" + CapacityText(gs, console, size) + "です。";
+}
 
 CommandResult CanOpenReshipping(GameState& gs, UiPort& ui, int title) {
   const char* refusal = nullptr;

@@ -74,7 +74,7 @@ void OpenReshipping(GameState& gs, int title);
 bool ConfirmReshipping(GameState& gs, UiPort& ui, int title);
 int64_t TitleMediumPrice(const GameState& gs, int title);
 
-// The media window's line under the list (the unit is KB whatever the console counts in).
-std::string MediaCapacityLine(double size);
+// The media window's line under the list, in the unit the console counts in.
+std::string MediaCapacityLine(const GameState& gs, int64_t console, double size);
 
 }  // namespace hk

@@ -11,7 +11,7 @@ const std::vector<ScriptVerb>& AllScriptVerbs() {
   static const std::vector<ScriptVerb> verbs = [] {
     std::vector<ScriptVerb> all;
     for (auto area : {FirstRoadVerbs, CompanyVerbs, TitleVerbs, RacingVerbs, CasinoVerbs, StaffVerbs, OfficeVerbs,
-                      TenantVerbs}) {
+                      TenantVerbs, ConsoleVerbs}) {
       std::vector<ScriptVerb> v = area();
       all.insert(all.end(), v.begin(), v.end());
     }

@@ -36,6 +36,7 @@ std::vector<ScriptVerb> CasinoVerbs();     // poker, blackjack, cardchange
 std::vector<ScriptVerb> StaffVerbs();      // levelup, fire, challenge
 std::vector<ScriptVerb> OfficeVerbs();     // secretary, orders
 std::vector<ScriptVerb> TenantVerbs();     // rent, close, hotspring, recycle, techschool, coins, lawyer, nazo, plant, headhunt, graduate
+std::vector<ScriptVerb> ConsoleVerbs();    // console-design, console-release
 
 // Every verb, in a fixed order; the name is unique.
 const std::vector<ScriptVerb>& AllScriptVerbs();

@@ -6,6 +6,7 @@
 #include "company/bank.h"
 #include "company/expansion.h"
 #include "company/purchases.h"
+#include "company/staff_technology.h"
 #include "development/advertising.h"
 #include "development/alpha_beta.h"
 #include "development/contest.h"
@@ -15,6 +16,7 @@
 #include "development/trade_show.h"
 #include "engine/calendar_events.h"
 #include "engine/desk_work.h"
+#include "sim/sim_console.h"
 #include "sim/sim_shipping.h"
 #include "sim/sim_tenants.h"
 #include "state/master_data.h"
@@ -49,8 +51,10 @@ int64_t AffordableCandidate(GameState& gs) {
   return best;
 }
 
-// The console with the most units sold that the company may develop for, or -1.
+// The own console once it can be developed for, else the console with the most units sold that
+// the company may develop for, or -1.
 int BestConsole(const GameState& gs) {
+  if (const int own = OwnConsoleForTitles(gs); own >= 0) return own;
   int best = -1;
   const int64_t pcBits = gs.DevMachine[gs.CurrentDevMachine].bits;
   for (int h : PlanConsoles(gs)) {
@@ -165,7 +169,7 @@ void Autoplay::AnswerMeetings(ScriptedPort& ui) {
 
 void Autoplay::PlanTitles(GameState& gs, ScriptedPort& ui) {
   for (int room = 0; room < 2; ++room) {
-    if (gs.DevRoom[room].state != 0) continue;
+    if (gs.DevRoom[room].state != 0 || (room == kConsoleDesignRoom && ConsoleRoomWanted(gs))) continue;
     const int console = BestConsole(gs);
     if (console < 0) return;
     gs.PlannedRoom = room;
@@ -193,7 +197,7 @@ void Autoplay::SeatStaff(GameState& gs) {
   };
   for (int64_t p = 0; p < gs.CharacterCount; ++p) {
     const hk::Character& c = gs.Character[p];
-    if (c.State != kPersonSeated || c.SentToRest == 1 || !employee(p)) continue;
+    if (c.State != kPersonSeated || c.SentToRest == 1 || c.Activity == kLearningActivity || !employee(p)) continue;
     const int room = RoomOfSeat(c.Seat);
     if (room >= 0 && gs.DevRoom[room].state != 0) continue;
     if (gs.Staff[gs.CharacterStaff[p]].Stress >= 80) {
@@ -267,6 +271,7 @@ void Autoplay::BetweenFrames(GameState& gs, ScriptedPort& ui) {
     TenantsPolicy(gs, ui);
   }
   if (gs.WeekFrame == 100) AdvertiseTitles(gs, ui);
+  ConsolePolicy(gs, ui);
   PlanTitles(gs, ui);
   if (gs.WeekFrame % 20 == 0) SeatStaff(gs);
   // Once a year, in the first week of April, the company takes on someone new.

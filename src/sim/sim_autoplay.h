@@ -9,7 +9,8 @@
 // as they can be, and the best-paid employee let go when the funds no longer cover a month of
 // salaries (never the last one); its games in development shown at every trade show it can afford.
 // From September it keeps the worst-game fine in its funds while a weak title of the year competes;
-// once rich, it rents tenant floors and uses them (sim_tenants.h).
+// once rich, it rents tenant floors and uses them (sim_tenants.h), and builds its own console
+// (sim_console.h).
 // Other windows are answered by the ScriptedPort.
 #pragma once
 

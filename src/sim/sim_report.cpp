@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "company/own_console.h"
 #include "development/contest.h"
 #include "engine/random.h"
 #include "state/game_state.h"
@@ -17,6 +18,12 @@ std::string YearReport::Line(const GameState& gs, int64_t yearEnded, int64_t pro
   for (int64_t i = 0; i < consoles; ++i)
     if (gs.Hardware[i].onMarket == 1)
       s += " " + gs.Hardware[i].name.str() + "=" + std::to_string(Int(gs.Hardware[i].installedBase)) + "万台";
+  if (const int room = ConsoleRoom(gs); room >= 0) {
+    const hk::DevRoom& r = gs.DevRoom[room];
+    s += " own-console-in-room" + std::to_string(room + 1) + "=" + std::to_string(Int(r.progressPoints)) + "/" +
+         std::to_string(r.requiredPoints.get()) + ",switches:";
+    for (const IntField& f : r.hwFlag) s += f == 1 ? "1" : "0";
+  }
   s += " top5:";
   for (int64_t r = 0; r < std::min<int64_t>(5, gs.RankingCount); ++r) {
     const auto& row = gs.RankingEntry[gs.RankingOrder[r]];

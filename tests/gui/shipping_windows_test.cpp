@@ -145,18 +145,18 @@ TEST(ShippingWindows, ReviewAndCelebrationPicturesAreCompiledInWithTheirSizes) {
 }
 
 
-TEST(ShippingWindows, MediaWindowHighlightsTheShippingMediumAndShowsTheSizeInKilobytes) {
+TEST(ShippingWindows, MediaWindowHighlightsTheShippingMediumAndShowsTheSizeInTheConsolesUnit) {
   auto gs = Game();
   ScriptedPort ui;
   Complete(*gs, 0);
-  gs->DevRoom[0].console = 6;  // a CD console: sizes in MB, yet the line says KB
+  gs->DevRoom[0].console = 6;  // a CD console counts in MB
   gs->DevRoom[0].capacity = 25.5;
   OpenShipping(*gs, ui, 0);
   MediaWindow w(*gs, 0, true);
   EXPECT_EQ(w.List()->count(), 4);
   EXPECT_EQ(w.List()->currentRow(), 2);
   bool found = false;
-  for (auto* l : w.findChildren<QLabel*>()) found = found || l->text() == "現在の容量は25KBです。";
+  for (auto* l : w.findChildren<QLabel*>()) found = found || l->text() == "現在の容量は25MBです。";
   EXPECT_TRUE(found);
   EXPECT_EQ(gs->MediaFromShipping, 1);
 }

@@ -65,7 +65,7 @@ TEST(TenantWindows, SelectionRentsForExactlyTheFundsAndEveryFacilityShowsWhole) 
     EXPECT_TRUE(w.windowTitle().endsWith("円"));
     const size_t actions = type == kTenantGameSchool ? 0 : type == kTenantLawyer ? 2 : 1;
     ASSERT_EQ(w.Actions().size(), actions) << type;
-    for (QPushButton* b : w.Actions()) EXPECT_EQ(b->isEnabled(), type != kTenantHardwareLab) << type;
+    for (QPushButton* b : w.Actions()) EXPECT_TRUE(b->isEnabled()) << type;
     Check(w, QString("tenant_%1").arg(type));
   }
   {

@@ -3,8 +3,13 @@
 #include "company/expansion.h"
 #include "company/purchases.h"
 #include "company/windows/bank_expansion_windows.h"
+#include "company/windows/console_desk_window.h"
+#include "company/windows/console_list_window.h"
 #include "company/windows/management_charts_window.h"
+#include "company/windows/own_console_windows.h"
 #include "company/windows/purchase_windows.h"
+#include "persistence/windows/window_place_keeper.h"
+#include "state/window_index.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/qt_port.h"
 
@@ -20,6 +25,10 @@ void InstallCompanyCommands(MainWindow& main) {
   main.SetCommand("expand_fame", [&main] { RunExpansionCommand(main.State(), main.Port(), kExpandFame); });
   main.SetCommand("expand_genre", [&main] { RunExpansionCommand(main.State(), main.Port(), kExpandGenre); });
   main.SetCommand("expand_production", [&main] { RunExpansionCommand(main.State(), main.Port(), kExpandProduction); });
+  main.SetCommand("info_consoles", [&main] { ToggleConsoleList(main); });
+  main.SetCommand("info_own_console", [&main] { RunOwnConsoleCommand(main); });
+  RegisterPlacedWindow(kPlaceConsoleInfo, OpenConsoleList);
+  RegisterConsoleDeskForLoad();
 }
 
 }  // namespace hk

@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <array>
 
+#include "company/own_console.h"
 #include "company/tenants.h"
 #include "company/windows/company_widgets.h"
+#include "company/windows/own_console_windows.h"
 #include "minigames/windows/blackjack_window.h"
 #include "minigames/windows/card_change_window.h"
 #include "minigames/windows/poker_window.h"
@@ -127,7 +129,6 @@ TenantWindow::TenantWindow(GameState& gs, UiPort& ui, int floor, QWidget* parent
     case kTenantProductionPlant: AddAction("生産力増強", &TenantWindow::Plant); break;
     case kTenantHardwareLab:
       AddAction("ハード開発", &TenantWindow::HardwareLab);
-      actions_.back()->setEnabled(false);  // the own console is not designed here yet
       break;
     default: break;
   }
@@ -193,6 +194,12 @@ void TenantWindow::MysteryLab() {
 
 void TenantWindow::Plant() {
   BoostProductionPower(gs_, ui_);
+  done(QDialog::Accepted);
+}
+
+void TenantWindow::HardwareLab() {
+  if (!ConsoleDesignMayOpen(gs_, ui_)) return;  // the secretary has said why; the window stays
+  design_ = true;
   done(QDialog::Accepted);
 }
 
@@ -266,10 +273,16 @@ void RunTenantWindow(GameState& gs, UiPort& ui, int floor, QWidget* parent) {
     return;
   }
   CasinoChoice chosen = CasinoChoice::None;
+  bool design = false;
   {
     TenantWindow w(gs, ui, floor, parent);
     w.exec();
     chosen = w.Chosen();
+    design = w.DesignChosen();
+  }
+  if (design) {
+    RunConsoleDesignWindow(gs, ui, parent);
+    return;
   }
   switch (chosen) {
     case CasinoChoice::Racing: RunRaceTrackCommand(gs, ui, parent); break;

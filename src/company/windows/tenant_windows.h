@@ -40,6 +40,8 @@ class TenantWindow : public GameDialog {
   const std::vector<QPushButton*>& Actions() const { return actions_; }
   QPushButton* CloseFacilityButton() { return close_; }
   CasinoChoice Chosen() const { return chosen_; }
+  // ハード開発 was accepted: the design window opens once this window has closed.
+  bool DesignChosen() const { return design_; }
 
  private:
   void AddAction(const char* text, void (TenantWindow::*run)());
@@ -54,13 +56,14 @@ class TenantWindow : public GameDialog {
   void Lawyer(bool retailer);
   void MysteryLab();
   void Plant();
-  void HardwareLab() {}
+  void HardwareLab();
 
   UiPort& ui_;
   int floor_, type_;
   std::vector<QPushButton*> actions_;
   QPushButton* close_ = nullptr;
   CasinoChoice chosen_ = CasinoChoice::None;
+  bool design_ = false;
 };
 
 class TechSchoolListWindow : public GameDialog {

@@ -214,7 +214,7 @@ MediaWindow::MediaWindow(GameState& gs, int room, bool fromShipping, QWidget* pa
   for (int m = 0; m < 4; ++m) list_->addItem(Q(h.media[m].name.str()) + "  " + YenText(gs_, h.media[m].price));
   if (fromShipping) list_->setCurrentRow(gs_.ShipMedium);
   col->addWidget(list_);
-  col->addWidget(new QLabel(Q(MediaCapacityLine(r.capacity)), this));
+  col->addWidget(new QLabel(Q(MediaCapacityLine(gs_, r.console, r.capacity)), this));
   auto* picture = new QLabel(this);
   picture->setPixmap(ConsolePicture(gs_, r.console));
   col->addWidget(picture, 0, Qt::AlignHCenter);

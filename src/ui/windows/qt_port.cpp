@@ -29,6 +29,8 @@ namespace hk {
 
 QtPort::QtPort(MainWindow& main) : main_(main), sound_(&main) {}
 
+void QtPort::WindowNotBuilt(const char* window) { qWarning("the %s window is not built yet", window); }
+
 void QtPort::ShowConversationWindow(GameState& gs, const std::vector<ConversationLine>& lines) {
   RunConversationWindow(gs, lines);
 }

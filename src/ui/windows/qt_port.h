@@ -20,7 +20,7 @@ class QtPort : public UiPort {
   bool TechnologyWindowsReady() const override { return true; }
   bool TenantWindowsReady() const override { return true; }
   void UseTechnology(GameState& gs, int staff, int technology) override;
-  // Not built yet (qt_port_pending.cpp).
+  // The own console's desk (qt_port_consoles.cpp).
   void ToggleConsoleDesk(GameState& gs, int room) override;
 
  protected:
@@ -59,7 +59,7 @@ class QtPort : public UiPort {
   void ShowContestWindow(GameState& gs) override;
   void ShowTradeShowWindow(GameState& gs, bool autumn) override;
 
-  // Windows not built yet (qt_port_pending.cpp): each logs a warning when reached.
+  // Another maker's new console and the release of the own console (qt_port_consoles.cpp).
   void ShowConsoleReleaseWindow(GameState& gs, int hardware) override;
   void ShowOwnConsoleShippingWindow(GameState& gs, int room) override;
 

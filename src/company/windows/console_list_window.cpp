@@ -1,0 +1,190 @@
+// The list of consoles on the market.
+#include "company/windows/console_list_window.h"
+
+#include <QEvent>
+#include <QMdiArea>
+#include <QPainter>
+#include <algorithm>
+
+#include "company/own_console.h"
+#include "company/windows/own_console_windows.h"
+#include "engine/windows/new_game_window.h"
+#include "persistence/windows/window_place_keeper.h"
+#include "state/window_index.h"
+#include "ui/windows/display_services.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/quiet_set.h"
+
+namespace hk {
+
+namespace {
+constexpr char kWindowName[] = "fGMGameHardInfo";
+constexpr int kHeaderH = 40;  // heading and column headings above the list
+constexpr int kFirstRowY = 2;
+constexpr int kRowPitch = 15, kBarW = 17, kGap = 8;
+constexpr int kFrameMinHeight = 87;  // 1301 twips
+constexpr int kStartHeight = 133;    // 2000 twips
+constexpr std::array<const char*, 4> kHeadings = {"名前", "ﾗｲｾﾝｽ", "出荷台数", "ハード会社"};
+// The widest texts a column holds: a console name as long as the release window's name box takes,
+// the licence mark, a four-digit installed base, a company name of ten characters.
+const std::array<QString, 4> kWidest = {QString(kConsoleNameMax, QChar(0x56FD)), "ﾗｲｾﾝｽ", "9999万台", QString(NewGameWindow::kNameLength, QChar(0x56FD))};
+const std::array<Qt::Alignment, 4> kAlign = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignVCenter,
+                                             Qt::AlignRight | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignVCenter};
+
+// A column heading: black text over a grey copy one pixel down and to the right.
+class ShadowHeading : public QWidget {
+ public:
+  ShadowHeading(const QString& text, Qt::Alignment align, QWidget* parent) : QWidget(parent), text_(text), align_(align) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawText(r.translated(1, 1), align_.toInt(), text_);
+    p.setPen(Qt::black);
+    p.drawText(r, align_.toInt(), text_);
+  }
+
+ private:
+  QString text_;
+  Qt::Alignment align_;
+};
+
+// Keeps the window at its one width and above its least height while it is not minimised.
+class FrameSizeKeeper : public QObject {
+ public:
+  FrameSizeKeeper(QMdiSubWindow* w, int width) : QObject(w), width_(width) { w->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* w = static_cast<QMdiSubWindow*>(o);
+    if (e->type() == QEvent::Resize && !w->isMinimized() && !w->isMaximized()) {
+      const QSize want(width_, std::max(w->height(), kFrameMinHeight));
+      if (w->size() != want) w->resize(want);
+    }
+    return false;
+  }
+
+ private:
+  int width_;
+};
+
+// At the left edge directly under the office view.
+int UnderOffice(MainWindow& main) {
+  QMdiSubWindow* office = FindPlacedWindow(main, kPlaceOfficeView);
+  return office && !office->isMinimized() ? office->geometry().bottom() + 1 : 0;
+}
+}  // namespace
+
+ConsoleListView::ConsoleListView(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
+  setObjectName(kWindowName);
+  int x = 4;
+  for (size_t c = 0; c < 4; ++c) {
+    columnX_[c] = x;
+    columnW_[c] = std::max(fontMetrics().horizontalAdvance(kWidest[c]), fontMetrics().horizontalAdvance(kHeadings[c])) + 4;
+    x += columnW_[c] + kGap;
+  }
+  auto* heading = new QLabel("== 現在発売されているゲーム機の情報です  ==", this);
+  heading->move(4, 2);
+  heading->adjustSize();
+  for (size_t c = 0; c < 4; ++c) {
+    auto* h = new ShadowHeading(kHeadings[c], kAlign[c], this);
+    h->setGeometry(columnX_[c], 21, columnW_[c], 16);
+  }
+  viewport_ = new QWidget(this);
+  viewport_->setAutoFillBackground(true);
+  QPalette white = viewport_->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  viewport_->setPalette(white);
+  list_ = new QWidget(viewport_);
+  for (size_t i = 0; i < kHardwareSize; ++i)
+    for (size_t c = 0; c < 4; ++c) {
+      auto* l = new QLabel(list_);
+      l->setGeometry(columnX_[c], kFirstRowY + kRowPitch * static_cast<int>(i), columnW_[c], kRowPitch);
+      l->setAlignment(kAlign[c]);
+      l->hide();
+      rows_[i][c] = l;
+    }
+  scroll_ = new QScrollBar(Qt::Vertical, this);
+  scroll_->setSingleStep(10);
+  connect(scroll_, &QScrollBar::valueChanged, this, [this](int v) { list_->move(0, -v); });
+  setMinimumWidth(std::max(ListWidth(), heading->width() + 8) + kBarW);
+  refresh_.setInterval(100);
+  connect(&refresh_, &QTimer::timeout, this, &ConsoleListView::Refresh);
+  refresh_.start();
+  Refresh();
+}
+
+int ConsoleListView::ListWidth() const { return columnX_[kMaker] + columnW_[kMaker] + 4; }
+
+void ConsoleListView::Refresh() {
+  const std::vector<ConsoleListRow> rows = ConsoleListRows(gs_);
+  const int n = static_cast<int>(std::min(rows.size(), kHardwareSize));
+  for (int i = 0; i < static_cast<int>(kHardwareSize); ++i) {
+    auto& cells = rows_[static_cast<size_t>(i)];
+    if (i >= n) {
+      for (QLabel* l : cells) l->hide();
+      continue;
+    }
+    const ConsoleListRow& r = rows[static_cast<size_t>(i)];
+    const std::array<const std::string*, 4> texts = {&r.name, &r.licence, &r.installedBase, &r.maker};
+    for (size_t c = 0; c < 4; ++c) {
+      SetTextIfChanged(cells[c], Q(*texts[c]));
+      cells[c]->show();
+    }
+  }
+  if (n != shown_) {
+    shown_ = n;
+    list_->resize(ListWidth(), ListHeight());
+    SizeScrollBar();
+  }
+}
+
+int ConsoleListView::ListHeight() const { return kRowPitch * std::max(shown_, 0) + kFirstRowY + 2; }
+int ConsoleListView::VisibleHeight() const { return std::max(0, height() - kHeaderH); }
+
+QString ConsoleListView::RowText(int row, Column c) const {
+  if (row < 0 || row >= static_cast<int>(kHardwareSize)) return {};
+  const QLabel* l = rows_[static_cast<size_t>(row)][static_cast<size_t>(c)];
+  return l->isHidden() ? QString() : l->text();
+}
+
+void ConsoleListView::SizeScrollBar() {
+  const int visible = VisibleHeight();
+  const int hidden = ListHeight() - visible;
+  scroll_->setMaximum(std::max(hidden, 0));
+  scroll_->setPageStep(std::max(1, ListHeight() / 2));
+}
+
+void ConsoleListView::resizeEvent(QResizeEvent*) {
+  const int visible = VisibleHeight();
+  viewport_->setGeometry(0, kHeaderH, width() - kBarW, visible);
+  scroll_->setGeometry(width() - kBarW, kHeaderH, kBarW, visible);
+  SizeScrollBar();
+}
+
+QMdiSubWindow* OpenConsoleList(MainWindow& main) {
+  GameState& gs = main.State();
+  auto* view = new ConsoleListView(gs);
+  auto* sub = new QMdiSubWindow;
+  sub->setWidget(view);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  sub->setWindowTitle("ゲーム機情報");
+  sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
+  main.Mdi()->addSubWindow(sub);
+  QObject::connect(&main, &MainWindow::unloadGameWindows, sub, [sub] { sub->close(); });
+  sub->show();
+  const QSize frame = sub->size() - view->size();
+  const int width = view->minimumWidth() + frame.width();
+  new FrameSizeKeeper(sub, width);
+  sub->setGeometry(0, UnderOffice(main), width, kStartHeight);
+  KeepPlaceState(sub, gs, kPlaceConsoleInfo);
+  return sub;
+}
+
+void ToggleConsoleList(MainWindow& main) {
+  TogglePlacedWindow(main, kPlaceConsoleInfo, [](MainWindow& m) { OpenConsoleList(m); });
+}
+
+}  // namespace hk

@@ -1,0 +1,53 @@
+// The console list fGMGameHardInfo: a child window of the main window under the office view
+// listing every console on the market with its licence, installed base and maker, refreshed
+// every 100 ms (only what changed is set), the rows scrolled by a bar when they do not fit.
+#pragma once
+
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+
+#include "state/game_state.h"
+
+namespace hk {
+
+class MainWindow;
+
+class ConsoleListView : public QWidget {
+ public:
+  enum Column { kName = 0, kLicence = 1, kUnits = 2, kMaker = 3 };
+  explicit ConsoleListView(GameState& gs, QWidget* parent = nullptr);
+
+  void Refresh();
+  int ShownRows() const { return shown_; }
+  QString RowText(int row, Column c) const;
+  QScrollBar* ScrollBar() const { return scroll_; }
+  int ListHeight() const;
+  int VisibleHeight() const;
+  int ListWidth() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void SizeScrollBar();
+
+  GameState& gs_;
+  std::array<int, 4> columnX_{}, columnW_{};
+  QWidget* viewport_ = nullptr;
+  QWidget* list_ = nullptr;
+  QScrollBar* scroll_ = nullptr;
+  std::array<std::array<QLabel*, 4>, kHardwareSize> rows_{};
+  QTimer refresh_;
+  int shown_ = -1;
+};
+
+// Opens the window under the office view (a new one each time it was closed); returns its frame.
+QMdiSubWindow* OpenConsoleList(MainWindow& main);
+// 現在発売のゲーム機: open, minimise, restore or bring the window forward.
+void ToggleConsoleList(MainWindow& main);
+
+}  // namespace hk

@@ -1,0 +1,55 @@
+// The action script's verbs of the own console: its design in the hardware laboratory and its
+// release under a name, through the commands its windows call.
+#include <string>
+#include <vector>
+
+#include "company/own_console.h"
+#include "sim/script_verbs.h"
+#include "state/game_state.h"
+#include "ui/scripted_port.h"
+
+namespace hk {
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+int Room(const Args& a) {
+  const long long v = VerbInt(a, 0);
+  return v == 0 || v == 1 ? static_cast<int>(v) : -1;
+}
+
+// console-design R home|handheld cartridge|cdrom: ハード開発, then 開発決定 with these rows.
+CommandResult Design(GameState& gs, UiPort& ui, const Args& a) {
+  if (a[1] != "home" && a[1] != "handheld") return CommandResult::Refused("the form is home or handheld");
+  if (a[2] != "cartridge" && a[2] != "cdrom") return CommandResult::Refused("the medium is cartridge or cdrom");
+  if (Room(a) < 0) return CommandResult::Refused("room must be 0 or 1");
+  const ConsoleForm form = a[1] == "home" ? ConsoleForm::Home : ConsoleForm::Handheld;
+  const ConsoleMedium medium = a[2] == "cartridge" ? ConsoleMedium::Cartridge : ConsoleMedium::CdRom;
+  return StartConsoleDesign(gs, ui, Room(a), form, medium);
+}
+
+// console-release R NAME: 決定 in the release window. A console still in development is released
+// under the name as soon as it is finished.
+CommandResult Release(GameState& gs, UiPort& ui, const Args& a) {
+  const int room = Room(a);
+  if (room < 0) return CommandResult::Refused("room must be 0 or 1");
+  if (gs.DevRoom[room].state != kConsoleRoomState) return CommandResult::Refused("the room develops no console");
+  if (gs.DevRoom[room].phase == kConsoleCompletePhase) return ReleaseOwnConsole(gs, ui, room, a[1]);
+  auto* scripted = dynamic_cast<ScriptedPort*>(&ui);
+  if (!scripted) return CommandResult::Refused("the answer needs the scripted player");
+  scripted->ownConsoleName = a[1];
+  return CommandResult::Done();
+}
+
+}  // namespace
+
+std::vector<ScriptVerb> ConsoleVerbs() {
+  using enum VerbArg;
+  return {
+      {"console-design", {Int, Text, Text}, Design},
+      {"console-release", {Int, Text}, Release},
+  };
+}
+
+}  // namespace hk
