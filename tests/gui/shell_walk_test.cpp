@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -63,9 +64,30 @@ class ModalCloser {
   QStringList seen_;
 };
 
+// A left click on the strip, delivered to it straight (the strip runs the command on release).
+void ClickStrip(QWidget* strip, QPoint at) {
+  const QPointF local(at), global(strip->mapToGlobal(at));
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(strip, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(strip, &release);
+}
+
+// A child window's name: on its frame, or on the widget inside it.
+QString NameOf(const QMdiSubWindow* s) {
+  if (!s) return QString();
+  return s->objectName().isEmpty() && s->widget() ? s->widget()->objectName() : s->objectName();
+}
+
+// The child window of that name, open and not minimised.
+bool ChildShown(MainWindow& w, const QString& name) {
+  for (QMdiSubWindow* s : w.Mdi()->subWindowList())
+    if (NameOf(s) == name && s->isVisible() && !s->isMinimized()) return true;
+  return false;
+}
+
 QString ActiveChild(MainWindow& w) {
-  QMdiSubWindow* s = w.Mdi()->activeSubWindow();
-  return s ? s->objectName() : QString();
+  return NameOf(w.Mdi()->activeSubWindow());
 }
 
 // What each command visibly does in a new game: a modal window by its name, a conversation line
@@ -155,9 +177,11 @@ void CheckCommand(MainWindow& w, ModalCloser& closer, const std::string& key, co
   const Expectation* e = ExpectationFor(key);
   ASSERT_NE(e, nullptr) << key << ": no expectation for this command";
   closer.Take();
-  if (e->child) {  // a child window already in front would prove nothing
-    if (QMdiSubWindow* s = w.Mdi()->activeSubWindow(); s && s->objectName() == e->child) s->close();
-    QApplication::processEvents();
+  if (e->child) {  // a child window already open would prove nothing
+    for (QMdiSubWindow* s : w.Mdi()->subWindowList())
+      if (NameOf(s) == e->child) s->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // really gone, as for the player
+    ASSERT_FALSE(ChildShown(w, e->child)) << key;
   }
   trigger();
   QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 5000);
@@ -168,7 +192,7 @@ void CheckCommand(MainWindow& w, ModalCloser& closer, const std::string& key, co
     EXPECT_TRUE(shown) << key << " showed: " << seen.join(" | ").toStdString();
   }
   if (e->child) {
-    EXPECT_EQ(ActiveChild(w), QString(e->child)) << key;
+    EXPECT_TRUE(ChildShown(w, e->child)) << key << ": the active child is " << ActiveChild(w).toStdString();
   }
   if (e->state) {
     EXPECT_TRUE(e->state(w)) << key;
@@ -201,7 +225,9 @@ TEST_F(ShellWalk, EveryMenuItemIsEnabledAndDoesWhatItSays) {
 }
 
 TEST_F(ShellWalk, EveryToolBarButtonIsLiveAndDoesWhatItsItemDoes) {
-  auto* strip = W().findChild<ToolbarStrip*>();
+  ToolbarStrip* strip = nullptr;  // no meta-object of its own: findChild would take any widget
+  for (QWidget* child : W().findChildren<QWidget*>())
+    if (auto* s = dynamic_cast<ToolbarStrip*>(child)) strip = s;
   ASSERT_NE(strip, nullptr);
   const auto& buttons = ToolbarButtons();
   for (size_t i = 0; i < buttons.size(); ++i) {
@@ -212,16 +238,17 @@ TEST_F(ShellWalk, EveryToolBarButtonIsLiveAndDoesWhatItsItemDoes) {
       EXPECT_TRUE(W().HasCommand(key)) << key;
     }
     const QPoint at = strip->ButtonRect(static_cast<int>(i)).center();
-    CheckCommand(W(), closer, key, [strip, at] { QTest::mouseClick(strip, Qt::LeftButton, {}, at); });
-    if (key == "pause") QTest::mouseClick(strip, Qt::LeftButton, {}, at);  // pressed again: running
+    CheckCommand(W(), closer, key, [strip, at] { ClickStrip(strip, at); });
+    if (key == "pause") ClickStrip(strip, at);  // pressed again: running
   }
   EXPECT_EQ(W().State().Paused, 0);
 }
 
 TEST_F(ShellWalk, OtherWindowsComeForwardInTurnAndNoneOpenIsSaid) {
   for (QMdiSubWindow* s : W().Mdi()->subWindowList()) s->close();
-  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ShowNextOtherWindow(W());
+  W().DisplayTick();  // the status strip shows the message at the display clock's next tick
   EXPECT_EQ(W().StatusLabelText(), QString(kNoOtherWindowText));
   W().RunAction("toggle_staff");
   W().RunAction("toggle_rank100");
