@@ -20,8 +20,12 @@ AboutWindow::AboutWindow(GameState& gs, QWidget* parent) : GameDialog(gs, parent
   auto* picture = new QLabel(this);
   picture->setObjectName("AboutPicture");
   const QPixmap title = LoadProgramPicture("Graphic/Title.bmp");
-  if (!title.isNull())
-    picture->setPixmap(title.scaled(kPictureW, kPictureH, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  if (!title.isNull()) {  // at half its size, and whole (pixel for pixel) on a doubled screen
+    const qreal dpr = devicePixelRatioF();
+    QPixmap shown = title.scaled(QSize(kPictureW, kPictureH) * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    shown.setDevicePixelRatio(dpr);
+    picture->setPixmap(shown);
+  }
   picture->setFixedSize(kPictureW, kPictureH);
   picture->setAlignment(Qt::AlignCenter);
   col->addWidget(picture, 0, Qt::AlignHCenter);
