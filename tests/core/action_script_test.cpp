@@ -210,20 +210,20 @@ TEST(ActionScript, EachVerbIsCarriedOutOrRefusedWithItsReason) {
        [](const GameState& g) { return std::vector<std::string>{"0 headhunt " + std::to_string(HeadhuntCandidates(g).front())}; },
        [](const GameState& g) { return HeadhuntCandidates(g).size() + 1 == FamousCount(g); }, ""},
       {"console-design", [](GameState& g) { g.FloorTenant[1] = 8, g.Money = 2'000'000'000; },
-       [](const GameState&) { return std::vector<std::string>{"0 console-design 1 handheld cdrom"}; },
+       [](const GameState&) { return std::vector<std::string>{"0 console-design 2 handheld cdrom"}; },
        [](const GameState& g) { return g.DevRoom[1].state == 2 && g.DevRoom[1].genre == 1 && g.DevRoom[1].content == 1; },
        ""},
       {"console-design of no form", [](GameState& g) { g.FloorTenant[1] = 8; },
-       [](const GameState&) { return std::vector<std::string>{"0 console-design 0 big cdrom"}; }, nullptr, "home or handheld"},
+       [](const GameState&) { return std::vector<std::string>{"0 console-design 1 big cdrom"}; }, nullptr, "home or handheld"},
       {"console-release", [](GameState& g) { g.DevRoom[0].state = 2, g.DevRoom[0].phase = 3, g.DevRoom[0].content = 1; },
-       [](const GameState&) { return std::vector<std::string>{"0 console-release 0 ハルカゼ"}; },
+       [](const GameState&) { return std::vector<std::string>{"0 console-release 1 ハルカゼ"}; },
        [](const GameState& g) {
          return g.OwnHardwareReleased == 1 && g.Hardware[11].name == "ハルカゼ" && g.Hardware[11].maker == 4 &&
                 g.DevRoom[0].state == 0;
        },
        ""},
       {"console-release of a game room", [](GameState& g) { CompleteRoom(g, 1); },
-       [](const GameState&) { return std::vector<std::string>{"0 console-release 1 名前"}; }, nullptr, "develops no console"},
+       [](const GameState&) { return std::vector<std::string>{"0 console-release 2 名前"}; }, nullptr, "develops no console"},
       {"graduate", [](GameState& g) { g.FloorTenant[0] = 0, g.Money = 2'000'000'000; },
        [](const GameState& g) {
          std::vector<std::string> lines;
