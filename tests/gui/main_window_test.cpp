@@ -1,5 +1,6 @@
 // The main window: title screen, menu state, entering a game and the display clock.
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "state/game_state.h"
 #include "ui/display_clock.h"
 #include "ui/windows/main_window.h"
+#include "gui/cut_off_check.h"
 
 namespace hk {
 
@@ -34,6 +36,24 @@ TEST(MainWindow, TitleScreenOffersOnlyTheFirstMenu) {
   // No frame runs on the title screen.
   w.FrameTick();
   EXPECT_EQ(gs->run.FramesRun, 0);
+}
+
+// A company that has released its own console can hold trillions of yen after decades.
+TEST(MainWindow, TheMoneyOfARichOldCompanyIsWhollyVisible) {
+  auto gs = std::make_unique<GameState>();
+  MainWindow w(*gs);
+  gs->Year = 200;
+  gs->Month = 4;
+  gs->Week = 1;
+  gs->Money = 8'567'878'211'908;
+  gs->CompanyName = "春風ソフト";
+  w.EnterGameScreen();
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(w.MoneyText(), QString("8兆5678億7821万1908円"));
+  EXPECT_EQ(w.YearText(), QString("200年目"));
+  for (const std::string& f : test::CutOffFindings(&w))
+    EXPECT_EQ(f.find("円"), std::string::npos) << f;
 }
 
 TEST(MainWindow, EnteringAGameEnablesMenusAndTheDisplayClockShowsMoneyAndYear) {
