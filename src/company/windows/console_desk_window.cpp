@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "company/own_console.h"
+#include "development/windows/desk_frame.h"
 #include "persistence/windows/window_place_keeper.h"
 #include "state/game_state.h"
 #include "state/rng.h"
@@ -29,14 +30,12 @@ namespace {
 
 QPointer<ConsoleDeskWindow> gDesk;
 
-// The same place as the game desks: 5700 and 3270 twips into the main window's client area.
-constexpr QPoint kDeskPlace(5700 / 15, 3270 / 15);
 constexpr int kConsoleDeskOpen = 5;  // WindowOpen entry of the console desk
 
 constexpr std::array<const char*, 4> kValueNames = {"fun", "originality", "graphics", "music"};
 constexpr std::array<const char*, 4> kValueCaptions = {"おもしろさ", "独創性", "ｸﾞﾗﾌｨｯｸ", "音楽"};
 
-QMdiSubWindow* Frame(QWidget* w) { return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr; }
+QMdiSubWindow* Frame(QWidget* w) { return DeskFrame(w); }
 
 QString Points(int64_t value, int64_t target) { return QString("%1/%2ﾎﾟｲﾝﾄ").arg(value).arg(target); }
 
@@ -138,10 +137,7 @@ QString ConsoleDeskWindow::Text(const char* field) const {
 
 int ConsoleDeskWindow::BarPercent() const { return bar_->value(); }
 
-void ConsoleDeskWindow::CloseDesk() {
-  if (QMdiSubWindow* f = Frame(this)) f->close();
-  else close();
-}
+void ConsoleDeskWindow::CloseDesk() { CloseDeskFrame(this); }
 
 void ConsoleDeskWindow::closeEvent(QCloseEvent* e) {
   Closed();
@@ -169,40 +165,10 @@ void CloseConsoleDesk() {
 }
 
 QMdiSubWindow* ShowConsoleDesk(GameState& gs, UiPort&, int) {
-  if (ConsoleDeskWindow* d = OpenConsoleDesk()) {
-    QMdiSubWindow* f = Frame(d);
-    QWidget* w = f ? static_cast<QWidget*>(f) : d;
-    w->showNormal();
-    w->raise();
-    if (f && f->mdiArea()) f->mdiArea()->setActiveSubWindow(f);
-    return f;
-  }
+  if (ConsoleDeskWindow* d = OpenConsoleDesk()) return BringDeskForward(d);
   auto* desk = new ConsoleDeskWindow(gs);
   gDesk = desk;
-  MainWindow* main = TheMainWindow();
-  if (!main) {
-    desk->setAttribute(Qt::WA_DeleteOnClose);
-    desk->show();
-    return nullptr;
-  }
-  QMdiSubWindow* sub = main->Mdi()->addSubWindow(desk);
-  sub->setAttribute(Qt::WA_DeleteOnClose);
-  sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  sub->installEventFilter(desk);
-  QObject::connect(main, &MainWindow::unloadGameWindows, desk, [desk] { desk->CloseDesk(); });
-  desk->setFixedSize(desk->sizeHint());
-  sub->show();
-  sub->adjustSize();
-  const int spare = main->Mdi()->viewport()->width() - sub->width();
-  sub->move(std::max(0, std::min(kDeskPlace.x(), spare)), kDeskPlace.y());
-  KeepPlaceState(sub, gs, kPlaceConsoleDesk);
-  main->Mdi()->setActiveSubWindow(sub);
-  // Opened by a click in the office, the desk stays in front of the office view the click activates.
-  QTimer::singleShot(0, sub, [sub] {
-    if (sub->isVisible() && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
-  });
-  return sub;
+  return InstallDesk(desk, gs, kPlaceConsoleDesk, [desk] { desk->CloseDesk(); });
 }
 
 void ToggleConsoleDesk(GameState& gs, UiPort& ui, int room) {
@@ -219,12 +185,7 @@ void ToggleConsoleDesk(GameState& gs, UiPort& ui, int room) {
     ShowConsoleDesk(gs, ui, room);
     return;
   }
-  if (f->isMinimized()) f->showNormal();
-  else if (f->mdiArea() && f->mdiArea()->activeSubWindow() == f) f->showMinimized();
-  else {
-    f->showNormal();
-    f->mdiArea()->setActiveSubWindow(f);
-  }
+  ToggleDeskFrame(f);
 }
 
 void RegisterConsoleDeskForLoad() {

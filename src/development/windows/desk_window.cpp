@@ -14,6 +14,7 @@
 #include <array>
 
 #include "development/desk.h"
+#include "development/windows/desk_frame.h"
 #include "development/windows/room_figures.h"
 #include "development/windows/shipping_windows.h"
 #include "persistence/windows/window_place_keeper.h"
@@ -33,10 +34,7 @@ namespace {
 
 std::array<QPointer<DevDeskWindow>, 2> gDesks;
 
-// The desk's fixed place in the main window's client area: 5700 and 3270 twips.
-constexpr QPoint kDeskPlace(5700 / 15, 3270 / 15);
-
-QMdiSubWindow* Frame(QWidget* w) { return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr; }
+QMdiSubWindow* Frame(QWidget* w) { return DeskFrame(w); }
 
 int PlaceIndex(int room) { return room == 0 ? kPlaceDevDesk1 : kPlaceDevDesk2; }
 
@@ -90,10 +88,7 @@ DevDeskWindow::DevDeskWindow(GameState& gs, UiPort& ui, int room, QWidget* paren
 
 QString DevDeskWindow::Text(const char* field) const { return figures_->Text(field); }
 
-void DevDeskWindow::CloseDesk() {
-  if (QMdiSubWindow* f = Frame(this)) f->close();
-  else close();
-}
+void DevDeskWindow::CloseDesk() { CloseDeskFrame(this); }
 
 void DevDeskWindow::closeEvent(QCloseEvent* e) {
   Closed();
@@ -145,42 +140,10 @@ bool DevDeskWindow::eventFilter(QObject* o, QEvent* e) {
 DevDeskWindow* OpenDesk(int room) { return room == 0 || room == 1 ? gDesks[static_cast<size_t>(room)].data() : nullptr; }
 
 QMdiSubWindow* ShowDevelopmentDesk(GameState& gs, UiPort& ui, int room) {
-  if (DevDeskWindow* d = OpenDesk(room)) {
-    QMdiSubWindow* f = Frame(d);
-    QWidget* w = f ? static_cast<QWidget*>(f) : d;
-    w->showNormal();
-    w->raise();
-    if (f && f->mdiArea()) f->mdiArea()->setActiveSubWindow(f);
-    return f;
-  }
+  if (DevDeskWindow* d = OpenDesk(room)) return BringDeskForward(d);
   auto* desk = new DevDeskWindow(gs, ui, room);
   gDesks[static_cast<size_t>(room)] = desk;
-  MainWindow* main = TheMainWindow();
-  if (!main) {
-    desk->setAttribute(Qt::WA_DeleteOnClose);
-    desk->show();
-    return nullptr;
-  }
-  QMdiSubWindow* sub = main->Mdi()->addSubWindow(desk);
-  sub->setAttribute(Qt::WA_DeleteOnClose);
-  sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  sub->installEventFilter(desk);
-  QObject::connect(main, &MainWindow::unloadGameWindows, desk, [desk] { desk->CloseDesk(); });
-  desk->setFixedSize(desk->sizeHint());  // the frame may still be minimised and restored
-  sub->show();
-  sub->adjustSize();
-  // The fixed place, moved left as far as needed for the whole desk to show in the main window.
-  const int spare = main->Mdi()->viewport()->width() - sub->width();
-  sub->move(std::max(0, std::min(kDeskPlace.x(), spare)), kDeskPlace.y());
-  KeepPlaceState(sub, gs, PlaceIndex(room));
-  main->Mdi()->setActiveSubWindow(sub);
-  // A desk opened by a click in the office stays in front of the office view, which the same
-  // click activates after this returns.
-  QTimer::singleShot(0, sub, [sub] {
-    if (sub->isVisible() && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
-  });
-  return sub;
+  return InstallDesk(desk, gs, PlaceIndex(room), [desk] { desk->CloseDesk(); });
 }
 
 void ToggleDevelopmentDesk(GameState& gs, UiPort& ui, int room) {
@@ -190,12 +153,7 @@ void ToggleDevelopmentDesk(GameState& gs, UiPort& ui, int room) {
     ShowDevelopmentDesk(gs, ui, room);
     return;
   }
-  if (f->isMinimized()) f->showNormal();
-  else if (f->mdiArea() && f->mdiArea()->activeSubWindow() == f) f->showMinimized();
-  else {
-    f->showNormal();
-    f->mdiArea()->setActiveSubWindow(f);
-  }
+  ToggleDeskFrame(f);
 }
 
 void RegisterDesksForLoad() {
