@@ -12,6 +12,7 @@
 #include "persistence/windows/window_place_keeper.h"
 #include "state/window_index.h"
 #include "ui/windows/display_services.h"
+#include "ui/windows/list_window_parts.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/quiet_set.h"
 
@@ -30,45 +31,6 @@ constexpr std::array<const char*, 4> kHeadings = {"名前", "ﾗｲｾﾝｽ", "
 const std::array<QString, 4> kWidest = {QString(kConsoleNameMax, QChar(0x56FD)), "ﾗｲｾﾝｽ", "9999万台", QString(NewGameWindow::kNameLength, QChar(0x56FD))};
 const std::array<Qt::Alignment, 4> kAlign = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignVCenter,
                                              Qt::AlignRight | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignVCenter};
-
-// A column heading: black text over a grey copy one pixel down and to the right.
-class ShadowHeading : public QWidget {
- public:
-  ShadowHeading(const QString& text, Qt::Alignment align, QWidget* parent) : QWidget(parent), text_(text), align_(align) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.drawText(r.translated(1, 1), align_.toInt(), text_);
-    p.setPen(Qt::black);
-    p.drawText(r, align_.toInt(), text_);
-  }
-
- private:
-  QString text_;
-  Qt::Alignment align_;
-};
-
-// Keeps the window at its one width and above its least height while it is not minimised.
-class FrameSizeKeeper : public QObject {
- public:
-  FrameSizeKeeper(QMdiSubWindow* w, int width) : QObject(w), width_(width) { w->installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    auto* w = static_cast<QMdiSubWindow*>(o);
-    if (e->type() == QEvent::Resize && !w->isMinimized() && !w->isMaximized()) {
-      const QSize want(width_, std::max(w->height(), kFrameMinHeight));
-      if (w->size() != want) w->resize(want);
-    }
-    return false;
-  }
-
- private:
-  int width_;
-};
 
 // At the left edge directly under the office view.
 int UnderOffice(MainWindow& main) {
@@ -177,7 +139,7 @@ QMdiSubWindow* OpenConsoleList(MainWindow& main) {
   sub->show();
   const QSize frame = sub->size() - view->size();
   const int width = view->minimumWidth() + frame.width();
-  new FrameSizeKeeper(sub, width);
+  KeepFrameWidth(sub, width, kFrameMinHeight);
   sub->setGeometry(0, UnderOffice(main), width, kStartHeight);
   KeepPlaceState(sub, gs, kPlaceConsoleInfo);
   return sub;

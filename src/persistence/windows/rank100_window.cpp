@@ -8,6 +8,7 @@
 #include "persistence/window_places.h"
 #include "persistence/windows/window_place_keeper.h"
 #include "ui/windows/display_services.h"
+#include "ui/windows/list_window_parts.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/quiet_set.h"
 
@@ -30,41 +31,6 @@ constexpr std::array<ColumnPlace, 4> kColumns = {{{2, 28, Qt::AlignRight | Qt::A
                                                   {186, 84, Qt::AlignRight | Qt::AlignVCenter},
                                                   {274, 74, Qt::AlignHCenter | Qt::AlignVCenter}}};
 
-// A column heading: black text over a grey copy one pixel down and to the right.
-class ShadowHeading : public QWidget {
- public:
-  ShadowHeading(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.drawText(r.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, text_);
-    p.setPen(Qt::black);
-    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, text_);
-  }
-
- private:
-  QString text_;
-};
-
-// Keeps the window at its one width and above its least height while it is not minimised.
-class FrameSizeKeeper : public QObject {
- public:
-  explicit FrameSizeKeeper(QMdiSubWindow* w) : QObject(w) { w->installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    auto* w = static_cast<QMdiSubWindow*>(o);
-    if (e->type() == QEvent::Resize && !w->isMinimized() && !w->isMaximized()) {
-      const QSize want(kFrameWidth, std::max(w->height(), kFrameMinHeight));
-      if (w->size() != want) w->resize(want);
-    }
-    return false;
-  }
-};
-
 void SetTextColor(QLabel* l, const QColor& c) {
   QPalette p = l->palette();
   if (p.color(QPalette::WindowText) == c) return;
@@ -80,7 +46,7 @@ Rank100View::Rank100View(GameState& gs, QWidget* parent) : QWidget(parent), gs_(
   const std::array<const char*, 3> columns = {"ソフト名", "出荷本数", "会社名"};
   const std::array<int, 3> columnX = {40, 212, 288};
   for (size_t c = 0; c < columns.size(); ++c) {
-    auto* h = new ShadowHeading(columns[c], this);
+    auto* h = new ShadowHeading(columns[c], Qt::AlignLeft | Qt::AlignVCenter, this);
     h->setGeometry(columnX[c], 21, 70, 16);
   }
   viewport_ = new QWidget(this);
@@ -186,7 +152,7 @@ QMdiSubWindow* OpenRank100(MainWindow& main) {
   main.Mdi()->addSubWindow(sub);
   gs.WindowOpen[0] = 1;
   QObject::connect(&main, &MainWindow::unloadGameWindows, sub, [sub] { sub->close(); });
-  new FrameSizeKeeper(sub);
+  KeepFrameWidth(sub, kFrameWidth, kFrameMinHeight);
   sub->resize(kFrameWidth, kStartHeight);
   sub->show();
   KeepPlaceState(sub, gs, kPlaceSalesRanking);
