@@ -37,11 +37,7 @@ install(CODE [[
   message(STATUS "Installing: ${root}/games/harukaze -> ../${harukaze_app_dir}/harukaze")
 
   file(READ "${harukaze_packaging}/harukaze.desktop" entry)
-  string(REPLACE "
-Exec=harukaze
-" "
-Exec=${CMAKE_INSTALL_PREFIX}/games/harukaze
-" entry "${entry}")
+  string(REPLACE "\nExec=harukaze\n" "\nExec=${CMAKE_INSTALL_PREFIX}/games/harukaze\n" entry "${entry}")
   file(WRITE "${root}/share/applications/harukaze.desktop" "${entry}")
   harukaze_written("${root}/share/applications/harukaze.desktop")
 
