@@ -6,6 +6,8 @@ set(HARUKAZE_APP_DIR lib/harukaze)
 
 install(TARGETS harukaze RUNTIME DESTINATION ${HARUKAZE_APP_DIR})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/Graphic ${CMAKE_BINARY_DIR}/bin/Sound DESTINATION ${HARUKAZE_APP_DIR})
+# Tells the game it is installed: it then writes only into the user's data folder.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/harukaze.installed DESTINATION ${HARUKAZE_APP_DIR})
 install(CODE "
   set(link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/harukaze\")
   file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
