@@ -3,11 +3,14 @@
 // simulates in about 0.01 s.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "engine/main_loop.h"
 #include "engine/market_ranking.h"
 #include "engine/sales.h"
+#include "engine/session_commands.h"
 #include "state/game_state.h"
 #include "engine/new_game.h"
 #include "ui/scripted_port.h"
@@ -37,6 +40,34 @@ void BM_Frame(benchmark::State& state) {
 }
 // A game year per run, starting a few weeks in, so the figure is that of an early game.
 BENCHMARK(BM_Frame)->Iterations(9600);
+
+// One frame of a long game loaded from a save, headless and without a player: the save named by
+// HARUKAZE_BENCH_SAVE, made by the simulator's scripted player (see README.md). A game year per
+// run, as for BM_Frame, whose figure it is compared with. Nobody reads the messages here, so they
+// are dropped as the conversation window would take them.
+void BM_FrameLoadedGame(benchmark::State& state) {
+  const char* path = std::getenv("HARUKAZE_BENCH_SAVE");
+  if (!path || !*path) {
+    state.SkipWithError("HARUKAZE_BENCH_SAVE names no save");
+    return;
+  }
+  ScriptedPort ui;
+  auto gs = std::make_unique<GameState>();
+  gs->run.rng.Seed(42);
+  if (!LoadSavedGame(*gs, path)) {
+    state.SkipWithError("the save does not load");
+    return;
+  }
+  const int64_t startYear = gs->Year;
+  for (auto _ : state) {
+    DriveTick(*gs, ui, false);
+    if (ui.events.size() > 1000) ui.events.clear();
+    gs->run.ConversationQueue.clear();
+  }
+  state.SetLabel("from year " + std::to_string(startYear) + ", " + std::to_string(gs->OwnTitleCount.get()) +
+                 " own titles, " + std::to_string(gs->RankingCount.get()) + " ranking rows");
+}
+BENCHMARK(BM_FrameLoadedGame)->Iterations(9600);
 
 // A ranking of 257 rows: the 65 rival titles of a long game and 192 own titles on sale, every
 // row selling. Momentum and demand are topped up each pass so that every row keeps doing the

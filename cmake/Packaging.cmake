@@ -8,6 +8,8 @@ set(HARUKAZE_DOC_DIR share/doc/harukaze)
 
 install(TARGETS harukaze RUNTIME DESTINATION ${HARUKAZE_APP_DIR})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/Graphic ${CMAKE_BINARY_DIR}/bin/Sound DESTINATION ${HARUKAZE_APP_DIR})
+# Tells the game it is installed: it then writes only into the user's data folder.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/harukaze.installed DESTINATION ${HARUKAZE_APP_DIR})
 # The icons are drawn by the asset generator in every freedesktop size.
 install(DIRECTORY ${CMAKE_BINARY_DIR}/art/desktop/hicolor DESTINATION share/icons)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${HARUKAZE_DOC_DIR})

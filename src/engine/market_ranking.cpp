@@ -7,11 +7,16 @@
 
 namespace hk {
 
+void MarkRankingSalesMoved(GameState& gs) {
+  if (gs.RankingDirty == kRankingUnchanged) gs.RankingDirty = kRankingSalesMoved;
+}
+
 void SortRanking(GameState& gs) {
+  const bool rebuild = gs.RankingDirty == kRankingRowsAdded;
+  gs.RankingDirty = kRankingUnchanged;
   const int64_t n = gs.RankingCount;
   if (n <= 0) return;
-  if (gs.RankingDirty == 1) {
-    gs.RankingDirty = 0;
+  if (rebuild) {
     gs.RankingOrder[n - 1];  // grow once, not row by row
     for (int64_t k = 0; k < n; ++k) gs.RankingOrder[k] = k;
   }

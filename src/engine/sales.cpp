@@ -80,6 +80,7 @@ void RivalMomentumSales(GameState& gs) {
     n = Int(std::min(static_cast<double>(n) * InstalledBaseFactor(gs, row.console), kMaxWeeklyCopies));
     row.momentum = std::max<int64_t>(m - 2, 0);
     row.sales += n;
+    if (n != 0) MarkRankingSalesMoved(gs);
   }
 }
 
@@ -143,7 +144,9 @@ void OwnTitleSalesStep(GameState& gs, UiPort& ui, int64_t j) {
     t.weeklySales[0] += sold;
     t.stock -= sold;
     AddMoney(gs, sold * (t.price - gs.RetailerShare - gs.CarrierShare));
-    gs.RankingEntry[t.rankIndex].sales = t.sold.get();
+    IntField& ranked = gs.RankingEntry[t.rankIndex].sales;
+    if (ranked.get() != t.sold.get()) MarkRankingSalesMoved(gs);
+    ranked = t.sold.get();
     for (const auto& m : kMilestones)
       if (gs.OwnTitle[j].sold >= m.copies && gs.OwnTitle[j].milestone == m.level) MilestoneReached(gs, ui, j);
   }
@@ -163,7 +166,8 @@ void SalesAndRanking(GameState& gs, UiPort& ui) {
     gs.SalesFrame = 0;
     SalesStep(gs, ui);
   }
-  SortRanking(gs);
+  // Nothing else moves a row: the order stands until sales change or rows are added.
+  if (gs.RankingDirty != kRankingUnchanged) SortRanking(gs);
   CheckFirstPlaceRecord(gs, ui);
 }
 

@@ -2,7 +2,6 @@
 #include "engine/session_commands.h"
 
 #include "engine/main_loop.h"
-#include "persistence/history_file.h"
 #include "persistence/save_commands.h"
 #include "staff/hiring.h"
 #include "state/game_state.h"
@@ -42,11 +41,12 @@ TutorialWindowAfterCancel CancelNewGame(GameState& gs, const NewGameRoad& road) 
 }
 
 CommandResult LoadSavedGame(GameState& gs, const std::string& path, const std::function<void()>& beforeReplace) {
+  // Every file of the load is read before anything of the running game changes.
   LoadedGame loaded = ReadGameForLoad(gs, path);
   if (!loaded.result) return CommandResult::Refused(std::string(kReadErrorMessage) + " (" + path + ": " + loaded.result.detail + ")");
   if (beforeReplace) beforeReplace();
   TakeLoadedGame(gs, std::move(*loaded.state));
-  gs.run.History = ReadHistoryFor(path);  // empty when the companion is missing or does not fit
+  gs.run.History = std::move(loaded.history);
   EnterGameLoop(gs);
   return CommandResult::Done();
 }

@@ -34,10 +34,10 @@ CommandResult StartNewGame(GameState& gs, const std::string& companyName);
 enum class TutorialWindowAfterCancel { Leave, Hide, RestartText };
 TutorialWindowAfterCancel CancelNewGame(GameState& gs, const NewGameRoad& road);
 
-// Loads a save file in place of the running game, which stays untouched when the file cannot be
-// read (refused with the read error and the reader's detail). `beforeReplace` runs once the file
-// was read, before the game is replaced (the windows of the old game close there). The loaded
-// game is a normal game whose loop is entered.
+// Loads a save file and its history companion in place of the running game, which stays
+// untouched when the file cannot be read (refused with the read error and the reader's detail).
+// `beforeReplace` runs once both files were read, before the game is replaced (the windows of
+// the old game close there). The loaded game is a normal game whose loop is entered.
 CommandResult LoadSavedGame(GameState& gs, const std::string& path, const std::function<void()>& beforeReplace = {});
 
 }  // namespace hk

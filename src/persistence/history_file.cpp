@@ -1,8 +1,12 @@
 #include "persistence/history_file.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "state/game_state.h"
@@ -13,25 +17,29 @@ namespace {
 
 constexpr const char* kHeader = "HarukazeHistory 1";
 
-// The lines of a text, each split into its fields; stops at the first malformed line.
-class Lines {
+// Hands out the lines of a history one at a time, none longer than kMaxHistoryLineBytes, so
+// that a hostile file is given up after at most one line's worth of memory.
+class LineSource {
  public:
-  explicit Lines(std::string_view text) : text_(text) {}
-  // The next line's fields; false at the end.
-  bool Next(std::vector<std::string_view>& fields) {
+  virtual ~LineSource() = default;
+  // The next line without its LF (valid until the next call); false at the end, after a read
+  // error, or at a line that is too long (the rest of the source is then ignored).
+  virtual bool Next(std::string_view& line) = 0;
+};
+
+class TextLines final : public LineSource {
+ public:
+  explicit TextLines(std::string_view text) : text_(text) {}
+  bool Next(std::string_view& line) override {
     if (pos_ >= text_.size()) return false;
     size_t end = text_.find('\n', pos_);
     if (end == std::string_view::npos) end = text_.size();
-    std::string_view line = text_.substr(pos_, end - pos_);
-    pos_ = end + 1;
-    fields.clear();
-    size_t at = 0;
-    while (at <= line.size()) {
-      size_t space = line.find(' ', at);
-      if (space == std::string_view::npos) space = line.size();
-      fields.push_back(line.substr(at, space - at));
-      at = space + 1;
+    if (end - pos_ > kMaxHistoryLineBytes) {
+      pos_ = text_.size();
+      return false;
     }
+    line = text_.substr(pos_, end - pos_);
+    pos_ = end + 1;
     return true;
   }
 
@@ -39,6 +47,71 @@ class Lines {
   std::string_view text_;
   size_t pos_ = 0;
 };
+
+// A file read in blocks; at most kMaxHistoryFileBytes of it.
+class FileLines final : public LineSource {
+ public:
+  explicit FileLines(std::FILE* f) : f_(f) {}
+  bool Next(std::string_view& line) override {
+    line_.clear();
+    for (;;) {
+      if (at_ == got_ && !Refill()) {
+        if (failed_ || line_.empty()) return false;  // the end, after a line that ended in LF
+        break;                                       // a last line without LF
+      }
+      const char* begin = block_.data() + at_;
+      const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', got_ - at_));
+      const size_t take = lf ? static_cast<size_t>(lf - begin) : got_ - at_;
+      if (line_.size() + take > kMaxHistoryLineBytes) return Stop();
+      line_.append(begin, take);
+      at_ += take;
+      if (lf) {
+        ++at_;
+        break;
+      }
+    }
+    line = line_;
+    return true;
+  }
+
+ private:
+  bool Refill() {
+    if (ended_ || failed_) return false;
+    got_ = std::fread(block_.data(), 1, block_.size(), f_);
+    at_ = 0;
+    total_ += got_;
+    if (std::ferror(f_) || total_ > kMaxHistoryFileBytes) return Stop();
+    ended_ = got_ == 0;
+    return !ended_;
+  }
+  // Gives up the rest of the file.
+  bool Stop() {
+    failed_ = true;
+    at_ = got_ = 0;
+    line_.clear();
+    return false;
+  }
+
+  std::FILE* f_;
+  std::array<char, 65536> block_{};
+  size_t at_ = 0, got_ = 0, total_ = 0;
+  bool ended_ = false, failed_ = false;
+  std::string line_;
+};
+
+// A line split at single spaces; false when it has more fields than any record.
+bool SplitFields(std::string_view line, std::vector<std::string_view>& fields) {
+  fields.clear();
+  size_t at = 0;
+  while (at <= line.size()) {
+    if (fields.size() == kMaxHistoryFields) return false;
+    size_t space = line.find(' ', at);
+    if (space == std::string_view::npos) space = line.size();
+    fields.push_back(line.substr(at, space - at));
+    at = space + 1;
+  }
+  return true;
+}
 
 bool Number(std::string_view s, int64_t& v, int64_t lo = INT64_MIN, int64_t hi = INT64_MAX) {
   if (s.empty()) return false;
@@ -76,25 +149,45 @@ bool ParseTitle(const std::vector<std::string_view>& f, int64_t weeks, int64_t t
   return true;
 }
 
-std::optional<std::string> ReadWhole(const std::string& path, size_t limit) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!f) return std::nullopt;
-  std::string out;
-  char buf[65536];
-  size_t n = 0;
-  while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) {
-    out.append(buf, n);
-    if (out.size() > limit) return std::nullopt;
-  }
-  if (std::ferror(f.get())) return std::nullopt;
-  return out;
-}
-
 std::string Hex(uint64_t v) {
   char buf[17];
   std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
   return buf;
 }
+
+// Reads a whole history from its lines; nullopt at the first thing out of place.
+class HistoryParser {
+ public:
+  explicit HistoryParser(LineSource& lines) : lines_(lines) {}
+  std::optional<CompanyHistory> Parse(uint64_t fingerprint, int64_t maxTitles) {
+    if (!Next() || f_.size() != 2 || f_[0] != "HarukazeHistory" || f_[1] != "1") return std::nullopt;
+    if (!Next() || f_.size() != 2 || f_[0] != "save" || f_[1] != Hex(fingerprint)) return std::nullopt;
+    CompanyHistory h;
+    int64_t weeks = 0, titles = 0;
+    if (!Next() || !Count(f_, "weeks", kHistoryMaxWeeks, weeks)) return std::nullopt;
+    h.weeks.resize(static_cast<size_t>(weeks));
+    for (HistoryWeek& w : h.weeks)
+      if (!Next() || !ParseWeek(f_, w)) return std::nullopt;
+    if (!Next() || !Count(f_, "titles", std::clamp<int64_t>(maxTitles, 0, kHistoryMaxTitles), titles))
+      return std::nullopt;
+    h.titles.resize(static_cast<size_t>(titles));
+    for (int64_t j = 0; j < titles; ++j)
+      if (!Next() || !ParseTitle(f_, weeks, titles, h)) return std::nullopt;
+    if (!Next() || f_.size() != 1 || f_[0] != "end") return std::nullopt;
+    std::string_view rest;
+    if (lines_.Next(rest)) return std::nullopt;  // nothing after the end
+    return h;
+  }
+
+ private:
+  bool Next() {
+    std::string_view line;
+    return lines_.Next(line) && SplitFields(line, f_);
+  }
+
+  LineSource& lines_;
+  std::vector<std::string_view> f_;
+};
 
 }  // namespace
 
@@ -133,27 +226,6 @@ std::string HistoryText(const CompanyHistory& h, uint64_t fingerprint) {
   return s + "end\n";
 }
 
-std::optional<CompanyHistory> ParseHistory(std::string_view text, uint64_t fingerprint) {
-  if (text.size() > kMaxHistoryFileBytes) return std::nullopt;
-  Lines lines(text);
-  std::vector<std::string_view> f;
-  if (!lines.Next(f) || f.size() != 2 || f[0] != "HarukazeHistory" || f[1] != "1") return std::nullopt;
-  if (!lines.Next(f) || f.size() != 2 || f[0] != "save" || f[1] != Hex(fingerprint)) return std::nullopt;
-  CompanyHistory h;
-  int64_t weeks = 0, titles = 0;
-  if (!lines.Next(f) || !Count(f, "weeks", kHistoryMaxWeeks, weeks)) return std::nullopt;
-  h.weeks.resize(static_cast<size_t>(weeks));
-  for (HistoryWeek& w : h.weeks)
-    if (!lines.Next(f) || !ParseWeek(f, w)) return std::nullopt;
-  if (!lines.Next(f) || !Count(f, "titles", kHistoryMaxTitles, titles)) return std::nullopt;
-  h.titles.resize(static_cast<size_t>(titles));
-  for (int64_t j = 0; j < titles; ++j)
-    if (!lines.Next(f) || !ParseTitle(f, weeks, titles, h)) return std::nullopt;
-  if (!lines.Next(f) || f.size() != 1 || f[0] != "end") return std::nullopt;
-  if (lines.Next(f)) return std::nullopt;  // nothing after the end
-  return h;
-}
-
 SaveResult WriteSaveWithHistory(const GameState& gs, const std::string& savePath) {
   const std::string bytes = SaveFileBytes(gs);
   if (bytes.empty()) return SaveResult{false, "the state does not encode"};
@@ -162,11 +234,21 @@ SaveResult WriteSaveWithHistory(const GameState& gs, const std::string& savePath
   return saved;
 }
 
-CompanyHistory ReadHistoryFor(const std::string& savePath) {
-  const auto save = ReadWhole(savePath, kMaxSaveFileBytes);
-  const auto text = ReadWhole(HistoryPathFor(savePath), kMaxHistoryFileBytes);
-  if (!save || !text) return {};
-  return ParseHistory(*text, SaveFingerprint(*save)).value_or(CompanyHistory{});
+std::optional<CompanyHistory> ParseHistory(std::string_view text, uint64_t fingerprint, int64_t maxTitles) {
+  if (text.size() > kMaxHistoryFileBytes) return std::nullopt;
+  TextLines lines(text);
+  return HistoryParser(lines).Parse(fingerprint, maxTitles);
+}
+
+CompanyHistory ReadHistoryFor(const std::string& savePath, uint64_t saveFingerprint, int64_t saveTitles) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(HistoryPathFor(savePath).c_str(), "rb"), &std::fclose);
+  if (!f) return {};
+  try {
+    FileLines lines(f.get());
+    return HistoryParser(lines).Parse(saveFingerprint, saveTitles).value_or(CompanyHistory{});
+  } catch (const std::bad_alloc&) {  // the charts begin at the load, as without a companion
+    return {};
+  }
 }
 
 }  // namespace hk

@@ -159,7 +159,8 @@ void CheckPeople(const GameState& gs, Checker& c) {
   for (size_t i = 0; i < kCharacterSize; ++i) CheckOfficePerson(gs.Character[i], static_cast<int64_t>(i), c);
 }
 
-// A room making a game names a real console and user tier; genre and content stay -1 until chosen.
+// A room making a game names a real console and user tier; content and genre stay -1 until their
+// meeting chooses them.
 void CheckRoom(const GameState& gs, const hk::DevRoom& r, int64_t room, Checker& c) {
   c.Range("DevRoom.state", r.state, 0, 2, room);
   c.Range("DevRoom.phase", r.phase, 0, 3, room);
@@ -173,6 +174,9 @@ void CheckRoom(const GameState& gs, const hk::DevRoom& r, int64_t room, Checker&
   }
   c.Row("DevRoom.console", r.console, std::min<int64_t>(gs.HardwareCount, kHardwareSize), room);
   c.Row("DevRoom.userTier", r.userTier, std::min<int64_t>(gs.UserTierCount, kUserTierSize), room);
+  // The alpha meeting chose the content, the beta meeting the genre; the rules read them from then on.
+  if (r.phase >= 1) c.Row("DevRoom.content", r.content, kContentSize, room);
+  if (r.phase >= 2) c.Row("DevRoom.genre", r.genre, kGenreSize, room);
   if (r.kind == 1) c.Row("DevRoom.source", r.source, gs.OwnTitleCount, room);
   if (r.kind == 2) c.Row("DevRoom.source", r.source, std::min<int64_t>(gs.MangaCount, kMangaSize), room);
 }

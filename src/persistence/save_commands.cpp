@@ -1,5 +1,6 @@
 #include "persistence/save_commands.h"
 
+#include "persistence/history_file.h"
 #include "state/game_state.h"
 #include "ui/conversation.h"
 #include "ui/format_money.h"
@@ -45,10 +46,17 @@ bool RefuseSaveInBeginnerMode(GameState& gs, UiPort& ui) {
 
 LoadedGame ReadGameForLoad(const GameState& current, const std::string& path) {
   LoadedGame g;
+  std::string bytes;  // read once: the companion must belong to exactly these bytes
+  g.result = ReadSaveFileBytes(path, bytes);
+  if (!g.result) return g;
   g.state = std::make_unique<GameState>();
   g.state->run = current.run;
-  g.result = ReadSaveFile(*g.state, path);
-  if (!g.result) g.state.reset();
+  g.result = ReadSaveBytes(*g.state, bytes);
+  if (!g.result) {
+    g.state.reset();
+    return g;
+  }
+  g.history = ReadHistoryFor(path, SaveFingerprint(bytes), g.state->OwnTitleCount);
   return g;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "persistence/save_file.h"
+#include "state/records_history.h"
 
 namespace hk {
 
@@ -53,11 +54,12 @@ int SaveSlotForRow(const SlotList& list, int row);
 // Saving is refused while the beginner tutorial runs: the secretary says so. True when refused.
 bool RefuseSaveInBeginnerMode(GameState& gs, UiPort& ui);
 
-// Reads a slot file for a load into a game of its own; the running game is not touched, so a
-// damaged file leaves the player where they were.
+// Reads a slot file and its history companion for a load into a game of its own; the running
+// game is not touched, so a damaged file leaves the player where they were.
 struct LoadedGame {
   SaveResult result;
   std::unique_ptr<GameState> state;  // the complete game, only when result is ok
+  CompanyHistory history;            // empty when the companion is missing or does not fit
 };
 LoadedGame ReadGameForLoad(const GameState& current, const std::string& path);
 

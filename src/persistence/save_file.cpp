@@ -236,9 +236,13 @@ SaveResult ReadSaveBytes(GameState& gs, std::string_view bytes) {
   return SaveResult{true, {}};
 }
 
+SaveResult ReadSaveFileBytes(const std::string& path, std::string& bytes) {
+  return ReadBytes(path, kMaxSaveFileBytes, true, bytes);
+}
+
 SaveResult ReadSaveFile(GameState& gs, const std::string& path) {
   std::string bytes;
-  if (auto r = ReadBytes(path, kMaxSaveFileBytes, true, bytes); !r) return r;
+  if (auto r = ReadSaveFileBytes(path, bytes); !r) return r;
   return ReadSaveBytes(gs, bytes);
 }
 

@@ -52,6 +52,8 @@ SaveResult WriteFileAtomically(const std::string& path, const std::string& bytes
 // untouched. The caller then does the rest of a load: RankingDirty = 1, TutorialStep = -1.
 SaveResult ReadSaveFile(GameState& gs, const std::string& path);
 SaveResult ReadSaveBytes(GameState& gs, std::string_view bytes);
+// A save file's bytes (refused above kMaxSaveFileBytes), for a load that reads them only once.
+SaveResult ReadSaveFileBytes(const std::string& path, std::string& bytes);
 
 // Lines 2 and 3 of a file, for the slot lists. On error the fields read so far are filled and
 // the rest stay empty and 0.

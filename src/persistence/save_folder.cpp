@@ -21,8 +21,13 @@ bool FolderWritable(const std::string& dir) {
   return ok;
 }
 
+bool InstalledProgram(const std::string& program) {
+  std::error_code ec;
+  return !program.empty() && fs::exists(fs::path(program) / kInstalledMarker, ec);
+}
+
 SaveFolders MakeSaveFolders(const std::string& program, const std::string& data) {
-  return {program, data, FolderWritable(program)};
+  return {program, data, !InstalledProgram(program) && FolderWritable(program)};
 }
 
 std::string WriteFolder(const SaveFolders& f) {

@@ -1,7 +1,9 @@
 // Where the saves, their history files, the autosave and the ranking file live: beside the
 // program while its folder is writable (a build or a portable copy), else in the user's data
-// folder (an installed game). Reading takes a file from the folder written to when it has one,
-// else the one beside the program, so files left beside an installed program are still found.
+// folder. An installed game (the install rules put kInstalledMarker beside the program) always
+// uses the data folder, even run by the superuser, so that removing the package leaves no file
+// behind. Reading takes a file from the folder written to when it has one, else the one beside
+// the program, so files left beside an installed program are still found.
 #pragma once
 
 #include <string>
@@ -21,7 +23,12 @@ struct SaveFolders {
   bool programWritable = true;
 };
 
-// Decides the folders: the program folder is tested by creating and removing a file in it.
+inline constexpr const char* kInstalledMarker = "harukaze.installed";
+
+// True when the program's folder holds kInstalledMarker.
+bool InstalledProgram(const std::string& program);
+// Decides the folders: an installed program's folder is never written to; any other is tested
+// by creating and removing a file in it.
 SaveFolders MakeSaveFolders(const std::string& program, const std::string& data);
 // True when a file can be created in dir.
 bool FolderWritable(const std::string& dir);

@@ -1,7 +1,7 @@
 # Installs the build into a scratch prefix and checks that the tree holds what a desktop needs:
-# the program beside its pictures and sounds, the link in games, the desktop entry starting it,
-# the icons (each a PNG of its folder's size), the manual page, the changelog and copyright, and
-# the AppStream metadata.
+# the program beside its pictures, sounds and the marker that it is installed, the link in games,
+# the desktop entry starting it, the icons (each a PNG of its folder's size), the manual page, the
+# changelog and copyright, and the AppStream metadata.
 # Run: cmake -DBUILD_DIR=<build> -DPREFIX=<scratch> -P install_tree.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -11,7 +11,7 @@ if(NOT rc EQUAL 0)
 endif()
 
 set(app "${PREFIX}/lib/harukaze")
-foreach(f harukaze Graphic/Title.bmp Graphic/Kabe.bmp Graphic/Human/Human1.bmp Graphic/KeibaC.bmp
+foreach(f harukaze harukaze.installed Graphic/Title.bmp Graphic/Kabe.bmp Graphic/Human/Human1.bmp Graphic/KeibaC.bmp
           Sound/Gold.wav Sound/Up.wav Sound/Fire.wav Sound/Bakuhatu.wav)
   if(NOT EXISTS "${app}/${f}")
     message(FATAL_ERROR "missing from the install tree: lib/harukaze/${f}")

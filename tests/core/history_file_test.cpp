@@ -156,6 +156,71 @@ TEST_F(HistoryFile, AMissingDamagedOrForeignCompanionIsIgnored) {
   EXPECT_TRUE(LoadedHistory().weeks.empty());
 }
 
+// Companions made to cost memory or time: given up at the first line that no record can be, and
+// bounded by the save's own titles. The load goes on with the charts starting at it.
+TEST_F(HistoryFile, OversizedCompanionsAreGivenUpAndTheLoadGoesOn) {
+  ASSERT_TRUE(WriteSaveWithHistory(*game_, Save()));
+  const std::string hist = (dir_ / "GameSave4.hist").string();
+  const std::string good = Contents(hist);
+  const uint64_t print = SaveFingerprint(Contents(Save()));
+  const int64_t titles = game_->OwnTitleCount;
+  ASSERT_GT(titles, 0);
+  const std::string head = "HarukazeHistory 1\nsave " + good.substr(good.find("save ") + 5, 16) + "\n";
+  std::string manyFields = "t 0 0";
+  for (size_t i = 0; i < kMaxHistoryFields; ++i) manyFields += " 0";
+  std::string moreTitles = good;
+  const std::string count = "titles " + std::to_string(titles) + "\n";
+  ASSERT_NE(moreTitles.find(count), std::string::npos);
+  moreTitles.replace(moreTitles.find(count), count.size(), "titles " + std::to_string(titles + 1) + "\n");
+  moreTitles.insert(moreTitles.size() - 4, "t " + std::to_string(titles) + " -1 0\n");
+  ASSERT_TRUE(ParseHistory(moreTitles, print, titles + 1)) << "one title more is fine for a save that has it";
+
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"a 10 MB file of one line", std::string(10u << 20, '7')},
+      {"a week line longer than any record", head + "weeks 1\nw 1 4 1 " + std::string(kMaxHistoryLineBytes, '1') + "\n"},
+      {"a line of more fields than any record", head + "weeks 0\ntitles 1\n" + manyFields + "\nend\n"},
+      {"more titles than the save has", moreTitles},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(ParseHistory(c.text, print, titles)) << c.what;
+    std::ofstream(hist, std::ios::binary | std::ios::trunc) << c.text;
+    EXPECT_EQ(LoadedHistory(), CompanyHistory{}) << c.what;
+  }
+  std::ofstream(hist, std::ios::binary | std::ios::trunc) << good;
+  EXPECT_EQ(LoadedHistory(), game_->run.History) << "the good companion still loads";
+}
+
+// A load reads the save and its companion before anything of the running game changes: a save
+// that fails leaves the running game and its charts, and the replacing step reads no file.
+TEST_F(HistoryFile, ALoadReadsEveryFileBeforeTheRunningGameIsReplaced) {
+  ASSERT_TRUE(WriteSaveWithHistory(*game_, Save()));
+  auto running = std::make_unique<GameState>();
+  running->run.rng.Seed(5);
+  ASSERT_TRUE(StartNewGame(*running, "遊んでいる会社"));
+  running->run.History.weeks.resize(3);
+  const auto before = std::make_unique<GameState>(*running);
+
+  const std::string good = Contents(Save());
+  std::ofstream(Save(), std::ios::binary | std::ios::trunc) << good.substr(0, good.size() / 2);
+  EXPECT_FALSE(LoadSavedGame(*running, Save()));
+  EXPECT_TRUE(*running == *before);
+  EXPECT_EQ(running->run.History.weeks.size(), 3u) << "the running game keeps its charts";
+
+  std::ofstream(Save(), std::ios::binary | std::ios::trunc) << good;
+  bool untouched = false;
+  ASSERT_TRUE(LoadSavedGame(*running, Save(), [&] {
+    untouched = *running == *before && running->run.History.weeks.size() == 3;
+    fs::remove_all(dir_);  // the files are gone before the game is replaced
+  }));
+  EXPECT_TRUE(untouched) << "the running game is whole until both files were read";
+  EXPECT_EQ(running->CompanyName, game_->CompanyName);
+  EXPECT_EQ(running->run.History, game_->run.History);
+}
+
 TEST(History, ANewGameBeginsAnEmptyHistory) {
   auto gs = std::make_unique<GameState>();
   gs->run.History.weeks.resize(5);

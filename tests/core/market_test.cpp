@@ -11,8 +11,12 @@
 #include "engine/consoles.h"
 #include "engine/market_ranking.h"
 #include "engine/rivals.h"
+#include "engine/main_loop.h"
+#include "engine/session_commands.h"
 #include "engine/weekly_tick.h"
 #include "market_fixture.h"
+#include "sim/sim_autoplay.h"
+#include "sim/sim_shipping.h"
 #include "ui/scripted_port.h"
 #include "sim_process.h"
 
@@ -174,6 +178,37 @@ TEST(Ranking, ANewGameIsLedByDragonSiestaAndTheTableGrowsPastItsStartSize) {
   SortRanking(*gs);
   EXPECT_EQ(gs->RankingCount, 330);
   EXPECT_EQ(gs->RankingOrder[0], 329);
+}
+
+// The frame sorts only after sales changed or rows were added. Over a long game played by the
+// scripted player, the order after every frame is what sorting in every frame gives: one more
+// sort changes nothing (the insertion sort leaves an order alone exactly when it is sorted).
+TEST(Ranking, SortingOnlyAfterAChangeKeepsTheOrderOfSortingEveryFrame) {
+  auto gs = std::make_unique<GameState>();
+  gs->run.rng.Seed(20261215);
+  ASSERT_TRUE(StartNewGame(*gs, "順位の会社"));
+  ScriptedPort port;
+  Autoplay player;
+  player.Start(*gs, port);
+  ShippingPolicy shipping;
+  std::vector<int64_t> order;
+  const int64_t rowsAtStart = gs->RankingCount;
+  while (gs->Year < 31 && gs->run.LoopActive) {
+    player.BetweenFrames(*gs, port);
+    shipping.BetweenFrames(*gs, port);
+    DriveTick(*gs, port, port.openWindows > 0);
+    if (port.events.size() > 1000) port.events.clear();
+    ASSERT_EQ(gs->RankingDirty, 0) << "a new row is sorted in the frame after it";
+    order.clear();
+    for (int64_t r = 0; r < gs->RankingCount; ++r) order.push_back(gs->RankingOrder[r]);
+    SortRanking(*gs);
+    for (int64_t r = 0; r < gs->RankingCount; ++r)
+      ASSERT_EQ(gs->RankingOrder[r], order[static_cast<size_t>(r)])
+          << "the order went stale in year " << gs->Year << " week " << gs->Week << " frame " << gs->WeekFrame;
+  }
+  EXPECT_GE(gs->Year, 31) << "the scripted company should last thirty years";
+  EXPECT_GT(gs->OwnTitleCount, 20);
+  EXPECT_GT(gs->RankingCount, rowsAtStart + 20);
 }
 
 TEST(Ranking, FirstPlaceRecordLooksAtTheBestRowOnly) {

@@ -342,6 +342,19 @@ TEST(SaveFile, ValuesTheRulesCannotUseAreRefused) {
       {"a working room without user tier", [](GameState& g) { g.DevRoom[1].state = 1, g.DevRoom[1].userTier = -1; }},
       {"a sequel without prequel", [](GameState& g) { g.DevRoom[0].state = 1, g.DevRoom[0].kind = 1, g.DevRoom[0].source = -1; }},
       {"a room in an unknown phase", [](GameState& g) { g.DevRoom[0].state = 1, g.DevRoom[0].phase = 7; }},
+      {"a room past its alpha meeting without content",
+       [](GameState& g) { g.DevRoom[0].state = 1, g.DevRoom[0].phase = 1, g.DevRoom[0].content = -1; }},
+      {"a room past its beta meeting without genre",
+       [](GameState& g) { g.DevRoom[1].state = 1, g.DevRoom[1].phase = 2, g.DevRoom[1].content = 0, g.DevRoom[1].genre = -1; }},
+      {"a finished room without genre",
+       [](GameState& g) { g.DevRoom[0].state = 1, g.DevRoom[0].phase = 3, g.DevRoom[0].content = 0, g.DevRoom[0].genre = -1; }},
+      {"a finished room with a genre past the table",
+       [](GameState& g) { g.DevRoom[0].state = 1, g.DevRoom[0].phase = 3, g.DevRoom[0].content = 0, g.DevRoom[0].genre = 65; }},
+      {"a sequel whose prequel has no genre", [](GameState& g) {
+         g.OwnTitle[0].genre = -1;
+         g.DevRoom[0].state = 1, g.DevRoom[0].kind = 1, g.DevRoom[0].source = 0, g.DevRoom[0].phase = 1;
+         g.DevRoom[0].content = 0;
+       }},
       {"money at the 64-bit limit", [](GameState& g) { g.Money = INT64_MAX; }},
       {"a price whose takings overflow", [](GameState& g) { g.OwnTitle[0].price = int64_t{4'000'000'000'000'000'000}; }},
       {"a stock at the 64-bit limit", [](GameState& g) { g.OwnTitle[0].stock = INT64_MAX; }},
@@ -365,6 +378,11 @@ TEST(SaveFile, ValuesTheRulesCannotUseAreRefused) {
     EXPECT_TRUE(*gs == *before) << f.what;
   }
   ASSERT_TRUE(ReadSaveBytes(*gs, SaveFileBytes(*SmallGame()))) << "the unchanged game loads";
+  // Before its meeting a choice is still open.
+  auto open = SmallGame();
+  open->DevRoom[0].state = 1, open->DevRoom[0].phase = 1, open->DevRoom[0].content = 0, open->DevRoom[0].genre = -1;
+  open->DevRoom[1].state = 1, open->DevRoom[1].phase = 0, open->DevRoom[1].content = -1, open->DevRoom[1].genre = -1;
+  EXPECT_TRUE(ReadSaveBytes(*gs, SaveFileBytes(*open))) << "a room between its alpha and beta meetings";
 }
 
 // A negative index taken as unsigned is refused: the rows stay and nothing is read from outside.

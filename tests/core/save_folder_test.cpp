@@ -63,6 +63,30 @@ TEST_F(SaveFolderTest, TheProgramFolderIsUsedOnlyWhileItTakesFiles) {
   EXPECT_EQ(ReadFolders(installed), (std::vector<std::string>{Data(), Program()}));
 }
 
+// The install rules put the marker beside the program: its folder is then never written, even
+// when it takes files (the superuser), so removing the package leaves nothing behind.
+TEST_F(SaveFolderTest, AnInstalledGameWritesOnlyIntoTheUsersDataFolder) {
+  ASSERT_TRUE(FolderWritable(Program()));
+  EXPECT_FALSE(InstalledProgram(Program()));
+  Touch(Program() + "/" + kInstalledMarker, "installed\n");
+  EXPECT_TRUE(InstalledProgram(Program()));
+  const SaveFolders folders = MakeSaveFolders(Program(), Data());
+  EXPECT_FALSE(folders.programWritable);
+  EXPECT_EQ(WriteFolder(folders), Data());
+  EXPECT_EQ(ReadFolders(folders), (std::vector<std::string>{Data(), Program()}));
+
+  auto gs = std::make_unique<GameState>();
+  BeginNewGame(*gs, "春風ソフト");
+  ASSERT_TRUE(WriteSaveWithHistory(*gs, SlotFilePath(WriteFolder(folders), 1)));
+  EXPECT_TRUE(fs::exists(SlotFilePath(Data(), 1)));
+  std::vector<std::string> beside;
+  for (const auto& e : fs::directory_iterator(Program())) beside.push_back(e.path().filename().string());
+  EXPECT_EQ(beside, std::vector<std::string>{kInstalledMarker}) << "only the marker lies beside the program";
+
+  // A folder elsewhere without the marker is still a portable copy.
+  EXPECT_TRUE(MakeSaveFolders(Data(), Program()).programWritable);
+}
+
 TEST_F(SaveFolderTest, ReadingTakesTheWrittenCopyFirstAndFindsFilesLeftBesideTheProgram) {
   const SaveFolders installed(Program(), Data(), false);
   fs::create_directories(Data());
