@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "company/own_console.h"
 #include "development/desk.h"
 #include "development/planning.h"
 #include "development/shipping.h"
@@ -98,6 +99,9 @@ CommandResult ReshipOwnTitle(GameState& gs, UiPort& ui, int title, int64_t quant
 
 CommandResult StopRoomDevelopment(GameState& gs, UiPort& ui, int room) {
   if (!IsRoom(room) || gs.DevRoom[room].state == 0) return CommandResult::Refused("no title is developed in the room");
+  // Only a game's desk has the stop button; the own console, once begun, is finished.
+  if (gs.DevRoom[room].state == kConsoleRoomState)
+    return CommandResult::Refused("the own console's development cannot be stopped");
   if (!StopDevelopment(gs, ui, room)) return CommandResult::Refused("the player answered いいえ");
   return CommandResult::Done();
 }

@@ -37,7 +37,8 @@ CommandResult ShipRoomTitle(GameState& gs, UiPort& ui, int room, const std::stri
                             int64_t quantity);
 // The reshipping window of an own title on sale with the copies set, confirmed.
 CommandResult ReshipOwnTitle(GameState& gs, UiPort& ui, int title, int64_t quantity);
-// The desk's stop button, with its question answered by the player.
+// The desk's stop button, with its question answered by the player; refused for the own console,
+// whose development has no stop.
 CommandResult StopRoomDevelopment(GameState& gs, UiPort& ui, int room);
 
 }  // namespace hk

@@ -31,8 +31,7 @@ CommandResult PublisherScene(GameState& gs, UiPort& ui) {
   partner("我が社の" + t + "をゲーム化したいということですが・・・", "", false);
   partner("そうですね・・・・・・・・・・・・・・・・・・・・・ええと・・・・・・・・・・・・・・・・・・・ううん・・・・・・・・・・・", "", false);
   partner("んー・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・オッケーです。", "", true);
-  for (int unpaid = 0; unpaid < kMaxUnpaidAgreements; ++unpaid) {
-    if (!AskYesNo(gs, ui, t + "の契約金" + Yen(gs, m.fee) + "を支払いますか？")) break;
+  while (AskYesNo(gs, ui, t + "の契約金" + Yen(gs, m.fee) + "を支払いますか？")) {
     if (gs.Money >= m.fee) {
       partner("では是非おもしろいゲームをつくってください。", "秘書", true);
       return CommandResult::Done();

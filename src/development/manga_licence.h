@@ -14,9 +14,6 @@ class UiPort;
 // The portrait the publisher's representative speaks with (a business partner).
 inline constexpr int kPartnerPortrait = 4;
 inline constexpr int kPublisherScenario = 16;  // the meeting window's publisher scene
-// A player who keeps agreeing without the money is sent away after this many refusals, as if
-// they had declined (the real window can be left only by declining).
-inline constexpr int kMaxUnpaidAgreements = 20;
 
 struct MangaListRow {  // one manga as the licence list shows it
   std::string title, rating, fee;
@@ -25,7 +22,7 @@ MangaListRow MangaRowOf(const GameState& gs, int manga);
 bool ValidManga(const GameState& gs, int manga);
 
 // The publisher scene for ChosenManga: the representative's lines and the fee question, asked
-// again while the funds fall short. Done when the player agreed and could pay; the meeting window
+// again while the funds fall short until the player declines. Done when the player agreed and could pay; the meeting window
 // then closes. Nothing is charged here.
 CommandResult PublisherScene(GameState& gs, UiPort& ui);
 // After the meeting window has closed on an agreement: the secretary's line and the manga kind,

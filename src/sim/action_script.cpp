@@ -8,6 +8,7 @@
 
 #include "sim/sim_options.h"
 #include "state/game_state.h"
+#include "ui/scripted_port.h"
 
 namespace hk {
 
@@ -54,6 +55,16 @@ std::string Usage(const ScriptVerb& v) {
   std::string u = v.name;
   for (VerbArg a : v.args) u += a == VerbArg::Int ? " NUMBER" : a == VerbArg::Text ? " TEXT" : " TEXT...";
   return u;
+}
+
+// What the scripted player learnt, as `report: LINE: TEXT` (or `report: TEXT` for what happened
+// during the frames, such as a bid refused in a negotiation), then forgotten.
+void PrintReport(UiPort& ui, const std::string& line, std::FILE* err) {
+  auto* player = dynamic_cast<ScriptedPort*>(&ui);
+  if (!player) return;
+  for (const std::string& text : player->report)
+    std::fprintf(err, "report: %s%s%s\n", line.c_str(), line.empty() ? "" : ": ", text.c_str());
+  player->report.clear();
 }
 
 // The serial number of the game week, to notice that a week has begun.
@@ -122,10 +133,12 @@ void ActionScript::BetweenFrames(GameState& gs, UiPort& ui, std::FILE* err) {
   const int64_t date = DateSerial(gs);
   if (lastDate_ >= 0 && date != lastDate_) ++weeksRun_;
   lastDate_ = date;
+  PrintReport(ui, "", err);
   for (; next_ < lines_.size() && lines_[next_].week <= weeksRun_; ++next_) {
     const ScriptLine& l = lines_[next_];
     const CommandResult r = l.verb->run(gs, ui, l.args);
     if (!r) std::fprintf(err, "refused: %s: %s\n", l.text.c_str(), r.reason.c_str());
+    PrintReport(ui, l.text, err);
   }
 }
 

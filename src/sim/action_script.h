@@ -31,7 +31,9 @@ class ActionScript {
   explicit ActionScript(std::vector<ScriptLine> lines);
   bool Empty() const { return lines_.empty(); }
   // Between two frames: counts the week and carries out the lines due, in order. A refusal is
-  // reported as `refused: LINE: REASON` on `err` and the run goes on.
+  // reported as `refused: LINE: REASON` on `err` and the run goes on; what a line found out (the
+  // secretary's advice) follows as `report: LINE: TEXT`, what the player met during the frames
+  // (a bid refused in a negotiation) as `report: TEXT`.
   void BetweenFrames(GameState& gs, UiPort& ui, std::FILE* err);
   // After the run: reports the lines whose week never came.
   void ReportNotRun(std::FILE* err) const;

@@ -17,6 +17,7 @@
 #include "engine/calendar_events.h"
 #include "engine/desk_work.h"
 #include "sim/sim_console.h"
+#include "sim/sim_headhunt.h"
 #include "sim/sim_shipping.h"
 #include "sim/sim_tenants.h"
 #include "state/master_data.h"
@@ -155,6 +156,7 @@ std::vector<int> ExhibitDevelopingGames(const GameState& gs) {
 void Autoplay::Start(GameState& gs, ScriptedPort& ui) {
   HireFoundingEmployee(gs);
   ui.renewalPlayer = PlayRenewal;
+  ui.headhuntBidding = DefendWhenWorthIt;
   AnswerMeetings(ui);
 }
 

@@ -10,7 +10,7 @@
 // salaries (never the last one); its games in development shown at every trade show it can afford.
 // From September it keeps the worst-game fine in its funds while a weak title of the year competes;
 // once rich, it rents tenant floors and uses them (sim_tenants.h), and builds its own console
-// (sim_console.h).
+// (sim_console.h). It defends employees a rival tries to lure away (sim_headhunt.h).
 // Other windows are answered by the ScriptedPort.
 #pragma once
 

@@ -10,23 +10,31 @@ namespace hk {
 
 namespace {
 
-int Arg(const std::vector<std::string>& args, size_t i) {
-  // Checked as a whole number by the parser; a value past int's range is no valid bet anyway.
-  const long long v = std::stoll(args[i]);
-  return v < -1'000'000 || v > 1'000'000 ? -1 : static_cast<int>(v);
-}
+using Args = std::vector<std::string>;
+
+// Bets are coins, far below this; the machines' own rules check the real limits.
+constexpr IntRange kCoins{0, 1'000'000, "bets are 0 to 1000000 coins"};
+constexpr IntRange kCount{0, 1'000'000, "counts are 0 to 1000000"};
 
 // poker BET HOLDS DOUBLEUPS: HOLDS marks the cards kept with 1 (e.g. 11001).
-CommandResult Poker(GameState& gs, UiPort& ui, const std::vector<std::string>& a) {
-  return PlayPokerHand(gs, ui, Arg(a, 0), a[1], Arg(a, 2));
+CommandResult Poker(GameState& gs, UiPort& ui, const Args& a) {
+  int bet = 0, doubleUps = 0;
+  if (CommandResult r = VerbIntIn(a, 0, kCoins, bet); !r) return r;
+  if (CommandResult r = VerbIntIn(a, 2, kCount, doubleUps); !r) return r;
+  return PlayPokerHand(gs, ui, bet, a[1], doubleUps);
 }
 // blackjack BET STANDAT: takes cards while the total is below STANDAT.
-CommandResult Blackjack(GameState& gs, UiPort& ui, const std::vector<std::string>& a) {
-  return PlayBlackjackHand(gs, ui, Arg(a, 0), Arg(a, 1));
+CommandResult Blackjack(GameState& gs, UiPort& ui, const Args& a) {
+  int bet = 0, standAt = 0;
+  if (CommandResult r = VerbIntIn(a, 0, kCoins, bet); !r) return r;
+  if (CommandResult r = VerbIntIn(a, 1, kCount, standAt); !r) return r;
+  return PlayBlackjackHand(gs, ui, bet, standAt);
 }
 // cardchange BET: plays the first card that fits until the run ends.
-CommandResult CardChange(GameState& gs, UiPort& ui, const std::vector<std::string>& a) {
-  return PlayCardChangeRun(gs, ui, Arg(a, 0));
+CommandResult CardChange(GameState& gs, UiPort& ui, const Args& a) {
+  int bet = 0;
+  if (CommandResult r = VerbIntIn(a, 0, kCoins, bet); !r) return r;
+  return PlayCardChangeRun(gs, ui, bet);
 }
 
 }  // namespace

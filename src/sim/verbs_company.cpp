@@ -1,7 +1,5 @@
 // Action-script verbs of the company's spending: purchases, technologies, the bank and the
 // weekly expansion, each through the command its window calls.
-#include <cstdlib>
-
 #include "company/bank.h"
 #include "company/expansion.h"
 #include "company/purchases.h"
@@ -13,12 +11,6 @@ namespace hk {
 namespace {
 
 using Args = std::vector<std::string>;
-
-// Arguments arrive checked as whole numbers; anything outside int is out of every table.
-int Arg(const Args& args, size_t i) {
-  const long long v = std::strtoll(args[i].c_str(), nullptr, 10);
-  return v < -1'000'000'000LL || v > 1'000'000'000LL ? -1 : static_cast<int>(v);
-}
 
 CommandResult ExpandVerb(GameState& gs, UiPort& ui, const Args& args) {
   const std::string& kind = args[0];
@@ -35,15 +27,31 @@ CommandResult ExpandVerb(GameState& gs, UiPort& ui, const Args& args) {
 std::vector<ScriptVerb> CompanyVerbs() {
   using enum VerbArg;
   return {
-      {"buy-pc", {Int}, [](GameState& gs, UiPort& ui, const Args& a) { return BuyDevMachine(gs, ui, Arg(a, 0)); }},
+      {"buy-pc", {Int},
+       [](GameState& gs, UiPort& ui, const Args& a) {
+         return WithIndexes<1>(a, [&](int pc) { return BuyDevMachine(gs, ui, pc); });
+       }},
       {"buy-backup", {}, [](GameState& gs, UiPort& ui, const Args&) { return BuyBackupDevice(gs, ui); }},
-      {"licence", {Int}, [](GameState& gs, UiPort& ui, const Args& a) { return NegotiateLicence(gs, ui, Arg(a, 0)); }},
-      {"buy-tech", {Int}, [](GameState& gs, UiPort& ui, const Args& a) { return BuyTechnology(gs, ui, Arg(a, 0)); }},
+      {"licence", {Int},
+       [](GameState& gs, UiPort& ui, const Args& a) {
+         return WithIndexes<1>(a, [&](int console) { return NegotiateLicence(gs, ui, console); });
+       }},
+      {"buy-tech", {Int},
+       [](GameState& gs, UiPort& ui, const Args& a) {
+         return WithIndexes<1>(a, [&](int tech) { return BuyTechnology(gs, ui, tech); });
+       }},
       {"learn", {Int, Int},
-       [](GameState& gs, UiPort& ui, const Args& a) { return StartLearning(gs, ui, Arg(a, 0), Arg(a, 1)); }},
+       [](GameState& gs, UiPort& ui, const Args& a) {
+         return WithIndexes<2>(a, [&](int staff, int tech) { return StartLearning(gs, ui, staff, tech); });
+       }},
       {"use-tech", {Int, Int},
-       [](GameState& gs, UiPort& ui, const Args& a) { return UseTechnology(gs, ui, Arg(a, 0), Arg(a, 1)); }},
-      {"borrow", {Int}, [](GameState& gs, UiPort& ui, const Args& a) { return Borrow(gs, ui, Arg(a, 0)); }},
+       [](GameState& gs, UiPort& ui, const Args& a) {
+         return WithIndexes<2>(a, [&](int staff, int tech) { return UseTechnology(gs, ui, staff, tech); });
+       }},
+      {"borrow", {Int},
+       [](GameState& gs, UiPort& ui, const Args& a) {
+         return WithIndexes<1>(a, [&](int code) { return Borrow(gs, ui, code); });
+       }},
       {"expand", {Text}, ExpandVerb},
   };
 }

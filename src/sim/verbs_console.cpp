@@ -14,27 +14,22 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-// Rooms are numbered 1 and 2, as the office's signs and the other verbs count them.
-int Room(const Args& a) {
-  const long long v = VerbInt(a, 0);
-  return v == 1 || v == 2 ? static_cast<int>(v) - 1 : -1;
-}
-
 // console-design R home|handheld cartridge|cdrom: ハード開発, then 開発決定 with these rows.
 CommandResult Design(GameState& gs, UiPort& ui, const Args& a) {
   if (a[1] != "home" && a[1] != "handheld") return CommandResult::Refused("the form is home or handheld");
   if (a[2] != "cartridge" && a[2] != "cdrom") return CommandResult::Refused("the medium is cartridge or cdrom");
-  if (Room(a) < 0) return CommandResult::Refused("rooms are 1 and 2");
+  int room = 0;
+  if (CommandResult r = VerbNumbered(a, 0, kRoomNumbers, room); !r) return r;
   const ConsoleForm form = a[1] == "home" ? ConsoleForm::Home : ConsoleForm::Handheld;
   const ConsoleMedium medium = a[2] == "cartridge" ? ConsoleMedium::Cartridge : ConsoleMedium::CdRom;
-  return StartConsoleDesign(gs, ui, Room(a), form, medium);
+  return StartConsoleDesign(gs, ui, room, form, medium);
 }
 
 // console-release R NAME: 決定 in the release window. A console still in development is released
 // under the name as soon as it is finished.
 CommandResult Release(GameState& gs, UiPort& ui, const Args& a) {
-  const int room = Room(a);
-  if (room < 0) return CommandResult::Refused("rooms are 1 and 2");
+  int room = 0;
+  if (CommandResult r = VerbNumbered(a, 0, kRoomNumbers, room); !r) return r;
   if (gs.DevRoom[room].state != kConsoleRoomState) return CommandResult::Refused("the room develops no console");
   if (gs.DevRoom[room].phase == kConsoleCompletePhase) return ReleaseOwnConsole(gs, ui, room, a[1]);
   auto* scripted = dynamic_cast<ScriptedPort*>(&ui);

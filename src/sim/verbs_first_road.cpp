@@ -1,7 +1,5 @@
 // Action-script verbs of the first road: hiring, seating, planning, shipping, reshipping and
 // stopping a development. Rooms are written 1 and 2 as the game names them.
-#include <limits>
-
 #include "development/development_commands.h"
 #include "sim/script_verbs.h"
 #include "staff/recruiting.h"
@@ -13,50 +11,41 @@ namespace {
 
 using Args = const std::vector<std::string>&;
 
-// An Int argument that must fit an int (indexes of the state's tables).
-bool AsIndex(Args a, size_t i, int& out) {
-  const long long v = VerbInt(a, i);
-  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
-  out = static_cast<int>(v);
-  return true;
-}
-
-CommandResult Room(Args a, size_t i, int& room) {
-  if (!AsIndex(a, i, room) || room < 1 || room > 2) return CommandResult::Refused("rooms are 1 and 2");
-  --room;
-  return CommandResult::Done();
-}
+constexpr IntRange kPlaces{1, 20, "places are 1 to 20"};
+constexpr IntRange kConsoles{0, 1'000'000, "no such console or user tier"};
+constexpr IntRange kTitles{0, 1'000'000, "no such title on sale"};
 
 CommandResult HireVerb(GameState& gs, UiPort& ui, Args a) { return HireFromPool(gs, ui, VerbInt(a, 0)); }
 
 CommandResult SeatVerb(GameState& gs, UiPort&, Args a) {
   int place = 0;
-  if (!AsIndex(a, 1, place)) return CommandResult::Refused("places are 1 to 20");
+  if (CommandResult r = VerbIntIn(a, 1, kPlaces, place); !r) return r;
   return SendEmployeeToPlace(gs, VerbInt(a, 0), place);
 }
 
 CommandResult PlanVerb(GameState& gs, UiPort& ui, Args a) {
   int room = 0, console = 0, tier = 0;
-  if (CommandResult r = Room(a, 0, room); !r) return r;
-  if (!AsIndex(a, 1, console) || !AsIndex(a, 2, tier)) return CommandResult::Refused("no such console or user tier");
+  if (CommandResult r = VerbNumbered(a, 0, kRoomNumbers, room); !r) return r;
+  if (CommandResult r = VerbIntIn(a, 1, kConsoles, console); !r) return r;
+  if (CommandResult r = VerbIntIn(a, 2, kConsoles, tier); !r) return r;
   return PlanOriginalTitle(gs, ui, room, console, tier);
 }
 
 CommandResult ShipVerb(GameState& gs, UiPort& ui, Args a) {
   int room = 0;
-  if (CommandResult r = Room(a, 0, room); !r) return r;
+  if (CommandResult r = VerbNumbered(a, 0, kRoomNumbers, room); !r) return r;
   return ShipRoomTitle(gs, ui, room, a[1], VerbInt(a, 2), VerbInt(a, 3));
 }
 
 CommandResult ReshipVerb(GameState& gs, UiPort& ui, Args a) {
   int title = 0;
-  if (!AsIndex(a, 0, title)) return CommandResult::Refused("no such title on sale");
+  if (CommandResult r = VerbIntIn(a, 0, kTitles, title); !r) return r;
   return ReshipOwnTitle(gs, ui, title, VerbInt(a, 1));
 }
 
 CommandResult StopVerb(GameState& gs, UiPort& ui, Args a) {
   int room = 0;
-  if (CommandResult r = Room(a, 0, room); !r) return r;
+  if (CommandResult r = VerbNumbered(a, 0, kRoomNumbers, room); !r) return r;
   return StopRoomDevelopment(gs, ui, room);
 }
 

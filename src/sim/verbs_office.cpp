@@ -1,6 +1,9 @@
-// Action-script verbs of the office: hiring another secretary and her standing orders.
+// Action-script verbs of the office: hiring another secretary, her standing orders, talking with
+// her, and the answer to broken equipment.
+#include "development/office_scenes.h"
 #include "sim/script_verbs.h"
 #include "staff/secretary.h"
+#include "ui/scripted_port.h"
 
 namespace hk {
 
@@ -8,9 +11,21 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-int Arg(const Args& args, size_t i) {
-  const long long v = VerbInt(args, i);
-  return v < -1'000'000'000LL || v > 1'000'000'000LL ? -1 : static_cast<int>(v);
+// consult: 秘書と話す; her advice is reported to the script.
+CommandResult Consult(GameState& gs, UiPort& ui, const Args&) {
+  auto* player = dynamic_cast<ScriptedPort*>(&ui);
+  if (!player) return CommandResult::Refused("the advice needs the scripted player");
+  for (std::string& line : ConsultSecretary(gs, ui)) player->report.push_back(std::move(line));
+  return CommandResult::Done();
+}
+
+// repair yes|no: the answer whenever development equipment breaks down from now on.
+CommandResult Repair(GameState&, UiPort& ui, const Args& a) {
+  auto* player = dynamic_cast<ScriptedPort*>(&ui);
+  if (!player) return CommandResult::Refused("the answer needs the scripted player");
+  if (a[0] != "yes" && a[0] != "no") return CommandResult::Refused("repair takes yes or no");
+  player->sceneAnswers[kSceneBreakdown] = a[0] == "yes";
+  return CommandResult::Done();
 }
 
 }  // namespace
@@ -18,11 +33,16 @@ int Arg(const Args& args, size_t i) {
 std::vector<ScriptVerb> OfficeVerbs() {
   using enum VerbArg;
   return {
-      {"secretary", {Int}, [](GameState& gs, UiPort& ui, const Args& a) { return HireSecretary(gs, ui, Arg(a, 0)); }},
+      {"secretary", {Int},
+       [](GameState& gs, UiPort& ui, const Args& a) {
+         return WithIndexes<1>(a, [&](int index) { return HireSecretary(gs, ui, index); });
+       }},
       {"orders", {Int, Int, Int},
        [](GameState& gs, UiPort&, const Args& a) {
-         return SetStandingOrders(gs, {Arg(a, 0), Arg(a, 1), Arg(a, 2)});
+         return WithIndexes<3>(a, [&](int boost, int rest, int back) { return SetStandingOrders(gs, {boost, rest, back}); });
        }},
+      {"consult", {}, Consult},
+      {"repair", {Text}, Repair},
   };
 }
 

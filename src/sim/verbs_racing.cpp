@@ -13,23 +13,31 @@ namespace hk {
 
 namespace {
 
-long long ArgAt(const std::vector<std::string>& args, size_t i) { return std::stoll(args.at(i)); }
+using Args = std::vector<std::string>;
 
-CommandResult Visit(GameState& gs, BetPanel panel, long long first, long long second, long long yen) {
+constexpr IntRange kPosts{1, 8, "posts are 1 to 8"};
+
+// The posts as written (from 1) are checked before the visit; the stake's own rules check the rest.
+CommandResult Visit(GameState& gs, BetPanel panel, int first, int second, long long yen) {
   CommandResult r = EnterRaceTrack(gs);
   if (!r) return r;
-  r = PlaceStake(gs, panel, static_cast<int>(first - 1), static_cast<int>(second - 1), yen);
+  r = PlaceStake(gs, panel, first, second, yen);
   if (r) r = RunWholeRace(gs);
   LeaveRaceTrack(gs);
   return r;
 }
 
-CommandResult RaceWin(GameState& gs, UiPort&, const std::vector<std::string>& args) {
-  return Visit(gs, BetPanel::Win, ArgAt(args, 0), 0, ArgAt(args, 1));
+CommandResult RaceWin(GameState& gs, UiPort&, const Args& args) {
+  int post = 0;
+  if (CommandResult r = VerbNumbered(args, 0, kPosts, post); !r) return r;
+  return Visit(gs, BetPanel::Win, post, 0, VerbInt(args, 1));
 }
 
-CommandResult RaceExacta(GameState& gs, UiPort&, const std::vector<std::string>& args) {
-  return Visit(gs, BetPanel::Exacta, ArgAt(args, 0), ArgAt(args, 1), ArgAt(args, 2));
+CommandResult RaceExacta(GameState& gs, UiPort&, const Args& args) {
+  int first = 0, second = 0;
+  if (CommandResult r = VerbNumbered(args, 0, kPosts, first); !r) return r;
+  if (CommandResult r = VerbNumbered(args, 1, kPosts, second); !r) return r;
+  return Visit(gs, BetPanel::Exacta, first, second, VerbInt(args, 2));
 }
 
 }  // namespace

@@ -21,7 +21,9 @@ std::vector<ScriptVerb> StaffVerbs() {
       // and presses ストップ when the highlight reaches SLOT (0..9).
       {"challenge", {VerbArg::Int, VerbArg::Int},
        [](GameState& gs, UiPort& ui, const std::vector<std::string>& a) {
-         return ChallengeCommand(gs, ui, VerbInt(a, 0), static_cast<int>(VerbInt(a, 1)));
+         int slot = 0;
+         if (CommandResult r = VerbIntIn(a, 1, {0, 9, "slots are 0 to 9"}, slot); !r) return r;
+         return ChallengeCommand(gs, ui, VerbInt(a, 0), slot);
        }},
   };
 }

@@ -16,9 +16,19 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-int Arg(const Args& a, size_t i) {
-  const long long v = VerbInt(a, i);
-  return v < -1'000'000 || v > 1'000'000 ? -1 : static_cast<int>(v);
+// rent FLOOR TYPE: floor 1 to 3 as the tool window names them (テナント1..3), type a table index.
+CommandResult Rent(GameState& gs, UiPort& ui, const Args& a) {
+  int floor = 0, type = 0;
+  if (CommandResult r = VerbNumbered(a, 0, kFloorNumbers, floor); !r) return r;
+  if (CommandResult r = VerbIntIn(a, 1, kTableIndex, type); !r) return r;
+  return RentTenant(gs, ui, floor, type);
+}
+
+// close FLOOR (1 to 3).
+CommandResult Close(GameState& gs, UiPort& ui, const Args& a) {
+  int floor = 0;
+  if (CommandResult r = VerbNumbered(a, 0, kFloorNumbers, floor); !r) return r;
+  return CloseTenant(gs, ui, floor);
 }
 
 // lawyer retailer|carrier
@@ -29,19 +39,23 @@ CommandResult Lawyer(GameState& gs, UiPort& ui, const Args& a) {
 
 // techschool S: the school window, then the list with employee S.
 CommandResult TechSchool(GameState& gs, UiPort& ui, const Args& a) {
+  int staff = 0;
+  if (CommandResult r = VerbIntIn(a, 0, kTableIndex, staff); !r) return r;
   if (CommandResult open = TechSchoolMayOpen(gs, ui); !open) return open;
-  return TrainTechnology(gs, ui, Arg(a, 0));
+  return TrainTechnology(gs, ui, staff);
 }
 
 // headhunt S: the chooser's 引き抜き交渉 for S; the scripted player outbids the rival's last offer.
 CommandResult Headhunt(GameState& gs, UiPort& ui, const Args& a) {
   auto* scripted = dynamic_cast<ScriptedPort*>(&ui);
   if (!scripted) return CommandResult::Refused("the negotiation needs the scripted player");
+  int staff = 0;
+  if (CommandResult r = VerbIntIn(a, 0, kTableIndex, staff); !r) return r;
   auto before = scripted->headhuntBidding;
   scripted->headhuntBidding = OutbidAfterRivalsLastOffer;
-  const CommandResult r = BeginHeadhunt(gs, ui, Arg(a, 0));
+  const CommandResult r = BeginHeadhunt(gs, ui, staff);
   scripted->headhuntBidding = before;
-  if (r && gs.Staff[Arg(a, 0)].Employed != 1) return CommandResult::Refused("the rival kept the developer");
+  if (r && gs.Staff[staff].Employed != 1) return CommandResult::Refused("the rival kept the developer");
   return r;
 }
 
@@ -50,7 +64,8 @@ CommandResult Graduate(GameState& gs, UiPort& ui, const Args& a) {
   auto* scripted = dynamic_cast<ScriptedPort*>(&ui);
   if (!scripted) return CommandResult::Refused("the answer needs the scripted player");
   if (a[1] != "yes" && a[1] != "no") return CommandResult::Refused("graduate takes yes or no");
-  const int s = Arg(a, 0);
+  int s = 0;
+  if (CommandResult r = VerbIntIn(a, 0, kTableIndex, s); !r) return r;
   if (s < gs.RecruitPoolSize || s > gs.SchoolLastIndex || s >= static_cast<int>(kStaffSize))
     return CommandResult::Refused("not a student of the game school");
   if (FloorOfTenant(gs, kTenantGameSchool) < 0) return CommandResult::Refused("no floor holds the game school");
@@ -63,8 +78,8 @@ CommandResult Graduate(GameState& gs, UiPort& ui, const Args& a) {
 std::vector<ScriptVerb> TenantVerbs() {
   using enum VerbArg;
   return {
-      {"rent", {Int, Int}, [](GameState& gs, UiPort& ui, const Args& a) { return RentTenant(gs, ui, Arg(a, 0), Arg(a, 1)); }},
-      {"close", {Int}, [](GameState& gs, UiPort& ui, const Args& a) { return CloseTenant(gs, ui, Arg(a, 0)); }},
+      {"rent", {Int, Int}, Rent},
+      {"close", {Int}, Close},
       {"hotspring", {}, [](GameState& gs, UiPort& ui, const Args&) { return HotSpringStay(gs, ui); }},
       {"recycle", {}, [](GameState& gs, UiPort& ui, const Args&) { return RecycleStock(gs, ui); }},
       {"techschool", {Int}, TechSchool},

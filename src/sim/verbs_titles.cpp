@@ -2,7 +2,6 @@
 // advertising campaign for a title in development, the exhibits of the coming trade show. Each
 // goes through the windows' own commands.
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,21 +18,18 @@ namespace hk {
 
 namespace {
 
-// Arguments declared Int arrive checked as whole numbers; one beyond any table reads as -1, which
-// every command refuses, rather than wrapping round to a valid index.
-int IntArg(const std::vector<std::string>& args, size_t i) {
-  try {
-    const long long v = std::stoll(args[i]);
-    return v < 0 || v > 1000000 ? -1 : static_cast<int>(v);
-  } catch (const std::exception&) {
-    return -1;
-  }
-}
-
-CommandResult FreeRoom(const GameState& gs, int room) {
-  if (room < 0 || room > 1) return CommandResult::Refused("開発室は 0 か 1 です");
+// The room as written (1 or 2), as its index, once it is free.
+CommandResult FreeRoom(const GameState& gs, const std::vector<std::string>& a, int& room) {
+  if (CommandResult r = VerbNumbered(a, 0, kRoomNumbers, room); !r) return r;
   if (gs.DevRoom[room].state != 0) return CommandResult::Refused("開発室は使用中です");
   return CommandResult::Done();
+}
+
+// The source (title or manga), console and tier of a sequel or a manga game, as table indexes.
+CommandResult KindArgs(const std::vector<std::string>& a, int& source, int& console, int& tier) {
+  if (CommandResult r = VerbIntIn(a, 1, kTableIndex, source); !r) return r;
+  if (CommandResult r = VerbIntIn(a, 2, kTableIndex, console); !r) return r;
+  return VerbIntIn(a, 3, kTableIndex, tier);
 }
 
 // The selection window, the meeting and the accepted proposal for the kind already chosen.
@@ -57,21 +53,26 @@ CommandResult PlanChosenKind(GameState& gs, UiPort& ui, int room, int console, i
 }
 
 CommandResult SequelVerb(GameState& gs, UiPort& ui, const std::vector<std::string>& a) {
-  const int room = IntArg(a, 0);
-  if (CommandResult r = FreeRoom(gs, room); !r) return r;
-  if (CommandResult r = ChoosePrequel(gs, ui, IntArg(a, 1)); !r) return r;
-  return PlanChosenKind(gs, ui, room, IntArg(a, 2), IntArg(a, 3));
+  int room = 0, prequel = 0, console = 0, tier = 0;
+  if (CommandResult r = FreeRoom(gs, a, room); !r) return r;
+  if (CommandResult r = KindArgs(a, prequel, console, tier); !r) return r;
+  if (CommandResult r = ChoosePrequel(gs, ui, prequel); !r) return r;
+  return PlanChosenKind(gs, ui, room, console, tier);
 }
 
 CommandResult MangaVerb(GameState& gs, UiPort& ui, const std::vector<std::string>& a) {
-  const int room = IntArg(a, 0);
-  if (CommandResult r = FreeRoom(gs, room); !r) return r;
-  if (CommandResult r = LicenseManga(gs, ui, IntArg(a, 1)); !r) return r;
-  return PlanChosenKind(gs, ui, room, IntArg(a, 2), IntArg(a, 3));
+  int room = 0, manga = 0, console = 0, tier = 0;
+  if (CommandResult r = FreeRoom(gs, a, room); !r) return r;
+  if (CommandResult r = KindArgs(a, manga, console, tier); !r) return r;
+  if (CommandResult r = LicenseManga(gs, ui, manga); !r) return r;
+  return PlanChosenKind(gs, ui, room, console, tier);
 }
 
 CommandResult AdvertiseVerb(GameState& gs, UiPort& ui, const std::vector<std::string>& a) {
-  return Advertise(gs, ui, IntArg(a, 0), IntArg(a, 1));
+  int room = 0, medium = 0;
+  if (CommandResult r = VerbNumbered(a, 0, kRoomNumbers, room); !r) return r;
+  if (CommandResult r = VerbIntIn(a, 1, kTableIndex, medium); !r) return r;
+  return Advertise(gs, ui, room, medium);
 }
 
 // `room:1`, `room:2` or `title:T` (an own-title index); false for anything else.

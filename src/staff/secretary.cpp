@@ -108,10 +108,11 @@ std::vector<std::string> SecretaryAdvice(GameState& gs) {
   return advice;
 }
 
-void ConsultSecretary(GameState& gs, UiPort& ui) {
-  const std::vector<std::string> advice = SecretaryAdvice(gs);
+std::vector<std::string> ConsultSecretary(GameState& gs, UiPort& ui) {
+  std::vector<std::string> advice = SecretaryAdvice(gs);
   for (size_t i = 0; i < advice.size(); ++i)
     ShowConversation(gs, ui, advice[i], "秘書", SpeakerSecretary, "秘書", i + 1 == advice.size());
+  return advice;
 }
 
 std::vector<int> SecretaryCandidates(const GameState& gs) {

@@ -33,8 +33,8 @@ CommandResult SetStandingOrders(GameState& gs, const StandingOrders& orders);
 // The advice that applies now, in the order she gives it; the funds comment always comes last.
 // Draws the generator where an advice is given only half of the time.
 std::vector<std::string> SecretaryAdvice(GameState& gs);
-// 秘書と話す: all of her advice in one opening of the conversation window.
-void ConsultSecretary(GameState& gs, UiPort& ui);
+// 秘書と話す: all of her advice in one opening of the conversation window; returns what she said.
+std::vector<std::string> ConsultSecretary(GameState& gs, UiPort& ui);
 
 // The secretaries the hiring window lists: every one but the current, in index order.
 std::vector<int> SecretaryCandidates(const GameState& gs);

@@ -16,6 +16,13 @@ constexpr int kRestFirstPlace = 18;
 constexpr int64_t kSideChairPlaces[] = {5, 9, 15};
 
 bool IsRestPlace(int64_t place) { return place >= 18 && place <= 20; }
+
+// The secretary's order to rest belongs to the person who got it: a slot left or taken over
+// must not send its next employee back to the old desk.
+void ForgetRestOrder(hk::Character& c) {
+  c.SentToRest = 0;
+  c.ReturnSeat = 0;
+}
 bool IsDeskPlace(int64_t place) { return place >= 1 && place <= 17; }
 bool ValidPerson(const GameState& gs, int64_t p) { return p >= 0 && p < gs.CharacterCount; }
 
@@ -130,6 +137,7 @@ void EnterAtEntrance(GameState& gs, int64_t person) {
   c.Pose = kPoseStanding;
   c.Balloon = 0;
   c.BalloonShown = 0;
+  ForgetRestOrder(c);
   MoveSprite(gs, person, kEntrance.x, kEntrance.y);
 }
 
@@ -139,6 +147,7 @@ void LeaveOffice(GameState& gs, int64_t person) {
   hk::Character& c = gs.Character[person];
   if (HasBalloonSprite(gs, c)) HideSprite(gs, c.BalloonSprite);
   c.BalloonShown = 0;
+  ForgetRestOrder(c);
   c.State = kPersonAbsent;
   MoveSprite(gs, person, -16, -8);
   if (gs.SelectedCharacter == person) gs.SelectedCharacter = -1;

@@ -17,18 +17,16 @@
 namespace hk {
 
 namespace {
-// Inside a window a rule may ask again until the player declines (the licence fee with short
-// funds): a question already asked twice in a row there, with only conversation between, gets no
-// for an answer, so the run goes on.
-bool AskedTwiceInARow(const std::vector<ScriptedPort::Event>& events, int openWindows, const std::string& q) {
-  if (openWindows <= 0) return false;
+// A rule may ask again until the player declines (a licence or a manga fee with short funds): how
+// often the question was asked right before, with only conversation between.
+int AskedInARow(const std::vector<ScriptedPort::Event>& events, const std::string& q) {
   int asked = 0;
-  for (auto e = events.rbegin(); e != events.rend() && asked < 2; ++e) {
+  for (auto e = events.rbegin(); e != events.rend(); ++e) {
     if (e->kind == "conversation") continue;
     if (e->kind != "yesno" || e->text != q) break;
     ++asked;
   }
-  return asked >= 2;
+  return asked;
 }
 }  // namespace
 
@@ -44,15 +42,17 @@ void ScriptedPort::ShowConversationWindow(GameState& gs, const std::vector<Conve
 }
 
 bool ScriptedPort::ShowAnswerWindow(GameState& gs, const std::string& question) {
-  const bool repeated = AskedTwiceInARow(events, openWindows, question);
+  const int before = AskedInARow(events, question);
   events.push_back({"yesno", question, "答え", "", 0, 0});
   Opened(gs);
-  bool yes = !repeated;
+  if (sceneAnswer_) return *sceneAnswer_;
   if (!yesNoAnswers.empty()) {
-    yes = yesNoAnswers.front();
+    const bool yes = yesNoAnswers.front();
     yesNoAnswers.pop_front();
+    return yes;
   }
-  return yes;
+  if (before >= kMaxRepeatedYes) return false;
+  return !(openWindows > 0 && before >= 2);
 }
 
 void ScriptedPort::ShowMessageBox(GameState& gs, const std::string& text, MessageIcon, const std::string& caption) {
@@ -98,7 +98,9 @@ void ScriptedPort::ShowConsoleReleaseWindow(GameState& gs, int hardware) { Windo
 void ScriptedPort::ShowMilestoneWindow(GameState& gs, int title, int level) { Window(gs, "milestone", title, level); }
 void ScriptedPort::ShowMeetingScene(GameState& gs, int scenario, int title) {
   Window(gs, "meeting", title, scenario);
+  if (auto answer = sceneAnswers.find(scenario); answer != sceneAnswers.end()) sceneAnswer_ = answer->second;
   InsideWindow(gs, [&] { RunOfficeScene(gs, *this, scenario); });
+  sceneAnswer_.reset();
 }
 void ScriptedPort::ShowSecretaryTalk(GameState& gs) { ConsultSecretary(gs, *this); }
 void ScriptedPort::ShowLevelUpWindow(GameState& gs, int staff, bool super, const std::array<int64_t, 7>&) {
@@ -132,7 +134,20 @@ void ScriptedPort::ShowContractOfferWindow(GameState& gs, int staff, bool gradua
 void ScriptedPort::ShowHeadhuntWindow(GameState& gs, int staff, bool defend) {
   Window(gs, "headhunt", staff, defend ? 1 : 0);
   Negotiation n = StartNegotiation(gs, staff, defend ? HeadhuntMode::Defend : HeadhuntMode::Lure);
-  InsideWindow(gs, [&] { RunNegotiation(gs, *this, n, headhuntBidding); });
+  const auto bidding = [this](GameState& g, UiPort& port, Negotiation& neg) {
+    for (auto bid = negotiationBids.begin(); bid != negotiationBids.end();) {
+      if (bid->time > neg.time) {
+        ++bid;
+        continue;
+      }
+      const CommandResult r = bid->donation ? Donate(g, port, neg, bid->option) : RaiseOwnFee(neg, bid->option);
+      if (!r) report.push_back("bid refused: " + r.reason);
+      bid = negotiationBids.erase(bid);
+    }
+    if (headhuntBidding) headhuntBidding(g, port, neg);
+  };
+  InsideWindow(gs, [&] { RunNegotiation(gs, *this, n, bidding); });
+  negotiationBids.clear();
 }
 void ScriptedPort::ShowTenantWindow(GameState& gs, int floor) { Window(gs, "tenant", floor, 0); }
 

@@ -46,12 +46,29 @@ class ScriptedPort : public UiPort {
   std::function<void(const std::string& reason)> exhibitRefused;
   std::vector<int64_t> showVisitors;
 
-  // Answers for the next yes/no questions, in order; when empty the answer is yes.
+  // Answers for the next yes/no questions, in order; when empty the answer is yes, except that a
+  // question asked again and again with only conversation between is declined in the end: inside
+  // a window at its third asking, anywhere after kMaxRepeatedYes yes answers in a row.
   std::deque<bool> yesNoAnswers;
+  static constexpr int kMaxRepeatedYes = 20;
+  // The answer to the questions of a meeting scene, by scenario (9: repair the broken equipment),
+  // whenever that scene runs; it goes before yesNoAnswers and leaves them alone.
+  std::map<int, bool> sceneAnswers;
   // The player's part of the contract renewal; unset, the window only records that it opened.
   std::function<void(GameState&, UiPort&)> renewalPlayer;
   // The player's bids in a headhunting negotiation, before every tick; unset, no bids.
   std::function<void(GameState&, UiPort&, Negotiation&)> headhuntBidding;
+  // Bids made in the next negotiation (a lure or a defence) once its time reaches theirs, before
+  // headhuntBidding; the negotiation's end drops those left. A refused bid goes to `report`.
+  struct Bid {
+    bool donation = false;  // 献金する, else 契約金変更
+    int option = 0;         // the window's button, 0..3 from the top
+    double time = 0;        // negotiation time, 0..100
+  };
+  std::vector<Bid> negotiationBids;
+  // What the scripted player learnt that a script should be told (the secretary's advice, a bid
+  // refused); the action script prints and clears it after each line.
+  std::vector<std::string> report;
   // Answers to the graduates' contract offers by staff record (true: 雇用する); a graduate
   // without an answer is not hired. An answer is used up when its window opens.
   std::map<int64_t, bool> graduateAnswers;
@@ -114,6 +131,8 @@ class ScriptedPort : public UiPort {
   void ShowTechnologyPurchaseWindow(GameState& gs) override;
 
  private:
+  std::optional<bool> sceneAnswer_;  // while a scene with an answer in sceneAnswers runs
+
   void Opened(GameState& gs);
   void Window(GameState& gs, const char* name, int code, int detail);
   void DevelopmentWindow(GameState& gs, const char* name, int room);

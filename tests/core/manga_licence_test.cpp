@@ -8,6 +8,7 @@
 #include "development/planning.h"
 #include "development/shipping.h"
 #include "market_fixture.h"
+#include "sequel_fixture.h"
 #include "sim/script_verbs.h"
 #include "ui/scripted_port.h"
 
@@ -15,8 +16,6 @@ namespace hk {
 namespace {
 
 using test::NewGame;
-using test::ShipTitle;
-using test::TitleFigures;
 
 std::vector<std::string> Texts(const ScriptedPort& ui, const char* kind) {
   std::vector<std::string> out;
@@ -89,13 +88,24 @@ TEST(MangaLicence, TheOutcomesOfThePublishersScene) {
     KaihatuCostKeisan(*gs);
     EXPECT_EQ(gs->PlanCost, gs->Hardware[gs->ChosenConsole].devCost + gs->UserTier[0].devCost + gs->Manga[manga].fee);
   }
-  // A player who never stops agreeing without the money is sent away in the end.
+  // The rule asks until the player declines, however often he agrees without the money.
+  {
+    auto gs = NewGame(11);
+    ScriptedPort ui;
+    gs->Money = 0;
+    ui.yesNoAnswers.assign(3 * ScriptedPort::kMaxRepeatedYes, true);
+    ui.yesNoAnswers.push_back(false);
+    EXPECT_FALSE(LicenseManga(*gs, ui, manga));
+    EXPECT_EQ(static_cast<int>(ui.EventsOfKind("yesno").size()), 3 * ScriptedPort::kMaxRepeatedYes + 1);
+    EXPECT_EQ(Texts(ui, "conversation").back(), "そうですか・・・残念です。");
+  }
+  // The scripted player, left to its default yes, gives up after its limit of agreements.
   {
     auto gs = NewGame(11);
     ScriptedPort ui;
     gs->Money = 0;
     EXPECT_FALSE(LicenseManga(*gs, ui, manga));
-    EXPECT_EQ(static_cast<int>(ui.EventsOfKind("yesno").size()), kMaxUnpaidAgreements);
+    EXPECT_EQ(static_cast<int>(ui.EventsOfKind("yesno").size()), ScriptedPort::kMaxRepeatedYes + 1);
   }
 }
 
@@ -112,37 +122,31 @@ CommandResult RunVerb(GameState& gs, UiPort& ui, const std::string& name, std::v
 TEST(TitleVerbs, SequelMangaAndAdvertiseThroughTheWindowsCommands) {
   auto gs = NewGame(5);
   ScriptedPort ui;
-  gs->Money = 2'000'000'000;
-  for (int i = 0; i < 2; ++i) {
-    TitleFigures s;
-    s.name = "名作" + std::to_string(i);
-    ShipTitle(*gs, s);
-    gs->OwnTitle[i].state = 2;
-  }
-  gs->OwnTitle[1].hallOfFame = 1;
-  const std::string console = std::to_string(PlanConsoles(*gs)[0]);
-  gs->Hardware[PlanConsoles(*gs)[0]].licensed = 1;
+  const std::string console = std::to_string(test::ReadyForSequels(*gs));
 
-  EXPECT_FALSE(RunVerb(*gs, ui, "sequel", {"0", "0", console, "0"}));  // title 0 is not in the hall of fame
-  EXPECT_FALSE(RunVerb(*gs, ui, "sequel", {"0", "4294967297", console, "0"}));  // never wraps to title 1
+  // Rooms are written 1 and 2, as the office names them.
+  EXPECT_FALSE(RunVerb(*gs, ui, "sequel", {"1", "0", console, "0"}));  // title 0 is not in the hall of fame
+  EXPECT_FALSE(RunVerb(*gs, ui, "sequel", {"1", "4294967297", console, "0"}));  // never wraps to title 1
+  EXPECT_FALSE(RunVerb(*gs, ui, "sequel", {"0", "1", console, "0"}));  // no room 0
   EXPECT_EQ(gs->DevRoom[0].state, 0);
-  ASSERT_TRUE(RunVerb(*gs, ui, "sequel", {"0", "1", console, "0"}));
+  ASSERT_TRUE(RunVerb(*gs, ui, "sequel", {"1", "1", console, "0"}));
   EXPECT_EQ(gs->DevRoom[0].state, 1);
   EXPECT_EQ(gs->DevRoom[0].kind, 1);
   EXPECT_EQ(gs->DevRoom[0].source, 1);
-  EXPECT_FALSE(RunVerb(*gs, ui, "sequel", {"1", "1", console, "0"}));  // already under way in room 1
-  EXPECT_FALSE(RunVerb(*gs, ui, "sequel", {"0", "1", console, "0"}));  // the room is busy
+  EXPECT_FALSE(RunVerb(*gs, ui, "sequel", {"2", "1", console, "0"}));  // already under way in room 1
+  EXPECT_FALSE(RunVerb(*gs, ui, "sequel", {"1", "1", console, "0"}));  // the room is busy
 
   const int64_t money = gs->Money;
-  ASSERT_TRUE(RunVerb(*gs, ui, "manga", {"1", "7", console, "0"}));
+  ASSERT_TRUE(RunVerb(*gs, ui, "manga", {"2", "7", console, "0"}));
   EXPECT_EQ(gs->DevRoom[1].kind, 2);
   EXPECT_EQ(gs->DevRoom[1].source, 7);
   EXPECT_EQ(money - gs->Money, gs->PlanCost);  // the fee went with the plan, once
 
-  EXPECT_FALSE(RunVerb(*gs, ui, "advertise", {"0", "1"}));  // before alpha
+  EXPECT_FALSE(RunVerb(*gs, ui, "advertise", {"1", "1"}));  // before alpha
   gs->DevRoom[0].phase = 1;
-  ASSERT_TRUE(RunVerb(*gs, ui, "advertise", {"0", "1"}));
+  ASSERT_TRUE(RunVerb(*gs, ui, "advertise", {"1", "1"}));
   EXPECT_EQ(gs->DevRoom[0].adCount, 1);
+  EXPECT_EQ(gs->DevRoom[1].adCount, 0);
 }
 
 }  // namespace

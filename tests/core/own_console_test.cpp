@@ -266,12 +266,13 @@ namespace hk {
 namespace {
 
 // The scripted player of the simulator builds the console through the same commands, releases it
-// once, and its next games are made for it without a licence fee.
+// once, and its next games are made for it without a licence fee (a game whose twelve years
+// reach the console; how far a seed's game gets depends on the whole of the player's policy).
 TEST(OwnConsole, TheScriptedPlayerReleasesItsConsoleAndDevelopsForIt) {
   GameState gs;
   ScriptedPort port;
   SimOptions opt;
-  opt.seed = 7;
+  opt.seed = 1;
   opt.weeks = 12 * 48;
   opt.autoplay = true;
   opt.check = true;

@@ -106,5 +106,48 @@ TEST(StaffBehaviour, AtStress100TheEmployeeEventuallyQuits) {
   EXPECT_EQ(said[said.size() - 2].text, "会社の環境がひどすぎる！こんな会社やめてやる！！");
 }
 
+// A person the secretary sent to rest who quits on the way leaves no order behind: the next hire,
+// who takes over the office slot, is never sent to the old desk when his stress is low.
+TEST(StaffBehaviour, ANewHireInAQuittersSlotKeepsNoRestOrder) {
+  Office o(7);
+  o.gs->AutoRestMode = 2;
+  o.gs->ReturnMode = 0;
+  o.staff().Stress = 85;
+  PersonRules(*o.gs, o.ui, o.person);
+  ASSERT_EQ(o.person_().SentToRest, 1);
+  ASSERT_EQ(o.person_().ReturnSeat, 7);
+  o.staff().Stress = 100;
+  for (int i = 0; i < 5000 && o.staff().Employed == 1; ++i) PersonRules(*o.gs, o.ui, o.person);
+  ASSERT_NE(o.staff().Employed, 1);
+  EXPECT_EQ(o.person_().SentToRest, 0);
+  EXPECT_EQ(o.person_().ReturnSeat, 0);
+
+  ASSERT_EQ(FreeOfficePerson(*o.gs), o.person);  // the slot is taken again
+  ASSERT_TRUE(HireStaff(*o.gs, 1));
+  ASSERT_EQ(o.gs->CharacterStaff[o.person], 1);
+  EXPECT_EQ(o.person_().SentToRest, 0);
+  EXPECT_EQ(o.person_().ReturnSeat, 0);
+  o.gs->Staff[1].Stress = 0;
+  PersonRules(*o.gs, o.ui, o.person);
+  EXPECT_NE(o.person_().Destination, 7);
+  EXPECT_GE(o.person_().Destination, 18);  // still on the way to the rest room, as every hire
+}
+
+// A slot reused without passing through a dismissal (a save from before the rule) is cleaned when
+// someone enters through it.
+TEST(StaffBehaviour, EnteringTheOfficeClearsAnOldRestOrder) {
+  Office o(7);
+  ASSERT_TRUE(HireStaff(*o.gs, 1));
+  int64_t p = -1;
+  for (int64_t q = 0; q < o.gs->CharacterCount; ++q)
+    if (o.gs->CharacterStaff[q] == 1 && o.gs->Character[q].State != kPersonAbsent) p = q;
+  ASSERT_GE(p, 0);
+  o.gs->Character[p].SentToRest = 1;
+  o.gs->Character[p].ReturnSeat = 9;
+  EnterAtEntrance(*o.gs, p);
+  EXPECT_EQ(o.gs->Character[p].SentToRest, 0);
+  EXPECT_EQ(o.gs->Character[p].ReturnSeat, 0);
+}
+
 }  // namespace
 }  // namespace hk
