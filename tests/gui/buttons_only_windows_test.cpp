@@ -84,7 +84,7 @@ struct Snapshot {
   CasinoTable casino;
   int64_t raceFunds;
   std::vector<int64_t> raceStakes;
-  int returned;
+  int64_t returned;
   QString shown;
   bool operator==(const Snapshot&) const = default;
 };
