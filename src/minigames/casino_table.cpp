@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "state/game_state.h"
+#include "ui/conversation.h"
 #include "ui/port.h"
 
 namespace hk {
@@ -68,7 +69,10 @@ CommandResult LeaveCasinoTable(GameState& gs) {
 
 CommandResult TakeOneCoin(GameState& gs, UiPort& ui) {
   CasinoTable& t = gs.Casino;
-  if (gs.CasinoCoins < 1) return CommandResult::Refused(kNoCoins);
+  if (gs.CasinoCoins < 1) {
+    SecretarySays(gs, ui, kNoCoinsWhere);
+    return CommandResult::Refused(kNoCoinsWhere);
+  }
   if (t.CasinoBet >= kMaxBet) return CommandResult::Refused(kBetFull);
   t.CasinoBet += 1;
   gs.CasinoCoins -= 1;

@@ -25,6 +25,8 @@ inline constexpr int64_t kMaxCasinoWin = 1'000'000'000'000'000;
 
 // Refusals the machines share.
 inline constexpr const char* kNoCoins = "コインがありません！";
+// What the secretary says when BET finds the coin box empty: where coins come from.
+inline constexpr const char* kNoCoinsWhere = "コインが一枚もありません。コインはテナントのカジノで買ってください";
 inline constexpr const char* kBetFull = "これ以上は賭けられません。";
 inline constexpr const char* kNotNow = "今はできません。";
 
@@ -49,7 +51,8 @@ void OpenCasinoTable(GameState& gs, std::span<const int64_t> payouts, int timerM
 // "やめる": the machine may be left only between hands with no coin bet.
 CommandResult LeaveCasinoTable(GameState& gs);
 
-// Bets one coin more (the shared part of every BET): refused with no coins or a full bet.
+// Bets one coin more (the shared part of every BET): refused with a full bet, or with no coins,
+// when the secretary says where coins are bought.
 CommandResult TakeOneCoin(GameState& gs, UiPort& ui);
 
 // The hand is over with nothing to pay: "GAME OVER", a fresh bet may start.

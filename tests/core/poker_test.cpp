@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "casino_fixture.h"
+#include "minigames/blackjack_rules.h"
+#include "minigames/card_change_rules.h"
 #include "minigames/casino_play.h"
 #include "minigames/poker_rules.h"
 
@@ -168,6 +170,33 @@ TEST(PokerMachine, RefusalsChangeNothing) {
   EXPECT_FALSE(PokerHold(*full.gs, 0));  // cards not yet turned up
   EXPECT_FALSE(PokerDraw(*full.gs));
   EXPECT_FALSE(PokerBet(*full.gs, full.ui));
+}
+
+// An empty coin box: each machine's BET has the secretary say where coins are bought, and the
+// table stays as it was (the bet opens nothing, the machine may still be left).
+TEST(CasinoMachines, BetWithAnEmptyCoinBoxSaysWhereCoinsComeFrom) {
+  struct Machine {
+    const char* name;
+    void (*open)(GameState&);
+    CommandResult (*bet)(GameState&, UiPort&);
+  };
+  const Machine machines[] = {{"poker", OpenPoker, PokerBet},
+                              {"blackjack", OpenBlackjack, BlackjackBet},
+                              {"card change", OpenCardChange, CardChangeBet}};
+  for (const Machine& machine : machines) {
+    Table m(0);
+    machine.open(*m.gs);
+    const CasinoTable before = m.t();
+    const CommandResult r = machine.bet(*m.gs, m.ui);
+    EXPECT_FALSE(r) << machine.name;
+    EXPECT_EQ(r.reason, kNoCoinsWhere) << machine.name;
+    const auto said = m.ui.EventsOfKind("conversation");
+    ASSERT_EQ(said.size(), 1u) << machine.name;
+    EXPECT_EQ(said[0].text, kNoCoinsWhere) << machine.name;
+    EXPECT_TRUE(m.t() == before) << machine.name;
+    EXPECT_EQ(m.gs->CasinoCoins, 0) << machine.name;
+    EXPECT_TRUE(LeaveCasinoTable(*m.gs)) << machine.name;
+  }
 }
 
 TEST(PokerMachine, CoinsNeverGoMissingOverManyHands) {

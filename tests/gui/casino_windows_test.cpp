@@ -10,6 +10,7 @@
 
 #include "minigames/blackjack_rules.h"
 #include "minigames/card_change_rules.h"
+#include "minigames/casino_table.h"
 #include "minigames/poker_rules.h"
 #include "minigames/windows/blackjack_window.h"
 #include "minigames/windows/card_change_window.h"
@@ -88,7 +89,7 @@ TEST_P(CasinoWindows, PokerHandFromBetToDoubleUp) {
   EXPECT_FALSE(w.QuitButton()->isEnabled());
   w.DecideButton()->click();
   ASSERT_TRUE(TickUntil(w, [](CasinoWindow& x) { return x.DecideButton()->isEnabled(); }));
-  Rig(m.t(), {{0, 9}, {1, 9}, {2, 3}, {3, 5}, {0, 12}});  // a pair of tens
+  Rig(m.t(), {{0, 9}, {1, 9}, {2, 3}, {3, 5}, {1, 11}});  // a pair of tens; the queen shows its corner letter
   w.Refresh();
   QTest::mouseClick(w.Label(0), Qt::LeftButton);
   QTest::mouseClick(w.Card(1), Qt::LeftButton);  // the card area acts as its label
@@ -193,6 +194,22 @@ TEST_P(CasinoWindows, CardChangeRunWithKeysAndTheSecretarysHelp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, CasinoWindows, ::testing::Values(1, 2));
+
+// Opened from the menu with an empty coin box, BET tells where coins come from; the machine stays
+// idle and may be left.
+TEST(CasinoMenu, BetWithNoCoinsSaysWhereCoinsAreBought) {
+  Machine poker(1, 0), blackjack(1, 0);
+  PokerWindow p(*poker.gs, poker.ui);
+  BlackjackWindow b(*blackjack.gs, blackjack.ui);
+  for (auto [w, m] : {std::pair<CasinoWindow*, Machine*>{&p, &poker}, {&b, &blackjack}}) {
+    w->BetButton()->click();
+    const auto said = m->ui.EventsOfKind("conversation");
+    ASSERT_EQ(said.size(), 1u) << w->windowTitle().toStdString();
+    EXPECT_EQ(said[0].text, kNoCoinsWhere);
+    EXPECT_EQ(w->StakeBox()->text(), "0");
+    EXPECT_TRUE(w->QuitButton()->isEnabled());
+  }
+}
 
 TEST(CasinoMenu, PokerAndBlackjackOpenFromTheOutingMenuAndCloseWithTheirQuitButton) {
   auto gs = std::make_unique<GameState>();

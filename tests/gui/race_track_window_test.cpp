@@ -90,6 +90,9 @@ void VisitFromTheMenu(int enlarged, const QString& tag) {
     EXPECT_EQ(w->Stakes()->StakeText(loser), QString("500円"));
     QTest::mouseClick(w->Stakes()->ExactaButton(), Qt::LeftButton);
     QTest::mouseClick(w->Stakes()->FirstPostButton(winner), Qt::LeftButton);
+    QTest::mouseClick(w->Stakes()->FirstPostButton(winner), Qt::LeftButton);  // a second click keeps it
+    for (int post = 0; post < kRacePosts; ++post)
+      EXPECT_EQ(w->Stakes()->FirstPostButton(post)->ShowsPressed(), post == winner) << "first post " << post + 1;
     const int row = kRacePosts + ExactaRowOf(winner, second);
     EXPECT_EQ(w->Stakes()->PairText(row - kRacePosts), QString("%1-%2").arg(winner + 1).arg(second + 1));
     Hold(w, w->Stakes()->PlusButton(row), 3);

@@ -12,6 +12,7 @@ using namespace pal;
 
 constexpr int kW = 40, kH = 56;
 const char* const kRankText[13] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+constexpr int kQueen = 11;
 
 bool IsRed(int suit) { return suit == 1 || suit == 3; }
 QRgb SuitInk(int suit) { return IsRed(suit) ? pal::Red : Ink; }
@@ -98,11 +99,33 @@ void Court(QImage& i, int rank, int suit) {
   for (int y = frame.top(); y <= frame.bottom(); ++y) Px(i, frame.left(), y, SuitInk(suit)), Px(i, frame.right(), y, SuitInk(suit));
 }
 
+// The rank in a corner. At this size the font's Q is an O with a speck of a tail and reads as
+// "0", so the queen's letter is drawn pixel by pixel: a round bowl whose tail crosses its lower
+// right and runs out below, standing on the font's cap line like the other ranks.
+void RankMark(QImage& i, QPoint p, int rank, const QFont& font, QRgb ink) {
+  if (rank != kQueen) {
+    DrawText(i, p, kRankText[rank], font, ink);
+    return;
+  }
+  static const char* const kQ[] = {".####..", "##..##.", "##..##.", "##..##.", "##.###.", "##..##.", ".#####.", "....##."};
+  const QImage k = TextMask("K", font);
+  int top = 0;
+  while (top < k.height() && [&] {
+    for (int x = 0; x < k.width(); ++x)
+      if (k.pixel(x, top) != kClear) return false;
+    return true;
+  }())
+    ++top;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 7; ++x)
+      if (kQ[y][x] == '#') Px(i, p.x() + x, p.y() + top + y, ink);
+}
+
 QImage Face(int suit, int rank) {
   QImage i = Blank();
   const QRgb ink = SuitInk(suit);
   const QFont font = PixelFont(rank == 9 ? 10 : 11, true);
-  DrawText(i, QPoint(rank == 9 ? 2 : 3, 1), kRankText[rank], font, ink);
+  RankMark(i, QPoint(rank == 9 ? 2 : 3, 1), rank, font, ink);
   SmallSuit(i, QPoint(3, 14), suit, ink);  // the small suit under the rank
   if (rank >= 10) {
     Court(i, rank, suit);
@@ -111,7 +134,7 @@ QImage Face(int suit, int rank) {
   }
   // The rank again, upside down in the lower right corner.
   QImage corner = NewImage(14, 13, kClear);
-  DrawText(corner, QPoint(rank == 9 ? 0 : 2, 0), kRankText[rank], font, ink);
+  RankMark(corner, QPoint(rank == 9 ? 0 : 2, 0), rank, font, ink);
   Blit(i, QPoint(kW - 15, kH - 14), corner.mirrored(true, true));
   return i;
 }

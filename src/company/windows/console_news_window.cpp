@@ -56,7 +56,7 @@ QLabel* PictureLabel(const QPixmap& p, QWidget* parent) {
 }  // namespace
 
 NewConsoleWindow::NewConsoleWindow(GameState& gs, UiPort& ui, int hardware, QWidget* parent)
-    : GameDialog(gs, parent), ui_(ui) {
+    : ButtonsOnly(gs, parent), ui_(ui) {
   setObjectName("fGMHardHatubai");
   setWindowTitle("新ゲーム機発売");
   const Hardware& h = gs.Hardware[static_cast<size_t>(std::clamp<int>(hardware, 0, kHardwareSize - 1))];

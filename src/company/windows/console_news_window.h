@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "ui/windows/buttons_only.h"
 #include "ui/windows/display_services.h"
 
 class QLabel;
@@ -13,12 +14,11 @@ namespace hk {
 
 class UiPort;
 
-class NewConsoleWindow : public GameDialog {
+class NewConsoleWindow : public ButtonsOnly<GameDialog> {
  public:
   NewConsoleWindow(GameState& gs, UiPort& ui, int hardware, QWidget* parent = nullptr);
   QString Text(const char* field) const;  // "name", "maker", "fee", "bits", "release"
   QPushButton* CloseButton() const { return close_; }
-  void reject() override {}  // only 閉じる closes it, after the secretary's word
 
  private:
   UiPort& ui_;

@@ -170,7 +170,7 @@ void RunConsoleDesignWindow(GameState& gs, UiPort& ui, QWidget* parent) {
 // ---- Release ------------------------------------------------------------------------------
 
 ConsoleReleaseWindow::ConsoleReleaseWindow(GameState& gs, UiPort& ui, int room, QWidget* parent)
-    : GameDialog(gs, parent), ui_(ui), room_(room) {
+    : ButtonsOnly(gs, parent), ui_(ui), room_(room) {
   setObjectName("fGMSyukkaH");
   setWindowTitle("ゲーム機出荷 " + YenText(gs, gs.Money));
   // The console as the room designed it; it takes this form and medium on the market.

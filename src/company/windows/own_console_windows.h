@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "company/own_console.h"
+#include "ui/windows/buttons_only.h"
 #include "ui/windows/display_services.h"
 
 class QLineEdit;
@@ -71,12 +72,11 @@ class ConsoleDesignWindow : public GameDialog {
 // and the console desk once the design is decided.
 void RunConsoleDesignWindow(GameState& gs, UiPort& ui, QWidget* parent);
 
-class ConsoleReleaseWindow : public GameDialog {
+class ConsoleReleaseWindow : public ButtonsOnly<GameDialog> {
  public:
   ConsoleReleaseWindow(GameState& gs, UiPort& ui, int room, QWidget* parent = nullptr);
   QLineEdit* NameBox() const { return name_; }
   QPushButton* DecideButton() const { return decide_; }
-  void reject() override {}  // 決定 is the only way out: the console must get its name
 
  private:
   void Decide();

@@ -236,7 +236,7 @@ TechSchoolListWindow::TechSchoolListWindow(GameState& gs, UiPort& ui, QWidget* p
 
 // ---- The casino's games -------------------------------------------------------------------
 
-CasinoGamesWindow::CasinoGamesWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(gs, parent), ui_(ui) {
+CasinoGamesWindow::CasinoGamesWindow(GameState& gs, UiPort& ui, QWidget* parent) : ButtonsOnly(gs, parent), ui_(ui) {
   setObjectName("fGMTenantCasinoSn");
   setWindowTitle("遊びに行く");
   auto* col = new QVBoxLayout(this);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "ui/windows/buttons_only.h"
 #include "ui/windows/display_services.h"
 
 class QLabel;
@@ -77,7 +78,7 @@ class TechSchoolListWindow : public GameDialog {
   CompanyList* list_ = nullptr;
 };
 
-class CasinoGamesWindow : public GameDialog {
+class CasinoGamesWindow : public ButtonsOnly<GameDialog> {
  public:
   CasinoGamesWindow(GameState& gs, UiPort& ui, QWidget* parent = nullptr);
   CasinoChoice Chosen() const { return chosen_; }

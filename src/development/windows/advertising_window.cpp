@@ -14,7 +14,7 @@
 
 namespace hk {
 
-AdvertisingWindow::AdvertisingWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(gs, parent), ui_(ui) {
+AdvertisingWindow::AdvertisingWindow(GameState& gs, UiPort& ui, QWidget* parent) : ButtonsOnly(gs, parent), ui_(ui) {
   setObjectName("fGMSendenBaitai");
   const int style = static_cast<int>(gs.NumberStyle.get());
   setWindowTitle(Q("宣伝媒体 資金" + FormatMoney(gs.Money.get(), style) + "円"));

@@ -2,6 +2,7 @@
 // campaign then plays as the advertising scene in the meeting window.
 #pragma once
 
+#include "ui/windows/buttons_only.h"
 #include "ui/windows/display_services.h"
 
 class QPushButton;
@@ -11,7 +12,7 @@ namespace hk {
 class UiPort;
 class TitleListView;
 
-class AdvertisingWindow : public GameDialog {
+class AdvertisingWindow : public ButtonsOnly<GameDialog> {
  public:
   AdvertisingWindow(GameState& gs, UiPort& ui, QWidget* parent = nullptr);
   TitleListView* List() const { return list_; }
@@ -20,9 +21,6 @@ class AdvertisingWindow : public GameDialog {
   void ClickRow(int row);
   void Confirm();  // 決定 or a double click: the money check, then the scene
   bool Advertised() const { return advertised_; }
-
- protected:
-  void reject() override {}
 
  private:
   UiPort& ui_;

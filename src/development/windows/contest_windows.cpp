@@ -63,7 +63,7 @@ int PhaseOfAward(int award) {
 
 }  // namespace
 
-ContestWindow::ContestWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(gs, parent), ui_(ui) {
+ContestWindow::ContestWindow(GameState& gs, UiPort& ui, QWidget* parent) : ButtonsOnly(gs, parent), ui_(ui) {
   setObjectName("fGMKontesuto");
   setWindowTitle("全日本ゲームコンテスト");
   StartContest(gs_);
@@ -143,7 +143,7 @@ void ContestWindow::Tick() {
 }
 
 AnnounceWindow::AnnounceWindow(GameState& gs, int phase, ContestWindow* contest, QWidget* parent)
-    : QDialog(parent ? parent : contest), gs_(gs), contest_(contest) {
+    : ButtonsOnly(parent ? parent : contest), gs_(gs), contest_(contest) {
   setObjectName("fGMKontesutoHp");
   setWindowTitle("ゲームコンテスト発表");
   setModal(true);

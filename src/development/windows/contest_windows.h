@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "development/contest.h"
+#include "ui/windows/buttons_only.h"
 #include "ui/windows/display_services.h"
 
 class QLabel;
@@ -15,7 +16,7 @@ namespace hk {
 
 class UiPort;
 
-class ContestWindow : public GameDialog {
+class ContestWindow : public ButtonsOnly<GameDialog> {
  public:
   ContestWindow(GameState& gs, UiPort& ui, QWidget* parent = nullptr);
 
@@ -31,16 +32,13 @@ class ContestWindow : public GameDialog {
   // Opens the announcement of a phase (the application's; tests may play it themselves).
   std::function<void(int phase)> announce;
 
- protected:
-  void reject() override {}
-
  private:
   UiPort& ui_;
   QTimer* timer_ = nullptr;
   std::array<QLabel*, 5> titles_{}, companies_{};  // by award 1..5
 };
 
-class AnnounceWindow : public QDialog {
+class AnnounceWindow : public ButtonsOnly<QDialog> {
  public:
   AnnounceWindow(GameState& gs, int phase, ContestWindow* contest, QWidget* parent = nullptr);
 
@@ -50,7 +48,6 @@ class AnnounceWindow : public QDialog {
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
-  void reject() override {}
 
  private:
   GameState& gs_;

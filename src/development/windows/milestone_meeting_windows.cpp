@@ -36,7 +36,7 @@ QLabel* Heading(const QString& text, QWidget* parent) {
 }  // namespace
 
 MeetingChoiceWindow::MeetingChoiceWindow(GameState& gs, UiPort& ui, int room, Kind kind, QWidget* parent)
-    : GameDialog(gs, parent), ui_(ui), room_(room), kind_(kind) {
+    : ButtonsOnly(gs, parent), ui_(ui), room_(room), kind_(kind) {
   const bool alpha = kind == Kind::Alpha;
   setObjectName(alpha ? "fGMalpha" : "fGMbeta");
   setWindowTitle(Q((alpha ? "α版完成 " : "β版完成 ") + Money(gs_, gs_.Money)));
@@ -99,7 +99,7 @@ void MeetingChoiceWindow::Stop() {
 }
 
 CompletionWindow::CompletionWindow(GameState& gs, UiPort& ui, int room, QWidget* parent)
-    : GameDialog(gs, parent), ui_(ui), room_(room) {
+    : ButtonsOnly(gs, parent), ui_(ui), room_(room) {
   setObjectName("fGMKansei");
   setWindowTitle("ゲームソフト完成");
   OpenCompletion(gs_);

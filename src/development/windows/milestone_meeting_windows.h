@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "ui/windows/buttons_only.h"
 #include "ui/windows/display_services.h"
 #include "ui/windows/picture_button.h"
 
@@ -19,7 +20,7 @@ class UiPort;
 
 // Alpha (contents) or beta (genres): a list with price and points, the room's figures,
 // continue and stop. Closes when a choice is paid for or the development is stopped.
-class MeetingChoiceWindow : public GameDialog {
+class MeetingChoiceWindow : public ButtonsOnly<GameDialog> {
  public:
   enum class Kind { Alpha, Beta };
   MeetingChoiceWindow(GameState& gs, UiPort& ui, int room, Kind kind, QWidget* parent = nullptr);
@@ -32,9 +33,6 @@ class MeetingChoiceWindow : public GameDialog {
   const std::vector<int>& Candidates() const { return candidates_; }
   // Opens the window; the beta window leaves the clock to the frame that waits for it.
   int exec() override;
-
- protected:
-  void reject() override {}  // only a choice or a stop closes it
 
  private:
   void Continue();
@@ -50,7 +48,7 @@ class MeetingChoiceWindow : public GameDialog {
   PictureButton* stop_ = nullptr;
 };
 
-class CompletionWindow : public GameDialog {
+class CompletionWindow : public ButtonsOnly<GameDialog> {
  public:
   CompletionWindow(GameState& gs, UiPort& ui, int room, QWidget* parent = nullptr);
 
@@ -58,9 +56,6 @@ class CompletionWindow : public GameDialog {
   bool ShipChosen() const { return shipChosen_; }
   // The first tick's comments (the timer fires once and stops itself first).
   void FirstTick();
-
- protected:
-  void reject() override {}
 
  private:
   UiPort& ui_;

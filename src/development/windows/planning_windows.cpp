@@ -43,7 +43,7 @@ QPixmap MeetingPicture(int n) { return QPixmap(QString(":/art/meeting/form%1.png
 
 // ---- Kind window --------------------------------------------------------------------------
 
-KindWindow::KindWindow(GameState& gs, QWidget* parent) : GameDialog(gs, parent) {
+KindWindow::KindWindow(GameState& gs, QWidget* parent) : ButtonsOnly(gs, parent) {
   setWindowTitle("ゲームの開発");
   auto* box = new QVBoxLayout(this);
   const char* texts[4] = {"オリジナルゲーム開発", "続編を開発する", "漫画をゲーム化する", "キャンセル"};
@@ -60,7 +60,7 @@ KindWindow::KindWindow(GameState& gs, QWidget* parent) : GameDialog(gs, parent) 
 
 // ---- Selection window ---------------------------------------------------------------------
 
-SelectionWindow::SelectionWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(gs, parent), ui_(ui) {
+SelectionWindow::SelectionWindow(GameState& gs, UiPort& ui, QWidget* parent) : ButtonsOnly(gs, parent), ui_(ui) {
   setWindowTitle("ゲーム開発 資金 " + Money(gs, gs.Money) + "円");
   SelectionOpened(gs);
   consoles_ = NewColumnList({"ハード", "開発量", "開発費", "普及台数"});
@@ -170,7 +170,7 @@ int ScenePicture(int scenario, int adMedium) {
 }  // namespace
 
 MeetingWindow::MeetingWindow(GameState& gs, UiPort& ui, int scenario, QWidget* parent, int adMedium)
-    : QDialog(parent ? parent : MainWindowWidget()), gs_(gs), ui_(ui), adMedium_(adMedium) {
+    : ButtonsOnly(parent ? parent : MainWindowWidget()), gs_(gs), ui_(ui), adMedium_(adMedium) {
   setObjectName("fGMKikakuKaigi");
   gs.MeetingMode = scenario;
   gs.MeetingTick = 0;
@@ -215,7 +215,7 @@ void MeetingWindow::Tick() {
 
 // ---- Proposal window ----------------------------------------------------------------------
 
-ProposalWindow::ProposalWindow(GameState& gs, QWidget* parent) : GameDialog(gs, parent) {
+ProposalWindow::ProposalWindow(GameState& gs, QWidget* parent) : ButtonsOnly(gs, parent) {
   setWindowTitle("第 " + QString::number(gs.PlannedRoom + 1) + "企画書 資金" + Money(gs, gs.Money) + "円");
   const hk::DevRoom& r = gs.DevRoom[gs.PlannedRoom];
   auto* grid = new QGridLayout(this);

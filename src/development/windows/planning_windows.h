@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QPixmap>
 
+#include "ui/windows/buttons_only.h"
 #include "ui/windows/display_services.h"
 
 class QLabel;
@@ -25,22 +26,19 @@ QPixmap MeetingPicture(int n);
 // The meeting window's caption for a scenario ("" outside the scenarios).
 const char* MeetingCaption(int scenario);
 
-class KindWindow : public GameDialog {
+class KindWindow : public ButtonsOnly<GameDialog> {
  public:
   enum Choice { Original = 0, Sequel = 1, Manga = 2, Cancel = 3 };
   KindWindow(GameState& gs, QWidget* parent = nullptr);
   Choice Chosen() const { return choice_; }
   QPushButton* Button(Choice c) { return buttons_[c]; }
 
- protected:
-  void reject() override {}
-
  private:
   Choice choice_ = Cancel;
   QPushButton* buttons_[4] = {};
 };
 
-class SelectionWindow : public GameDialog {
+class SelectionWindow : public ButtonsOnly<GameDialog> {
  public:
   SelectionWindow(GameState& gs, UiPort& ui, QWidget* parent = nullptr);
   QTableWidget* Consoles() { return consoles_; }
@@ -52,9 +50,6 @@ class SelectionWindow : public GameDialog {
   void ClickConsoleRow(int row);
   void ClickTierRow(int row);
   void KaihatuCostKeisan();
-
- protected:
-  void reject() override {}
 
  private:
   void RequestMeeting();
@@ -75,7 +70,7 @@ class SelectionWindow : public GameDialog {
 
 // The scene window. Its 100 ms timer runs the scenario once: the timer is stopped and the tick
 // counted before anything modal opens, so a nested event loop never runs it again.
-class MeetingWindow : public QDialog {
+class MeetingWindow : public ButtonsOnly<QDialog> {
  public:
   // `adMedium`: the medium the advertising scene shows and runs.
   MeetingWindow(GameState& gs, UiPort& ui, int scenario, QWidget* parent = nullptr, int adMedium = 0);
@@ -83,9 +78,6 @@ class MeetingWindow : public QDialog {
   void Tick();
   // The publisher scene ended with the licence agreed.
   bool Agreed() const { return agreed_; }
-
- protected:
-  void reject() override {}
 
  private:
   GameState& gs_;
@@ -96,16 +88,13 @@ class MeetingWindow : public QDialog {
   int adMedium_ = 0;
 };
 
-class ProposalWindow : public GameDialog {
+class ProposalWindow : public ButtonsOnly<GameDialog> {
  public:
   enum Result { Accept, Replan, Cancel };
   ProposalWindow(GameState& gs, QWidget* parent = nullptr);
   Result Chosen() const { return result_; }
   QPushButton* Button(Result r) { return buttons_[r]; }
   QString WeightText(int i) const;  // 0 fun, 1 originality, 2 graphics, 3 music
-
- protected:
-  void reject() override {}
 
  private:
   Result result_ = Cancel;

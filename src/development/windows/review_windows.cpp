@@ -26,7 +26,7 @@ QPixmap ReviewPicture(const QString& name, QSize size) {
 }
 
 CrossReviewWindow::CrossReviewWindow(GameState& gs, UiPort& ui, int title, QWidget* parent)
-    : GameDialog(gs, parent), ui_(ui) {
+    : ButtonsOnly(gs, parent), ui_(ui) {
   setObjectName("fGMCrossR");
   setWindowTitle("新作ゲームクロスレビュー");
   session_ = StartReview(gs_, title);
@@ -95,7 +95,7 @@ void CrossReviewWindow::ShowReviewers() {
   }
 }
 
-HallOfFameWindow::HallOfFameWindow(QWidget* parent) : QDialog(parent ? parent : MainWindowWidget()) {
+HallOfFameWindow::HallOfFameWindow(QWidget* parent) : ButtonsOnly(parent ? parent : MainWindowWidget()) {
   setObjectName("fGMCrossRDen");
   setWindowTitle("おめでとう！！");
   setModal(true);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "development/cross_review.h"
+#include "ui/windows/buttons_only.h"
 #include "ui/windows/display_services.h"
 
 class QLabel;
@@ -15,7 +16,7 @@ namespace hk {
 
 class UiPort;
 
-class CrossReviewWindow : public GameDialog {
+class CrossReviewWindow : public ButtonsOnly<GameDialog> {
  public:
   CrossReviewWindow(GameState& gs, UiPort& ui, int title, QWidget* parent = nullptr);
 
@@ -23,9 +24,6 @@ class CrossReviewWindow : public GameDialog {
   QString CommentText(int reviewer) const;
   // One 100 ms step. The timer is stopped while the step can open windows.
   void Tick();
-
- protected:
-  void reject() override {}
 
  private:
   void ShowReviewers();
@@ -37,13 +35,10 @@ class CrossReviewWindow : public GameDialog {
   QPushButton* close_ = nullptr;
 };
 
-class HallOfFameWindow : public QDialog {
+class HallOfFameWindow : public ButtonsOnly<QDialog> {
  public:
   explicit HallOfFameWindow(QWidget* parent = nullptr);
   void Tick();
-
- protected:
-  void reject() override {}
 
  private:
   QLabel* picture_ = nullptr;

@@ -47,7 +47,7 @@ QHBoxLayout* ButtonRow(QPushButton* a, QPushButton* b) {
 
 // ---- Sequel window ----------------------------------------------------------------------
 
-SequelWindow::SequelWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(gs, parent), ui_(ui) {
+SequelWindow::SequelWindow(GameState& gs, UiPort& ui, QWidget* parent) : ButtonsOnly(gs, parent), ui_(ui) {
   setObjectName("fGMZokuhen");
   setWindowTitle("続編を開発する");
   auto* col = new QVBoxLayout(this);
@@ -139,7 +139,7 @@ QString SequelWindow::Detail(const char* name) const {
 
 // ---- Manga window -----------------------------------------------------------------------
 
-MangaWindow::MangaWindow(GameState& gs, QWidget* parent) : GameDialog(gs, parent) {
+MangaWindow::MangaWindow(GameState& gs, QWidget* parent) : ButtonsOnly(gs, parent) {
   setObjectName("fGMManga");
   setWindowTitle("漫画をゲーム化する");
   auto* col = new QVBoxLayout(this);

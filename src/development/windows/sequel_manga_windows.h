@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "ui/windows/buttons_only.h"
 #include "ui/windows/display_services.h"
 
 class QLabel;
@@ -15,7 +16,7 @@ namespace hk {
 class UiPort;
 class TitleListView;
 
-class SequelWindow : public GameDialog {
+class SequelWindow : public ButtonsOnly<GameDialog> {
  public:
   SequelWindow(GameState& gs, UiPort& ui, QWidget* parent = nullptr);
   TitleListView* List() const { return list_; }
@@ -25,9 +26,6 @@ class SequelWindow : public GameDialog {
   void Confirm();  // 決定 or a double click
   bool Confirmed() const { return confirmed_; }
   QString Detail(const char* name) const;  // "fun", "originality", "graphics", "music", "tier", "genre", "content", "console"
-
- protected:
-  void reject() override {}
 
  private:
   UiPort& ui_;
@@ -39,7 +37,7 @@ class SequelWindow : public GameDialog {
   bool confirmed_ = false;
 };
 
-class MangaWindow : public GameDialog {
+class MangaWindow : public ButtonsOnly<GameDialog> {
  public:
   MangaWindow(GameState& gs, QWidget* parent = nullptr);
   TitleListView* List() const { return list_; }
@@ -48,9 +46,6 @@ class MangaWindow : public GameDialog {
   void ClickRow(int row);
   bool Negotiate() const { return negotiate_chosen_; }
   QString Detail(const char* name) const;  // "title", "rating", "fee", "author", "publisher"
-
- protected:
-  void reject() override {}
 
  private:
   TitleListView* list_ = nullptr;

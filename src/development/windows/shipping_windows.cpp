@@ -40,7 +40,7 @@ void ShowFigures(QWidget* w, const GameState& gs, const ShipFigures& f, const QS
 
 }  // namespace
 
-ProfitTableWindow::ProfitTableWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(gs, parent), ui_(ui) {
+ProfitTableWindow::ProfitTableWindow(GameState& gs, UiPort& ui, QWidget* parent) : ButtonsOnly(gs, parent), ui_(ui) {
   spinner_ = new QTimer(this);
   spinner_->setInterval(80);
   connect(spinner_, &QTimer::timeout, this, [this] { SpinnerTick(); });

@@ -2,6 +2,7 @@
 // and the reshipping window fGMSyukkaSai (more copies of a title on sale).
 #pragma once
 
+#include "ui/windows/buttons_only.h"
 #include "ui/windows/display_services.h"
 
 class QGridLayout;
@@ -17,7 +18,7 @@ namespace hk {
 class UiPort;
 
 // The spinner buttons: held down, an 80 ms timer moves the value faster and faster.
-class ProfitTableWindow : public GameDialog {
+class ProfitTableWindow : public ButtonsOnly<GameDialog> {
  public:
   ProfitTableWindow(GameState& gs, UiPort& ui, QWidget* parent = nullptr);
 
@@ -29,7 +30,6 @@ class ProfitTableWindow : public GameDialog {
   void SpinnerTick();
 
  protected:
-  void reject() override {}
   void AddSpinner(int target, QPushButton*& down, QPushButton*& up);
   virtual void Refresh() = 0;
   QLabel* AddFigure(QGridLayout* grid, int row, const QString& label, const char* name);

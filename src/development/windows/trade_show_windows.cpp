@@ -53,7 +53,7 @@ int PictureScale(const GameState& gs) { return gs.GraphicEnlarged == 1 ? 2 : 1; 
 }  // namespace
 
 TradeShowEntryWindow::TradeShowEntryWindow(GameState& gs, UiPort& ui, QWidget* parent)
-    : GameDialog(gs, parent), ui_(ui), entry_(OpenTradeShowEntry(gs)) {
+    : ButtonsOnly(gs, parent), ui_(ui), entry_(OpenTradeShowEntry(gs)) {
   setObjectName("fGMGameDexSn");
   setWindowTitle("ゲームデックス出展");
   auto* col = new QVBoxLayout(this);
@@ -132,7 +132,7 @@ void TradeShowEntryWindow::ShowChoices() {
 }
 
 TradeShowWindow::TradeShowWindow(GameState& gs, UiPort& ui, const TradeShowEntry& entry, QWidget* parent)
-    : GameDialog(gs, parent), ui_(ui), session_(StartTradeShow(entry)) {
+    : ButtonsOnly(gs, parent), ui_(ui), session_(StartTradeShow(entry)) {
   setObjectName("fGMGameDexKs");
   setWindowTitle("ゲームデックス開催中");
   auto* col = new QVBoxLayout(this);

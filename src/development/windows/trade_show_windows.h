@@ -3,6 +3,7 @@
 #pragma once
 
 #include "development/trade_show.h"
+#include "ui/windows/buttons_only.h"
 #include "ui/windows/display_services.h"
 
 class QLabel;
@@ -14,7 +15,7 @@ namespace hk {
 
 class UiPort;
 
-class TradeShowEntryWindow : public GameDialog {
+class TradeShowEntryWindow : public ButtonsOnly<GameDialog> {
  public:
   TradeShowEntryWindow(GameState& gs, UiPort& ui, QWidget* parent = nullptr);
 
@@ -28,9 +29,6 @@ class TradeShowEntryWindow : public GameDialog {
   void ClickRoom(int room);
   void ClickTitle(int row);
 
- protected:
-  void reject() override {}
-
  private:
   void ShowChoices();
 
@@ -43,7 +41,7 @@ class TradeShowEntryWindow : public GameDialog {
   QPushButton* cancel_ = nullptr;
 };
 
-class TradeShowWindow : public GameDialog {
+class TradeShowWindow : public ButtonsOnly<GameDialog> {
  public:
   TradeShowWindow(GameState& gs, UiPort& ui, const TradeShowEntry& entry, QWidget* parent = nullptr);
 
@@ -54,9 +52,6 @@ class TradeShowWindow : public GameDialog {
   bool TimerActive() const;
   // One 100 ms tick; the timer stays stopped while the tick can open windows.
   void Tick();
-
- protected:
-  void reject() override {}
 
  private:
   UiPort& ui_;

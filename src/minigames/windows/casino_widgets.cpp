@@ -91,7 +91,7 @@ QWidget* NewFelt(QWidget* parent) {
 }
 
 CasinoWindow::CasinoWindow(GameState& gs, UiPort& ui, const QString& caption, const QString& header, QWidget* parent)
-    : GameDialog(gs, parent), ui_(ui), scale_(gs.GraphicEnlarged == 1 ? 2 : 1) {
+    : ButtonsOnly(gs, parent), ui_(ui), scale_(gs.GraphicEnlarged == 1 ? 2 : 1) {
   setWindowTitle(caption);
   setAutoFillBackground(true);
   header_ = new QLabel(header, this);
@@ -296,7 +296,7 @@ void CasinoWindow::RefreshShared() {
 
 void CasinoWindow::done(int r) {
   timer_.stop();
-  GameDialog::done(r);
+  ButtonsOnly::done(r);
 }
 
 }  // namespace hk

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "state/records_casino.h"
+#include "ui/windows/buttons_only.h"
 #include "ui/windows/display_services.h"
 
 class QPushButton;
@@ -56,7 +57,7 @@ QWidget* NewFelt(QWidget* parent);
 
 // The machine's window: header band, buttons, coin box, stake box, the texts of the double-up and
 // the machine's timer. Subclasses build their table and say how each tick and refresh goes.
-class CasinoWindow : public GameDialog {
+class CasinoWindow : public ButtonsOnly<GameDialog> {
  public:
   CasinoWindow(GameState& gs, UiPort& ui, const QString& caption, const QString& header, QWidget* parent);
 

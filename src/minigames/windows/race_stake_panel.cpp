@@ -118,7 +118,13 @@ QWidget* RaceStakePanel::BuildExactaPage() {
                                          QPixmap(QString(":/art/keiba/post%1_down.png").arg(post + 1)), page);
     firstPost_[post]->setText(QString::number(post + 1));
     firstPost_[post]->setObjectName(QString("first%1").arg(post));
-    connect(firstPost_[post], &QAbstractButton::clicked, this, [this, post] { handlers_.first(post); });
+    // Checked is how the chosen first post stays drawn pressed; one of the eight at a time.
+    firstPost_[post]->setCheckable(true);
+    firstPost_[post]->setAutoExclusive(true);
+    connect(firstPost_[post], &QAbstractButton::clicked, this, [this, post] {
+      handlers_.first(post);
+      firstPost_[gs_.Race.ExactaFirst]->setChecked(true);  // a refused choice leaves the old one pressed
+    });
     posts->addWidget(firstPost_[post]);
   }
   posts->addStretch(1);
@@ -140,11 +146,8 @@ void RaceStakePanel::RefreshAll() {
   winButton_->setChecked(!exacta);
   exactaButton_->setChecked(exacta);
   if (pages_->currentIndex() != (exacta ? 1 : 0)) pages_->setCurrentIndex(exacta ? 1 : 0);
-  for (int post = 0; post < kRacePosts; ++post) {
-    firstPost_[post]->setChecked(post == r.ExactaFirst);
-    firstPost_[post]->update();
-    SetTextIfChanged(odds_[post], Q(hk::OddsText(r.WinOdds[post])));
-  }
+  firstPost_[r.ExactaFirst]->setChecked(true);  // auto-exclusive: the others come up
+  for (int post = 0; post < kRacePosts; ++post) SetTextIfChanged(odds_[post], Q(hk::OddsText(r.WinOdds[post])));
   for (int row = 0; row < kExactaRows; ++row) {
     const int second = ExactaSecond(row, r.ExactaFirst);
     SetTextIfChanged(pair_[row], PairText(row));

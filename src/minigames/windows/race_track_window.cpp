@@ -43,7 +43,7 @@ int MoneyWidth(const QFontMetrics& fm) {
 
 }  // namespace
 
-RaceTrackWindow::RaceTrackWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(gs, parent), ui_(ui) {
+RaceTrackWindow::RaceTrackWindow(GameState& gs, UiPort& ui, QWidget* parent) : ButtonsOnly(gs, parent), ui_(ui) {
   setObjectName("fKeibaMain");
   setWindowTitle("競馬場");
   auto* col = new QVBoxLayout(this);
@@ -271,7 +271,7 @@ std::array<QString, 6> RaceTrackWindow::BoardTexts() const {
   return t;
 }
 
-RacePayoutWindow::RacePayoutWindow(GameState& gs, QWidget* parent) : QDialog(parent), gs_(gs) {
+RacePayoutWindow::RacePayoutWindow(GameState& gs, QWidget* parent) : ButtonsOnly(parent), gs_(gs) {
   setObjectName("fKeibaModosi");
   setWindowTitle("的中結果");
   setModal(true);

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <array>
 
+#include "ui/windows/buttons_only.h"
 #include "ui/windows/display_services.h"
 
 class QLabel;
@@ -21,7 +22,7 @@ class RaceCardView;
 class RaceTrackView;
 class RaceStakePanel;
 
-class RaceTrackWindow : public GameDialog {
+class RaceTrackWindow : public ButtonsOnly<GameDialog> {
  public:
   // The visit must have begun (EnterRaceTrack).
   RaceTrackWindow(GameState& gs, UiPort& ui, QWidget* parent = nullptr);
@@ -47,7 +48,6 @@ class RaceTrackWindow : public GameDialog {
   bool ResultTimerRunning() const { return resultTimer_.isActive(); }
 
   void done(int r) override;
-  void reject() override {}  // no Escape: the window is left only by 帰る
 
  private:
   QWidget* BuildBoard();
@@ -76,12 +76,11 @@ class RaceTrackWindow : public GameDialog {
 };
 
 // The payout window fKeibaModosi: the winning tickets with stake, odds and return; 受取る pays.
-class RacePayoutWindow : public QDialog {
+class RacePayoutWindow : public ButtonsOnly<QDialog> {
  public:
   RacePayoutWindow(GameState& gs, QWidget* parent = nullptr);
   QPushButton* CollectButton() { return collect_; }
   QStringList RowTexts() const;  // each row's cells joined by spaces
-  void reject() override {}      // no Escape: the money is taken with 受取る
 
  private:
   GameState& gs_;

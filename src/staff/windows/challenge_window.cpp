@@ -22,7 +22,7 @@ int64_t InspirationOf(const GameState& gs, int64_t staff) {
 }  // namespace
 
 ChallengeWindow::ChallengeWindow(GameState& gs, int64_t staff, QWidget* parent)
-    : GameDialog(gs, parent), roulette_(InspirationOf(gs, staff)) {
+    : ButtonsOnly(gs, parent), roulette_(InspirationOf(gs, staff)) {
   setObjectName("fGMKoudo");
   setWindowTitle("高度なプログラムに挑戦");
   auto* row = new QHBoxLayout(this);

@@ -9,11 +9,12 @@
 #include <array>
 
 #include "staff/challenge.h"
+#include "ui/windows/buttons_only.h"
 #include "ui/windows/display_services.h"
 
 namespace hk {
 
-class ChallengeWindow : public GameDialog {
+class ChallengeWindow : public ButtonsOnly<GameDialog> {
  public:
   ChallengeWindow(GameState& gs, int64_t staff, QWidget* parent = nullptr);
 
@@ -27,9 +28,6 @@ class ChallengeWindow : public GameDialog {
   int Scene() const { return roulette_.Scene(); }
 
   static constexpr int kSlotPitch = 16;
-
- protected:
-  void reject() override {}
 
  private:
   void PlaceBar();

@@ -96,7 +96,7 @@ void HeadhuntSelectWindow::Negotiate(int row) {
 // ---- The negotiation ----------------------------------------------------------------------
 
 NegotiationWindow::NegotiationWindow(GameState& gs, UiPort& ui, int64_t staff, HeadhuntMode mode, QWidget* parent)
-    : GameDialog(gs, parent), ui_(ui), n_(StartNegotiation(gs, staff, mode)) {
+    : ButtonsOnly(gs, parent), ui_(ui), n_(StartNegotiation(gs, staff, mode)) {
   setObjectName("fGMHikinuki");
   auto* col = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "staff/headhunt.h"
+#include "ui/windows/buttons_only.h"
 #include "ui/windows/display_services.h"
 
 class QLabel;
@@ -40,7 +41,7 @@ class HeadhuntSelectWindow : public GameDialog {
   int64_t chosen_ = -1;
 };
 
-class NegotiationWindow : public GameDialog {
+class NegotiationWindow : public ButtonsOnly<GameDialog> {
  public:
   NegotiationWindow(GameState& gs, UiPort& ui, int64_t staff, HeadhuntMode mode, QWidget* parent = nullptr);
   int exec() override;

@@ -14,7 +14,7 @@ const QColor kPanel(0xC0, 0xFF, 0xC0);
 }  // namespace
 
 LevelUpWindow::LevelUpWindow(GameState& gs, UiPort& ui, int64_t staff, const LevelUpGains& gains, QWidget* parent)
-    : GameDialog(gs, parent), ui_(ui), gains_(gains) {
+    : ButtonsOnly(gs, parent), ui_(ui), gains_(gains) {
   setObjectName("fGMLevelUP");
   setWindowTitle("レベルアップ");
   const Staff& s = gs.Staff[static_cast<size_t>(staff)];

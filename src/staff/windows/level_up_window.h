@@ -10,13 +10,14 @@
 #include <array>
 
 #include "staff/level_up.h"
+#include "ui/windows/buttons_only.h"
 #include "ui/windows/display_services.h"
 
 namespace hk {
 
 class UiPort;
 
-class LevelUpWindow : public GameDialog {
+class LevelUpWindow : public ButtonsOnly<GameDialog> {
  public:
   LevelUpWindow(GameState& gs, UiPort& ui, int64_t staff, const LevelUpGains& gains, QWidget* parent = nullptr);
 
@@ -28,9 +29,6 @@ class LevelUpWindow : public GameDialog {
   QPushButton* CloseButton() const { return close_; }
 
   static constexpr int kFirstSettle = 20, kSettleEvery = 5;
-
- protected:
-  void reject() override {}  // only 閉じる closes it, once everything has settled
 
  private:
   UiPort& ui_;

@@ -13,7 +13,7 @@
 
 namespace hk {
 
-RenewalWindow::RenewalWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(gs, parent), ui_(ui) {
+RenewalWindow::RenewalWindow(GameState& gs, UiPort& ui, QWidget* parent) : ButtonsOnly(gs, parent), ui_(ui) {
   setObjectName("fGMSKoyouKz");
   RenewalOpened(gs_);
   setWindowTitle(Q(RenewalCaption(gs_)));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "staff/renewal.h"
+#include "ui/windows/buttons_only.h"
 #include "ui/windows/display_services.h"
 
 class QLabel;
@@ -16,7 +17,7 @@ class UiPort;
 class StaffListView;
 class StaffDetailPanel;
 
-class RenewalWindow : public GameDialog {
+class RenewalWindow : public ButtonsOnly<GameDialog> {
  public:
   RenewalWindow(GameState& gs, UiPort& ui, QWidget* parent = nullptr);
 
@@ -25,9 +26,6 @@ class RenewalWindow : public GameDialog {
   QPushButton* ConfirmButton() { return confirm_; }
   QString SumText() const;
   std::vector<RenewalRow> Rows() const;
-
- protected:
-  void reject() override {}  // no cancel: Escape does nothing
 
  private:
   void Refresh();

@@ -66,7 +66,7 @@ QPixmap SecretaryPortrait(int64_t face) {
 // ---- Settings ------------------------------------------------------------------------------
 
 SecretarySettingsWindow::SecretarySettingsWindow(GameState& gs, UiPort& ui, QWidget* parent)
-    : GameDialog(gs, parent), ui_(ui) {
+    : ButtonsOnly(gs, parent), ui_(ui) {
   setObjectName("fGMHisyoSet");
   setWindowTitle("秘書");
   QGroupBox* boostFrame = OptionFrame("生産力を自動的にアップ", kAutoBoostOptions, boost_, this);
@@ -104,7 +104,7 @@ void SecretarySettingsWindow::Decide() {
 
 // ---- Hiring --------------------------------------------------------------------------------
 
-SecretaryHireWindow::SecretaryHireWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(gs, parent), ui_(ui) {
+SecretaryHireWindow::SecretaryHireWindow(GameState& gs, UiPort& ui, QWidget* parent) : ButtonsOnly(gs, parent), ui_(ui) {
   setObjectName("fGMHisyoK");
   setWindowTitle("秘書の雇用");
   list_ = new CompanyList({"名前", "契約金", "毎月給与"}, kGreenBar, this);

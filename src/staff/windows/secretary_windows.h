@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "ui/windows/buttons_only.h"
 #include "ui/windows/display_services.h"
 
 class QGroupBox;
@@ -18,7 +19,7 @@ class CompanyList;
 class ShadowText;
 class UiPort;
 
-class SecretarySettingsWindow : public GameDialog {
+class SecretarySettingsWindow : public ButtonsOnly<GameDialog> {
  public:
   SecretarySettingsWindow(GameState& gs, UiPort& ui, QWidget* parent = nullptr);
   QRadioButton* BoostOption(int v) { return boost_[static_cast<size_t>(v)]; }
@@ -28,9 +29,6 @@ class SecretarySettingsWindow : public GameDialog {
   QPushButton* TalkButton() { return talk_; }
   QPushButton* DecideButton() { return decide_; }
   QPushButton* CancelButton() { return cancel_; }
-
- protected:
-  void reject() override {}  // only its buttons close it
 
  private:
   void Decide();
@@ -46,7 +44,7 @@ class SecretarySettingsWindow : public GameDialog {
   QPushButton* cancel_ = nullptr;
 };
 
-class SecretaryHireWindow : public GameDialog {
+class SecretaryHireWindow : public ButtonsOnly<GameDialog> {
  public:
   SecretaryHireWindow(GameState& gs, UiPort& ui, QWidget* parent = nullptr);
   CompanyList* List() { return list_; }
@@ -61,7 +59,6 @@ class SecretaryHireWindow : public GameDialog {
   void Greet();
 
  protected:
-  void reject() override {}
   void showEvent(QShowEvent* e) override;
 
  private:

@@ -11,7 +11,7 @@
 namespace hk {
 
 AnswerWindow::AnswerWindow(GameState& gs, const QString& question, QWidget* parent)
-    : QDialog(parent ? parent : MainWindowWidget()), question_(question) {
+    : ButtonsOnly(parent ? parent : MainWindowWidget()), question_(question) {
   setObjectName("fGMKoudou");
   setModal(true);
   RemoveCloseItem(this);

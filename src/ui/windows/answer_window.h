@@ -6,13 +6,15 @@
 #include <QString>
 #include <string>
 
+#include "ui/windows/buttons_only.h"
+
 class QPushButton;
 
 namespace hk {
 
 struct GameState;
 
-class AnswerWindow : public QDialog {
+class AnswerWindow : public ButtonsOnly<QDialog> {
  public:
   AnswerWindow(GameState& gs, const QString& question, QWidget* parent = nullptr);
 
@@ -25,7 +27,6 @@ class AnswerWindow : public QDialog {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
-  void reject() override {}  // only the two buttons close it
 
  private:
   QString question_;

@@ -118,7 +118,7 @@ void PortraitFrames::Draw(QPainter& p, QPoint at) const {
 }
 
 ConversationWindow::ConversationWindow(GameState& gs, std::vector<ConversationLine> lines, QWidget* parent)
-    : QDialog(parent ? parent : MainWindowWidget()), gs_(gs), session_(std::move(lines)) {
+    : ButtonsOnly(parent ? parent : MainWindowWidget()), gs_(gs), session_(std::move(lines)) {
   setObjectName("fGMKaiwa");
   setModal(true);
   RemoveCloseItem(this);

@@ -16,6 +16,7 @@
 
 #include "ui/conversation.h"
 #include "ui/port.h"
+#include "ui/windows/buttons_only.h"
 
 class QPainter;
 
@@ -49,7 +50,7 @@ class PortraitFrames {
   std::array<QPixmap, 3> frames_;
 };
 
-class ConversationWindow : public QDialog {
+class ConversationWindow : public ButtonsOnly<QDialog> {
  public:
   ConversationWindow(GameState& gs, std::vector<ConversationLine> lines, QWidget* parent = nullptr);
 
@@ -71,7 +72,6 @@ class ConversationWindow : public QDialog {
   void paintEvent(QPaintEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void done(int r) override;
-  void reject() override {}  // no close command: only the last click closes it
 
  private:
   void Tick();
