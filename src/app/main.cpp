@@ -12,6 +12,7 @@
 #include "ui/windows/main_window.h"
 #include "ui/windows/qt_port.h"
 #include "ui/windows/sample_game.h"
+#include "ui/windows/toolkit_language.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName("Harukaze");
   QApplication::setApplicationName("harukaze");
   app.setQuitOnLastWindowClosed(false);  // the quit question decides
+  hk::LoadToolkitTranslations();         // without them its question boxes answer in English
   // For measuring scripts (scripts/cpu.sh): straight into a seeded sample game.
   QCommandLineParser args;
   const QCommandLineOption sample("sample-game", "Starts a seeded sample game with staff at work.", "seed");

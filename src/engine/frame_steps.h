@@ -15,6 +15,9 @@ void OfficeEventsBeforeSales(GameState& gs, UiPort& ui);
 void OfficeEventsAfterSales(GameState& gs, UiPort& ui);
 // Signs and progress bars of the two development rooms.
 void DevRoomSigns(GameState& gs);
+// A paused frame: the room signs and tenant floors follow what the player's commands changed
+// (a stopped development, a floor rented or closed), with nothing moving or blinking on.
+void OfficeSignsWhilePaused(GameState& gs);
 // Every office person in table order: behaviour and stress, desk work, walking and animation.
 void UpdateOfficePersons(GameState& gs, UiPort& ui);
 // Month and week plates on the office wall.

@@ -17,7 +17,10 @@ void EnterGameLoop(GameState& gs) {
 }
 
 FrameResult RunFrame(GameState& gs, UiPort& ui) {
-  if (gs.Paused != 0) return FrameResult::Paused;
+  if (gs.Paused != 0) {
+    OfficeSignsWhilePaused(gs);
+    return FrameResult::Paused;
+  }
   gs.WeekFrame += 1;
   if (gs.WeekFrame >= 80 * gs.TimeScale && gs.ExpansionDoneThisWeek == 0) AutoProductionBoost(gs, ui);
   if (gs.WeekFrame >= 100 * gs.TimeScale) {

@@ -45,13 +45,19 @@ LevelUpGains DrawLevelUpGains(GameState& gs, int64_t staff) {
     if (value + gain >= kValueCeiling) gain = kValueCeiling - value;
     value += gain;
     g.gain[static_cast<size_t>(i)] = gain;
+    g.reached[static_cast<size_t>(i)] = value;
   }
   return g;
 }
 
+void SettleLevelUpValue(GameState& gs, int64_t staff, LevelValue v, int64_t gain) {
+  LevelValueOf(gs.Staff[static_cast<size_t>(staff)], v) += gain;
+  gs.RosterRefresh = 1;
+}
+
 void ApplyLevelUpGains(GameState& gs, int64_t staff, const LevelUpGains& gains) {
   Staff& s = gs.Staff[static_cast<size_t>(staff)];
-  for (int i = 0; i < kLevelValues; ++i) LevelValueOf(s, static_cast<LevelValue>(i)) += gains.gain[static_cast<size_t>(i)];
+  for (int i = 0; i < kLevelValues; ++i) LevelValueOf(s, static_cast<LevelValue>(i)) = gains.reached[static_cast<size_t>(i)];
 }
 
 void AnnounceSuperLevelUp(GameState& gs, UiPort& ui) {
@@ -85,7 +91,7 @@ CommandResult LevelUp(GameState& gs, UiPort& ui, int64_t staff) {
   s.ExperienceNeeded = ExperienceToLeave(gs, s.Level);
   const LevelUpGains gains = DrawLevelUpGains(gs, staff);
   ui.LevelUpWindow(gs, static_cast<int>(staff), gains.super, gains.gain);
-  ApplyLevelUpGains(gs, staff, gains);
+  ApplyLevelUpGains(gs, staff, gains);  // a window that closed early or showed nothing still raises them
   gs.RosterRefresh = 1;
   const int64_t oldFee = s.ContractFee, newFee = Int(1.5 * static_cast<double>(oldFee));
   const int style = static_cast<int>(gs.NumberStyle.get());

@@ -51,16 +51,21 @@ void RoomSign(GameState& gs, int room) {
   }
 }
 
-// The room marker flickers between its two cells while the room works; a free room hides it
-// (a shipped or stopped development leaves it where it stood).
+// A free room hides its marker (a shipped or stopped development leaves it where it stood);
+// true when there is no marker to animate.
+bool HideMarkerOfFreeRoom(GameState& gs, int room) {
+  const IntField& marker = gs.RoomMarkers[room].markerFigure;
+  if (!Handle(marker) || !ValidSprite(gs, marker)) return true;
+  if (gs.DevRoom[room].state != 0) return false;
+  if (gs.Sprite[marker].X >= 0) HideSprite(gs, marker);
+  return true;
+}
+
+// The room marker flickers between its two cells while the room works.
 void AnimateRoomMarker(GameState& gs, int room) {
+  if (HideMarkerOfFreeRoom(gs, room)) return;
   hk::RoomMarker& m = gs.RoomMarkers[room];
-  if (!Handle(m.markerFigure) || !ValidSprite(gs, m.markerFigure)) return;
   hk::Sprite& s = gs.Sprite[m.markerFigure];
-  if (gs.DevRoom[room].state == 0) {
-    if (s.X >= 0) HideSprite(gs, m.markerFigure);
-    return;
-  }
   if (gs.DevRoom[room].broken == 1 || s.X < 0) return;
   m.markerTick += 1;
   if (m.markerTick == 6) s.SrcX = kRoomMarkerCellX[1];
@@ -128,6 +133,14 @@ void DevRoomSigns(GameState& gs) {
     RoomSign(gs, room);
     AnimateRoomMarker(gs, room);
   }
+}
+
+void OfficeSignsWhilePaused(GameState& gs) {
+  for (int room = 0; room < 2; ++room) {
+    RoomSign(gs, room);
+    HideMarkerOfFreeRoom(gs, room);
+  }
+  TenantFloors(gs);
 }
 
 void CalendarPlates(GameState& gs) {

@@ -94,8 +94,9 @@ class UiPort {
   void AdvancedProgramWindow(GameState& gs, int staff);
 
   // The level-up window of an employee whose level has just risen: it plays the seven gains
-  // already drawn (Fun, Graphics, Creativity, Music, Accuracy, Speed, Inspiration), which the rule
-  // adds when it closes; a super level-up is announced at its first tick.
+  // already drawn (Fun, Graphics, Creativity, Music, Accuracy, Speed, Inspiration) and adds each
+  // as its value settles (the rule adds any left when it closes); a super level-up is announced
+  // at its first tick.
   void LevelUpWindow(GameState& gs, int staff, bool super, const std::array<int64_t, 7>& gains);
 
   // The tool window's technology buttons belong to the purchases: 習得 (the learning window for

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "ui/windows/toolkit_language.h"
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   // User settings (game speed, autosave) in a folder of this run, removed at its end: every
@@ -13,6 +15,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setOrganizationName("HarukazeTests");
   QApplication::setApplicationName("harukaze");
+  hk::LoadToolkitTranslations();  // the toolkit speaks the game's language, as in the game
   // No test writes an autosave into the program's folder; the autosave's own tests turn it on.
   QSettings().setValue("game/autosave", false);
   ::testing::InitGoogleTest(&argc, argv);

@@ -1,7 +1,13 @@
 // The main window: title screen, menu state, entering a game and the display clock.
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -86,6 +92,48 @@ TEST(MainWindow, EnteringAGameEnablesMenusAndTheDisplayClockShowsMoneyAndYear) {
   // Frames run now, and bankruptcy brings the title screen back with the game menus disabled.
   w.FrameTick();
   EXPECT_EQ(gs->run.FramesRun, 1);
+}
+
+// The toolkit's question boxes (the quit question, overwriting a slot) answer in Japanese.
+TEST(MainWindow, TheToolkitsQuestionBoxesAnswerInJapanese) {
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!QFileInfo::exists(folder + "/qtbase_ja.qm"))
+    GTEST_SKIP() << "Qt's Japanese translations are not installed in " << folder.toStdString()
+                 << " (Debian: qt6-translations-l10n)";
+  QMessageBox box(QMessageBox::Question, "ハルカゼ創業記EX", "ゲームを終了しますか？", QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString("はい(&Y)"));
+  EXPECT_EQ(box.button(QMessageBox::No)->text(), QString("いいえ(&N)"));
+}
+
+// The main window opens where the last run left it, at its size; without a kept place a game
+// gets room for the office, the tool window and the largest child window the screen allows.
+TEST(MainWindow, TheWindowKeepsItsSizeAndPlaceForTheNextStart) {
+  QSettings().remove("window/main");
+  auto gs = std::make_unique<GameState>();
+  gs->CompanyName = "春風ソフト";
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  QRect kept;
+  {
+    MainWindow w(*gs);
+    w.show();
+    w.EnterGameScreen();
+    QApplication::processEvents();
+    EXPECT_TRUE(screen.contains(w.frameGeometry())) << "a new install opens on the screen";
+    w.move(screen.topLeft() + QPoint(12, 8));
+    w.resize(screen.width() - 40, screen.height() - 30);
+    QApplication::processEvents();
+    kept = w.geometry();
+    w.KeepPlaceForNextRun();
+  }
+  MainWindow again(*gs);
+  again.show();
+  QApplication::processEvents();
+  EXPECT_EQ(again.size(), kept.size());
+  EXPECT_EQ(again.geometry().left(), kept.left());  // the offscreen platform shifts a restored top by its frame
+  again.EnterGameScreen();  // a game keeps the kept size
+  QApplication::processEvents();
+  EXPECT_EQ(again.size(), kept.size());
+  QSettings().remove("window/main");
 }
 
 }  // namespace hk

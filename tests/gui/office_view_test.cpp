@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "company/tenants.h"
+#include "development/development_commands.h"
 #include "engine/frame_steps.h"
 #include "engine/new_game.h"
 #include "ui/office_mouse.h"
@@ -160,6 +162,45 @@ TEST(OfficeViewNewGame, NewGameOpensTheViewWithTheFoundingEmployeeWalkingIn) {
   EXPECT_GT(changed, 50) << "person at " << s.X << "," << s.Y;
   EXPECT_GE(gs->Character[founder].Destination, 18);  // on the way to the rest room
   test::KeepShot(&main, "office_main_walk");
+}
+
+// How many pixels of a rectangle of the office differ between two pictures of the view.
+int Differing(const QImage& a, const QImage& b, QRect r) {
+  int n = 0;
+  for (int y = std::max(0, r.top()); y <= std::min(r.bottom(), a.height() - 1); ++y)
+    for (int x = std::max(0, r.left()); x <= std::min(r.right(), a.width() - 1); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+  return n;
+}
+
+// Commands given while the game is paused show in the office at once: the sign of a stopped
+// room goes, a floor rented shows its tenant instead of the empty floor.
+TEST_F(OfficeViewTest, WhilePausedTheOfficeFollowsAStoppedRoomAndARentedFloor) {
+  gs->DevRoom[0].state = 1;
+  gs->DevRoom[0].phase = 1;
+  gs->DevRoom[0].requiredPoints = 1000;
+  gs->DevRoom[0].progressPoints = 300;
+  main->FrameTick();  // a running frame puts the room's sign up
+  const int64_t sign = gs->DevRoom[0].signFigure;
+  ASSERT_GE(gs->Sprite[sign].X, 0);
+  ASSERT_LT(gs->Sprite[gs->FloorSprite[1]].X, 0) << "the floor starts empty";
+  main->TogglePause();
+  ASSERT_EQ(gs->Paused, 1);
+  const QImage before = view->grab().toImage();
+  ScriptedPort ui;
+  ASSERT_TRUE(StopRoomDevelopment(*gs, ui, 0).done);
+  gs->Money = 10'000'000'000;
+  ASSERT_TRUE(RentTenant(*gs, ui, 1, kTenantCasino).done);
+  const int64_t frame = gs->WeekFrame, framesRun = gs->run.FramesRun;
+  main->FrameTick();
+  EXPECT_EQ(gs->WeekFrame, frame) << "still paused";
+  EXPECT_EQ(gs->run.FramesRun, framesRun);
+  EXPECT_LT(gs->Sprite[sign].X, 0);
+  EXPECT_EQ(gs->Sprite[gs->FloorSprite[1]].X, kFloorAt[1].x);
+  const QImage after = view->grab().toImage();
+  EXPECT_GT(Differing(before, after, QRect(kRoomSignAt[0].x, kRoomSignAt[0].y, 57, 22)), 100) << "the sign is still drawn";
+  EXPECT_GT(Differing(before, after, QRect(kFloorAt[1].x + 40, kFloorAt[1].y + 20, 80, 60)), 1000)
+      << "the empty floor is still drawn";
+  test::KeepShot(view, "office_paused_commands");
 }
 
 // A busy office for the eye: all 23 persons at desks, resting and walking, both rooms at work,

@@ -381,14 +381,18 @@ TEST(ConsoleList, ShowsTheConsolesOnTheMarketWithTheOwnConsoleUnderTheCompany) {
   EXPECT_TRUE(ownShown);
   CheckWhole(sub, "console_list");
 
-  // A window too low for its rows scrolls them; the toggle minimises the active window.
+  // A window too low for its rows scrolls them; minimised it is noted so, and the menu item
+  // shows it again (chosen on the active window it never minimises it).
   sub->resize(sub->width(), 60);
   EXPECT_GE(sub->height(), 87);
   EXPECT_GT(list->ScrollBar()->maximum(), 0);
-  g.w->Mdi()->setActiveSubWindow(sub);
-  g.w->RunAction("info_consoles");
-  EXPECT_TRUE(sub->isMinimized());
+  sub->showMinimized();
   EXPECT_EQ(gs.WindowPlace[kPlaceConsoleInfo].State, kPlaceMinimised);
+  g.w->RunAction("info_consoles");
+  EXPECT_FALSE(sub->isMinimized());
+  EXPECT_EQ(gs.WindowPlace[kPlaceConsoleInfo].State, kPlaceNormal);
+  g.w->RunAction("info_consoles");
+  EXPECT_FALSE(sub->isMinimized());
 }
 
 TEST(NewConsoleWindow, ShowsACatalogueConsoleAndTheSecretaryRecommendsALicence) {

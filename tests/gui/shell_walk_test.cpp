@@ -121,7 +121,6 @@ const std::vector<Expectation>& Expectations() {
       {"keiba", "modal:fKeibaMain", nullptr, {}},
       {"poker", "modal:fCasinoPoker", nullptr, {}},
       {"blackjack", "modal:fCasinoBJ", nullptr, {}},
-      {"cardchange", "modal:fCasinoCC", nullptr, {}},
       {"toggle_staff", nullptr, "fGMSyain", {}},
       {"toggle_own_titles", nullptr, "fGMZisha", {}},
       {"toggle_rank100", nullptr, "fGMRank100", {}},
@@ -260,6 +259,35 @@ TEST_F(ShellWalk, OtherWindowsComeForwardInTurnAndNoneOpenIsSaid) {
     visited << ActiveChild(W());
   }
   EXPECT_EQ(visited, QStringList({"fGMSyain", "fGMRank100", "fGMSyain", "fGMRank100"}));
+}
+
+// The window menu's ツールウィンドウ and 情報's 現在発売のゲーム機 show their window: chosen again
+// while it is the active one, minimised or behind another, it stands normal and in front.
+TEST_F(ShellWalk, ShowItemsBringTheirWindowForwardAndNeverMinimiseIt) {
+  for (const char* key : {"win_tool", "info_consoles"}) {
+    SCOPED_TRACE(key);
+    const Expectation* e = ExpectationFor(key);
+    ASSERT_NE(e, nullptr);
+    W().RunAction(key);
+    QApplication::processEvents();
+    QMdiSubWindow* shown = W().Mdi()->activeSubWindow();
+    ASSERT_TRUE(ChildShown(W(), e->child));
+    ASSERT_EQ(NameOf(shown), QString(e->child));
+    const std::function<void()> disturb[] = {
+        [] {},                             // it is the active window already
+        [shown] { shown->showMinimized(); },  // minimised by the player
+        [this] { W().RunAction("toggle_staff"); },  // another window came forward
+    };
+    for (const auto& d : disturb) {
+      d();
+      QApplication::processEvents();
+      W().RunAction(key);
+      QApplication::processEvents();
+      EXPECT_TRUE(ChildShown(W(), e->child));
+      EXPECT_EQ(ActiveChild(W()), QString(e->child));
+      EXPECT_FALSE(shown->isMinimized());
+    }
+  }
 }
 
 }  // namespace hk

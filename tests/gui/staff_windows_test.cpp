@@ -20,6 +20,7 @@
 #include "persistence/windows/game_save_window.h"
 #include "persistence/windows/window_place_keeper.h"
 #include "staff/hiring.h"
+#include "staff/level_up.h"
 #include "staff/windows/challenge_window.h"
 #include "staff/windows/level_up_window.h"
 #include "staff/windows/roster_window.h"
@@ -303,6 +304,9 @@ TEST_F(StaffWindows, BothWindowsComeBackFromASaveWhereTheyWere) {
 
 TEST_F(StaffWindows, TheLevelUpWindowSettlesItsSevenValuesAndOnlyThenCloses) {
   const int64_t founder = Founder();
+  Staff& s = gs->Staff[founder];
+  std::array<int64_t, kLevelValues> before{};
+  for (int i = 0; i < kLevelValues; ++i) before[i] = LevelValueOf(s, static_cast<LevelValue>(i));
   LevelUpGains gains;
   gains.gain = {1, 2, 3, 4, 5, 6, 7};
   QtPort& port = main->Port();
@@ -310,11 +314,19 @@ TEST_F(StaffWindows, TheLevelUpWindowSettlesItsSevenValuesAndOnlyThenCloses) {
   for (int t = 0; t < LevelUpWindow::kFirstSettle; ++t) w.Tick();
   EXPECT_FALSE(w.Settled(0));
   EXPECT_FALSE(w.CloseButton()->isEnabled());
+  EXPECT_EQ(s.Fun, before[0]) << "nothing rises before it settles";
   w.Tick();  // tick 20: おもしろさ
   EXPECT_TRUE(w.Settled(0));
   EXPECT_EQ(w.CellText(0), "+1");
+  // Each value rises as it settles, and the roster is asked to show it at once.
+  EXPECT_EQ(s.Fun, before[0] + 1);
+  EXPECT_EQ(s.Graphics, before[1]);
+  EXPECT_EQ(gs->RosterRefresh, 1);
   for (int t = 0; t < 30; ++t) w.Tick();
-  for (int i = 0; i < kLevelValues; ++i) EXPECT_EQ(w.CellText(i), "+" + QString::number(i + 1));
+  for (int i = 0; i < kLevelValues; ++i) {
+    EXPECT_EQ(w.CellText(i), "+" + QString::number(i + 1));
+    EXPECT_EQ(LevelValueOf(s, static_cast<LevelValue>(i)), before[i] + i + 1) << i;
+  }
   EXPECT_TRUE(w.CloseButton()->isEnabled());
   w.show();  // laid out
   QApplication::processEvents();

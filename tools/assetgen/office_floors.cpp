@@ -1,5 +1,6 @@
 // Tenant floors: nine rented floors (162 x 111), each a diamond of floor with low back
 // walls, a name board and the furniture of its tenant.
+#include <algorithm>
 #include <cmath>
 
 #include "office.h"
@@ -11,6 +12,11 @@ using namespace pal;
 
 constexpr int kW = 162, kH = 111;
 constexpr double kSide = 80;  // floor diamond: u and v run 0..80 inside the cell
+// The part of a cell that every floor shows whole: floor 1 stands 16 pixels left of the office
+// picture and floor 3 reaches 16 pixels past its right edge.
+constexpr int kShownLeft = 16, kShownRight = kW - 16;
+// The name board hangs above the mystery lab's gauge panel (rows 29..44), the same on every floor.
+constexpr int kPlateTop = 14, kPlateH = 13;
 
 struct F {
   QImage img = Canvas(kW, kH);
@@ -32,26 +38,35 @@ struct F {
         img.setPixel(x, y, odd ? b : a);
       }
   }
-  // Low walls on the two back edges with a name board on the right-hand wall.
+  QImage plate;  // the name board, hung once the furniture stands
+  // Low walls on the two back edges, and the name board for them.
   void Walls(QRgb face, QRgb shade, QRgb top, const QString& name, QRgb board, QRgb ink) {
     Box(-3, 0, -3, kSide, 0, 14, {top, face, shade, Ink});       // left back wall (along v)
     Box(-3, kSide, -3, 0, 0, 14, {top, face, shade, Ink});       // right back wall (along u)
-    // name board, flat, hung on the right wall
+    plate = NameBoard(name, board, ink);
+  }
+  static QImage NameBoard(const QString& name, QRgb board, QRgb ink) {
     QImage m = TextMask(name, PixelFont(10));
     int x0 = m.width(), x1 = -1;
     for (int y = 0; y < m.height(); ++y)
       for (int x = 0; x < m.width(); ++x)
         if (qAlpha(m.pixel(x, y)) >= 128) x0 = std::min(x0, x), x1 = std::max(x1, x);
     int tw = x1 - x0 + 1, pw = tw + 6, shift = 3 - x0;
-    QImage plate = Canvas(pw, 13);
-    R(plate, 0, 0, pw, 13, Ink);
-    R(plate, 1, 1, pw - 2, 11, board);
+    QImage plate = Canvas(pw, kPlateH);
+    R(plate, 0, 0, pw, kPlateH, Ink);
+    R(plate, 1, 1, pw - 2, kPlateH - 2, board);
     for (int y = 0; y < m.height(); ++y)
       for (int x = 0; x < m.width(); ++x)
-        if (qAlpha(m.pixel(x, y)) >= 128 && x + shift > 0 && x + shift < pw - 1 && y > 0 && y < 12)
+        if (qAlpha(m.pixel(x, y)) >= 128 && x + shift > 0 && x + shift < pw - 1 && y > 0 && y < kPlateH - 1)
           plate.setPixel(x + shift, y, ink);
-    QPoint c = P(kSide / 2, -1, 12);
-    Blit(img, QPoint(std::min(c.x() - pw / 2, kW - pw - 1), c.y() - 8), plate);
+    return plate;
+  }
+  // In front of everything on the floor, over the middle of the right wall, inside the part of
+  // the cell every floor shows.
+  void HangPlate() {
+    const int centre = P(kSide / 2, -1, 12).x();
+    const int x = std::clamp(centre - plate.width() / 2, kShownLeft, kShownRight - plate.width());
+    Blit(img, QPoint(x, kPlateTop), plate);
   }
   void Edge() {  // a dark rim round the front edges of the floor
     for (double t = 0; t < kSide; t += 0.5) {
@@ -213,6 +228,7 @@ void DrawFloors(Sheet& sheet) {
     F f;
     kinds[t](f);
     f.Edge();
+    f.HangPlate();
     sheet.Put(QRect(cellX[t], 409, kW, kH), f.img);
   }
 }

@@ -25,7 +25,7 @@ void InstallCompanyCommands(MainWindow& main) {
   main.SetCommand("expand_fame", [&main] { RunExpansionCommand(main.State(), main.Port(), kExpandFame); });
   main.SetCommand("expand_genre", [&main] { RunExpansionCommand(main.State(), main.Port(), kExpandGenre); });
   main.SetCommand("expand_production", [&main] { RunExpansionCommand(main.State(), main.Port(), kExpandProduction); });
-  main.SetCommand("info_consoles", [&main] { ToggleConsoleList(main); });
+  main.SetCommand("info_consoles", [&main] { ShowConsoleList(main); });
   main.SetCommand("info_own_console", [&main] { RunOwnConsoleCommand(main); });
   RegisterPlacedWindow(kPlaceConsoleInfo, OpenConsoleList);
   RegisterConsoleDeskForLoad();

@@ -15,6 +15,7 @@
 #include "ui/windows/list_window_parts.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/quiet_set.h"
+#include "ui/windows/child_place.h"
 
 namespace hk {
 
@@ -140,13 +141,14 @@ QMdiSubWindow* OpenConsoleList(MainWindow& main) {
   const QSize frame = sub->size() - view->size();
   const int width = view->minimumWidth() + frame.width();
   KeepFrameWidth(sub, width, kFrameMinHeight);
-  sub->setGeometry(0, UnderOffice(main), width, kStartHeight);
+  sub->resize(width, kStartHeight);
+  PlaceInClientArea(main, sub, QPoint(0, UnderOffice(main)));
   KeepPlaceState(sub, gs, kPlaceConsoleInfo);
   return sub;
 }
 
-void ToggleConsoleList(MainWindow& main) {
-  TogglePlacedWindow(main, kPlaceConsoleInfo, [](MainWindow& m) { OpenConsoleList(m); });
+void ShowConsoleList(MainWindow& main) {
+  ShowPlacedWindow(main, kPlaceConsoleInfo, [](MainWindow& m) { OpenConsoleList(m); });
 }
 
 }  // namespace hk

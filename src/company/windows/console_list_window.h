@@ -47,7 +47,7 @@ class ConsoleListView : public QWidget {
 
 // Opens the window under the office view (a new one each time it was closed); returns its frame.
 QMdiSubWindow* OpenConsoleList(MainWindow& main);
-// 現在発売のゲーム機: open, minimise, restore or bring the window forward.
-void ToggleConsoleList(MainWindow& main);
+// 現在発売のゲーム機: open the window, or restore it and bring it forward.
+void ShowConsoleList(MainWindow& main);
 
 }  // namespace hk

@@ -18,6 +18,7 @@
 #include "state/game_state.h"
 #include "ui/windows/display_services.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/child_place.h"
 
 namespace hk {
 
@@ -234,6 +235,7 @@ QMdiSubWindow* ShowManagementCharts(MainWindow& main) {
   QObject::connect(&main, &MainWindow::unloadGameWindows, sub, [sub] { sub->close(); });
   sub->resize(600, 440);
   sub->show();
+  PlaceInClientArea(main, sub, sub->pos());
   return sub;
 }
 

@@ -20,6 +20,7 @@
 #include "ui/windows/qt_port.h"
 #include "ui/windows/quiet_set.h"
 #include "ui/windows/yen_text.h"
+#include "ui/windows/child_place.h"
 
 namespace hk {
 
@@ -297,6 +298,7 @@ QMdiSubWindow* ShowOwnConsoleWindow(MainWindow& main) {
   sub->show();
   sub->adjustSize();
   sub->setFixedSize(sub->size());
+  PlaceInClientArea(main, sub, sub->pos());
   main.Mdi()->setActiveSubWindow(sub);
   return sub;
 }

@@ -9,6 +9,7 @@
 
 #include "persistence/windows/window_place_keeper.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/child_place.h"
 
 namespace hk {
 
@@ -62,9 +63,8 @@ QMdiSubWindow* InstallDesk(QWidget* desk, GameState& gs, int placeIndex, const s
   desk->setFixedSize(desk->sizeHint());  // the frame may still be minimised and restored
   sub->show();
   sub->adjustSize();
-  // The fixed place, moved left as far as needed for the whole desk to show in the main window.
-  const int spare = main->Mdi()->viewport()->width() - sub->width();
-  sub->move(std::max(0, std::min(kDeskPlace.x(), spare)), kDeskPlace.y());
+  // The fixed place, moved in as far as needed for the whole desk to show in the main window.
+  PlaceInClientArea(*main, sub, kDeskPlace);
   KeepPlaceState(sub, gs, placeIndex);
   main->Mdi()->setActiveSubWindow(sub);
   // A desk opened by a click in the office stays in front of the office view, which the same

@@ -22,6 +22,7 @@
 #include "ui/windows/main_window.h"
 #include "ui/windows/qt_port.h"
 #include "ui/windows/quiet_set.h"
+#include "ui/windows/child_place.h"
 
 namespace hk {
 
@@ -357,7 +358,8 @@ QMdiSubWindow* OpenOwnTitleList(MainWindow& main) {
   // Under the office view, at 1000 twips from the left.
   QMdiSubWindow* office = FindPlacedWindow(main, kPlaceOfficeView);
   const int top = office && !office->isMinimized() ? office->geometry().bottom() + 1 : 0;
-  sub->setGeometry(kLeft, top, view->NeededFrameWidth(), kStartHeight);
+  sub->resize(view->NeededFrameWidth(), kStartHeight);
+  PlaceInClientArea(main, sub, QPoint(kLeft, top));
   new ListFrameKeeper(sub, view);
   KeepPlaceState(sub, gs, kPlaceOwnTitles);
   return sub;
@@ -387,9 +389,9 @@ QMdiSubWindow* ShowTitleDetails(MainWindow& main) {
   sub->resize(sub->sizeHint());
   // Beside the list when it is open, else at the right of the main window.
   if (QMdiSubWindow* list = FindPlacedWindow(main, kPlaceOwnTitles); list && !list->isMinimized())
-    sub->move(list->geometry().right() + 1, std::max(0, list->geometry().bottom() - sub->height()));
+    PlaceInClientArea(main, sub, QPoint(list->geometry().right() + 1, list->geometry().bottom() - sub->height()));
   else
-    sub->move(std::max(0, main.Mdi()->width() - sub->width()), 0);
+    PlaceInClientArea(main, sub, QPoint(main.Mdi()->width() - sub->width(), 0));
   KeepPlaceState(sub, gs, kPlaceTitleDetails);
   return sub;
 }

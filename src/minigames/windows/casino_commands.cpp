@@ -2,7 +2,6 @@
 #include "minigames/windows/casino_commands.h"
 
 #include "minigames/windows/blackjack_window.h"
-#include "minigames/windows/card_change_window.h"
 #include "minigames/windows/poker_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/qt_port.h"
@@ -12,7 +11,6 @@ namespace hk {
 void InstallCasinoCommands(MainWindow& main) {
   main.SetCommand("poker", [&main] { RunPokerWindow(main.State(), main.Port()); });
   main.SetCommand("blackjack", [&main] { RunBlackjackWindow(main.State(), main.Port()); });
-  main.SetCommand("cardchange", [&main] { RunCardChangeWindow(main.State(), main.Port()); });
 }
 
 }  // namespace hk

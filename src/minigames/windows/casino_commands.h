@@ -1,5 +1,5 @@
-// Hooks the card machines to the menu 遊びにいく: ポーカーをやる and ﾌﾞﾗｯｸｼﾞｬｯｸをやる.
-// (The casino tenant's button will open card change with RunCardChangeWindow as well.)
+// Hooks the card machines to the menu 遊びにいく: ポーカーをやる and ﾌﾞﾗｯｸｼﾞｬｯｸをやる (card change
+// is played only at the casino tenant).
 #pragma once
 
 namespace hk {

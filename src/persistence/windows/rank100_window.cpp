@@ -11,6 +11,7 @@
 #include "ui/windows/list_window_parts.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/quiet_set.h"
+#include "ui/windows/child_place.h"
 
 namespace hk {
 
@@ -155,6 +156,7 @@ QMdiSubWindow* OpenRank100(MainWindow& main) {
   KeepFrameWidth(sub, kFrameWidth, kFrameMinHeight);
   sub->resize(kFrameWidth, kStartHeight);
   sub->show();
+  PlaceInClientArea(main, sub, sub->pos());
   KeepPlaceState(sub, gs, kPlaceSalesRanking);
   return sub;
 }

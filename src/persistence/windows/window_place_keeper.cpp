@@ -115,6 +115,18 @@ void TogglePlacedWindow(MainWindow& main, int index, const std::function<void(Ma
   }
 }
 
+void ShowPlacedWindow(MainWindow& main, int index, const std::function<void(MainWindow&)>& open) {
+  QMdiSubWindow* sub = FindPlacedWindow(main, index);
+  if (!sub) {
+    open(main);
+    sub = FindPlacedWindow(main, index);
+    if (!sub) return;
+  }
+  if (sub->isMinimized()) sub->showNormal();
+  main.Mdi()->setActiveSubWindow(sub);
+  sub->raise();
+}
+
 void KeepPlaceState(QMdiSubWindow* window, GameState& gs, int index) {
   IntField& state = gs.WindowPlace[static_cast<size_t>(index)].State;
   state = window->isMinimized() ? kPlaceMinimised : kPlaceNormal;

@@ -18,6 +18,9 @@ QMdiSubWindow* FindPlacedWindow(MainWindow& main, int index);
 // The window menu's and tool bar's toggle of a placed child window: opens it (with `open`) when
 // closed, minimises it when active, restores a minimised one, or brings it to the front.
 void TogglePlacedWindow(MainWindow& main, int index, const std::function<void(MainWindow&)>& open);
+// The window menu's "show": opens the window (with `open`) when closed, otherwise restores it
+// when minimised; either way it comes to the front as the active child window.
+void ShowPlacedWindow(MainWindow& main, int index, const std::function<void(MainWindow&)>& open);
 
 // The entry of `index` follows the window from now on: 1 while it is normal, 2 while minimised,
 // 0 once it has closed.

@@ -14,7 +14,7 @@ const QColor kPanel(0xC0, 0xFF, 0xC0);
 }  // namespace
 
 LevelUpWindow::LevelUpWindow(GameState& gs, UiPort& ui, int64_t staff, const LevelUpGains& gains, QWidget* parent)
-    : ButtonsOnly(gs, parent), ui_(ui), gains_(gains) {
+    : ButtonsOnly(gs, parent), ui_(ui), staff_(staff), gains_(gains) {
   setObjectName("fGMLevelUP");
   setWindowTitle("レベルアップ");
   const Staff& s = gs.Staff[static_cast<size_t>(staff)];
@@ -80,6 +80,7 @@ void LevelUpWindow::Tick() {
   cell->setFont(bold);
   cell->setText("+" + QString::number(gains_.gain[static_cast<size_t>(i)]));
   settled_[static_cast<size_t>(i)] = true;
+  SettleLevelUpValue(gs_, staff_, static_cast<LevelValue>(i), gains_.gain[static_cast<size_t>(i)]);
   if (i == kLevelValues - 1) {
     timer_.stop();
     close_->setEnabled(true);

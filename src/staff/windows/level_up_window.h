@@ -1,6 +1,6 @@
 // The level-up window fGMLevelUP: the employee's portrait and name over seven value cells that
-// spin like a slot machine and settle one after another on the gains already drawn; 閉じる is
-// enabled once the last value has settled.
+// spin like a slot machine and settle one after another on the gains already drawn, each value
+// rising as it settles; 閉じる is enabled once the last value has settled.
 #pragma once
 
 #include <QLabel>
@@ -32,6 +32,7 @@ class LevelUpWindow : public ButtonsOnly<GameDialog> {
 
  private:
   UiPort& ui_;
+  int64_t staff_;
   LevelUpGains gains_;
   std::array<QLabel*, kLevelValues> cells_{};
   std::array<bool, kLevelValues> settled_{};

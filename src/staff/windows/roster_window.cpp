@@ -13,6 +13,7 @@
 #include "persistence/windows/window_place_keeper.h"
 #include "ui/windows/display_services.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/child_place.h"
 
 namespace hk {
 
@@ -268,7 +269,8 @@ QMdiSubWindow* OpenRoster(MainWindow& main) {
   const QSize frame = sub->size() - view->size();
   const int width = kListW + kBarW + frame.width();
   new WidthKeeper(sub, width);
-  sub->setGeometry(0, UnderOffice(main), width, kStartHeight);
+  sub->resize(width, kStartHeight);
+  PlaceInClientArea(main, sub, QPoint(0, UnderOffice(main)));
   QObject::connect(&main, &MainWindow::officeLayoutChanged, sub, [&main, sub] {
     if (!sub->isMinimized()) sub->move(0, UnderOffice(main));
   });

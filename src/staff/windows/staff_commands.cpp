@@ -13,7 +13,7 @@ namespace hk {
 
 void InstallStaffWindows(MainWindow& main) {
   main.SetCommand("toggle_staff", [&main] { ToggleRoster(main); });
-  main.SetCommand("win_tool", [&main] { ToggleToolWindow(main); });
+  main.SetCommand("win_tool", [&main] { ShowToolWindow(main); });
   main.SetCommand("secretary", [&main] { RunSecretarySettingsWindow(main.State(), main.Port()); });
   main.SetCommand("headhunt", [&main] { RunHeadhuntCommand(main.State(), main.Port()); });
   main.SetCommand("secretary_change", [&main] { RunSecretaryHireWindow(main.State(), main.Port()); });

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 #include "engine/clock.h"
 #include "state/game_state.h"
@@ -37,14 +38,15 @@ void CenterOnMainWindow(QWidget* dialog) {
   QSize d = dialog->frameGeometry().size();
   if (d.isEmpty()) d = dialog->sizeHint();
   QWidget* main = g_mainWindow;
-  QRect area;
-  if (!main || main->isMinimized()) {
-    QScreen* s = QGuiApplication::primaryScreen();
-    area = s ? s->geometry() : QRect(0, 0, 1024, 768);
-  } else {
-    area = main->frameGeometry();
-  }
-  dialog->move(area.left() + (area.width() - d.width()) / 2, area.top() + (area.height() - d.height()) / 2);
+  QScreen* s = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+  const QRect screen = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+  const QRect area = !main || main->isMinimized() ? screen : main->frameGeometry();
+  QRect r(area.left() + (area.width() - d.width()) / 2, area.top() + (area.height() - d.height()) / 2, d.width(),
+          d.height());
+  // Over a main window near a screen edge the dialog moves in: the whole of it shows.
+  r.moveLeft(std::max(screen.left(), std::min(r.left(), screen.right() + 1 - r.width())));
+  r.moveTop(std::max(screen.top(), std::min(r.top(), screen.bottom() + 1 - r.height())));
+  dialog->move(r.topLeft());
 }
 
 void RemoveCloseItem(QWidget* dialog) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/windows/main_window.h"
+#include "ui/windows/space_pause.h"
 
 namespace hk {
 
@@ -31,7 +32,8 @@ void InstallSpeedCommands(MainWindow& main) {
   }
   QAction* pause = main.Action("pause");
   pause->setCheckable(true);
-  pause->setShortcut(QKeySequence(Qt::Key_Space));
+  pause->setShortcut(QKeySequence(Qt::Key_Space));  // shown in the menu; the key itself is taken first
+  new SpacePause(main);
   main.SetCommand("pause", [&main] { main.TogglePause(); });
   const int stored = QSettings().value(kSpeedSettingKey, 1).toInt();
   const GameSpeed speed = GameSpeedFromSetting(stored);

@@ -9,6 +9,7 @@
 #include "ui/windows/display_services.h"
 #include "ui/windows/hand_link.h"
 #include "ui/windows/main_window.h"
+#include "ui/windows/child_place.h"
 
 namespace hk {
 
@@ -134,6 +135,7 @@ QMdiSubWindow* ShowHelpWindow(MainWindow& main) {
   main.Mdi()->addSubWindow(sub);
   sub->show();
   sub->adjustSize();
+  PlaceInClientArea(main, sub, sub->pos());
   main.Mdi()->setActiveSubWindow(sub);
   return sub;
 }

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QSettings>
 #include <QVBoxLayout>
 
 #include "company/windows/company_commands.h"
@@ -22,6 +23,7 @@
 #include "ui/display_clock.h"
 #include "ui/icon_anime.h"
 #include "ui/format_money.h"
+#include "ui/windows/child_place.h"
 #include "ui/windows/display_services.h"
 #include "ui/windows/game_speed_menu.h"
 #include "ui/windows/new_game_command.h"
@@ -67,8 +69,6 @@ const MenuEntry kMenus[] = {
     {"行動(&K)", "遊びにいく(&A)", "競馬へ行く(&K)", "keiba"},
     {"行動(&K)", "遊びにいく(&A)", "ポーカーをやる(&P)", "poker"},
     {"行動(&K)", "遊びにいく(&A)", "ﾌﾞﾗｯｸｼﾞｬｯｸをやる(&B)", "blackjack"},
-    // Card change is also reached from the casino tenant.
-    {"行動(&K)", "遊びにいく(&A)", "ｶｰﾄﾞﾁｪﾝｼﾞをやる(&C)", "cardchange"},
     {"情報(&I)", nullptr, "全スタッフ情報(&S)", "toggle_staff"},
     {"情報(&I)", nullptr, "自社で発売のゲーム(&Z)", "toggle_own_titles"},
     {"情報(&I)", nullptr, "通算ランキング100(&T)", "toggle_rank100"},
@@ -99,6 +99,10 @@ const MenuEntry kMenus[] = {
 // Twips of the old window sizes, at 15 twips a pixel.
 constexpr QSize kTitleSize(8500 / 15, 6800 / 15);
 constexpr QSize kGameSize(10800 / 15, 8280 / 15);
+// The client area a game wants when the screen has room: the office view with the tool window
+// beside it, and the largest child window (the title details) whole.
+constexpr QSize kRoomyClient(700, 560);
+const char* const kPlaceSetting = "window/main";
 }  // namespace
 
 MainWindow* TheMainWindow() { return g_main; }
@@ -156,6 +160,12 @@ MainWindow::MainWindow(GameState& gs, QWidget* parent) : QMainWindow(parent), gs
   resize(kTitleSize);
   if (QScreen* s = QGuiApplication::primaryScreen())
     move(s->availableGeometry().center() - QPoint(kTitleSize.width() / 2, kTitleSize.height() / 2));
+  // Where the player left it last time (the toolkit brings a place off every screen back).
+  placeKept_ = restoreGeometry(QSettings().value(kPlaceSetting).toByteArray());
+}
+
+void MainWindow::KeepPlaceForNextRun() {
+  if (!onTitle_) QSettings().setValue(kPlaceSetting, saveGeometry());  // the game screen's size, not the title's
 }
 
 MainWindow::~MainWindow() {
@@ -324,9 +334,11 @@ void MainWindow::ShowTitleScreen() {
 void MainWindow::EnterGameScreen() {
   onTitle_ = false;
   SetGameMenusEnabled(true);
-  if (windowState() == Qt::WindowNoState) {
+  if (windowState() == Qt::WindowNoState && !placeKept_) {  // else as the player left it
     resize(kGameSize);
     if (QScreen* s = screen()) move(s->availableGeometry().center() - QPoint(kGameSize.width() / 2, kGameSize.height() / 2));
+    if (QLayout* l = centralWidget()->layout()) l->activate();  // the menus and strips as in a game
+    GrowMainWindowFor(*this, kRoomyClient);
   }
   SetBackground("Graphic/Kabe.bmp");
   ChangeSuzi(static_cast<int>(gs_.NumberStyle.get()));
@@ -398,6 +410,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
   if (answer == QMessageBox::Yes) {
     frameTimer_.stop();
+    KeepPlaceForNextRun();
     e->accept();
     QApplication::quit();
   } else {

@@ -48,6 +48,9 @@ class MainWindow : public QMainWindow {
   void SetSpeed(GameSpeed s) { speed_ = s; }
   GameSpeed Speed() const { return speed_; }
   void TogglePause();
+  // The game screen's size and place, kept in the user's settings for the next start (done on
+  // quitting); the next run opens there.
+  void KeepPlaceForNextRun();
 
   // One tick of the frame driver and one of the display clock (public for tests).
   void FrameTick();
@@ -95,6 +98,7 @@ class MainWindow : public QMainWindow {
   QTimer frameTimer_;
   QTimer displayTimer_;
   bool onTitle_ = true;
+  bool placeKept_ = false;  // opened where the last run left it
   GameSpeed speed_ = GameSpeed::X1;
   QString background_;
   int lastExpansionFlag_ = 0;

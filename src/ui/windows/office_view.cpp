@@ -16,6 +16,7 @@
 #include "ui/sprites.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/qt_port.h"
+#include "ui/windows/child_place.h"
 
 namespace hk {
 
@@ -164,14 +165,7 @@ OfficeView* FindOfficeView(MainWindow& main) {
 }
 
 void ShowOfficeView(MainWindow& main) {
-  QMdiSubWindow* sub = FindPlacedWindow(main, kPlaceOfficeView);
-  if (!sub) {
-    OpenOfficeView(main);
-    sub = FindPlacedWindow(main, kPlaceOfficeView);
-    if (!sub) return;
-  }
-  if (sub->isMinimized()) sub->showNormal();
-  main.Mdi()->setActiveSubWindow(sub);
+  ShowPlacedWindow(main, kPlaceOfficeView, [](MainWindow& m) { OpenOfficeView(m); });
 }
 
 OfficeView* OpenOfficeView(MainWindow& main) {
@@ -200,10 +194,10 @@ OfficeView* OpenOfficeView(MainWindow& main) {
   QObject::connect(&main, &MainWindow::unloadGameWindows, sub, [sub] { sub->close(); });
   sub->show();
   KeepPlaceState(sub, gs, kPlaceOfficeView);  // normal or minimised, for the save file
-  sub->move(0, 0);
   const QSize frame = sub->size() - view->size();
   sub->setMaximumSize(view->LargestInnerSize() + frame);
   sub->resize(view->LargestInnerSize() + frame);
+  PlaceInClientArea(main, sub, QPoint(0, 0));  // enlarged, it shrinks to the area and scrolls
   view->LayOut();
   return view;
 }

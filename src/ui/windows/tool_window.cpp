@@ -16,6 +16,7 @@
 #include "ui/windows/main_window.h"
 #include "ui/windows/qt_port.h"
 #include "ui/windows/quiet_set.h"
+#include "ui/windows/child_place.h"
 
 namespace hk {
 
@@ -65,6 +66,7 @@ ImageButton::ImageButton(GameState& gs, const QString& picture, const char* hint
   setToolTip(tip);
   setFixedSize(normal_.isNull() ? QSize(60, 20) : normal_.size());
   setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::NoFocus);
 }
 
 void ImageButton::paintEvent(QPaintEvent*) {
@@ -185,6 +187,7 @@ QWidget* ToolWindow::BuildCompanyPage() {
         label->setGeometry(kMargin, y, 60, kLine);
         auto* b = new QPushButton(page);
         b->setFlat(true);
+        b->setFocusPolicy(Qt::NoFocus);  // a link: the keyboard stays where it was
         b->setObjectName(QString("tenant%1").arg(f));
         b->setStyleSheet("QPushButton { text-align: right; border: none; padding: 0; color: #2040A0; }"
                          "QPushButton:disabled { color: #808080; }");
@@ -306,7 +309,7 @@ namespace {
 // Left = the office view's width, top 0: at the right of the office view.
 void PlaceBesideOffice(MainWindow& main, QMdiSubWindow* sub) {
   QMdiSubWindow* office = FindPlacedWindow(main, kPlaceOfficeView);
-  sub->move(office && !office->isMinimized() ? office->geometry().right() + 1 : 0, 0);
+  PlaceInClientArea(main, sub, QPoint(office && !office->isMinimized() ? office->geometry().right() + 1 : 0, 0));
 }
 }  // namespace
 
@@ -329,8 +332,8 @@ QMdiSubWindow* OpenToolWindow(MainWindow& main) {
   return sub;
 }
 
-void ToggleToolWindow(MainWindow& main) {
-  TogglePlacedWindow(main, kPlaceToolWindow, [](MainWindow& m) { OpenToolWindow(m); });
+void ShowToolWindow(MainWindow& main) {
+  ShowPlacedWindow(main, kPlaceToolWindow, [](MainWindow& m) { OpenToolWindow(m); });
 }
 
 }  // namespace hk

@@ -144,7 +144,7 @@ class ToolWindow : public QWidget {
 
 // Opens the tool window (a new one each time it was closed) at the right of the office view.
 QMdiSubWindow* OpenToolWindow(MainWindow& main);
-// ツールウィンドウ(&T): open, minimise, restore or bring the tool window forward.
-void ToggleToolWindow(MainWindow& main);
+// ツールウィンドウ(&T): open the tool window, or restore it and bring it forward.
+void ShowToolWindow(MainWindow& main);
 
 }  // namespace hk

@@ -33,6 +33,8 @@ constexpr std::array<CornerLabel, kRadarAxes> kCorners = {{
     {-66, 2, 70, 12, Qt::AlignRight, false},
     {-40, -24, 38, 24, Qt::AlignRight, true},
 }};
+// The staff panel's axes, labelled as the titles' points are: Creativity reads 独創性 here.
+constexpr std::array<const char*, kRadarAxes> kToolRadarLabels{"おもしろさ", "独創性", "正確性", "音楽性", "ｸﾞﾗﾌｨｯｸ"};
 // The tool window's radar uses the staff panel's axes around its own centre.
 QPointF Vertex(int axis, double value) {
   const PanelPoint v = RadarVertex(axis, value);
@@ -110,7 +112,7 @@ class AbilityView : public QWidget {
     for (int a = 0; a < kRadarAxes; ++a) {
       const CornerLabel& c = kCorners[static_cast<size_t>(a)];
       const QPointF v = frame[a];
-      const QString text = QString::fromUtf8(kRadarLabels[static_cast<size_t>(a)]) + (c.twoLines ? "\n" : " ") +
+      const QString text = QString::fromUtf8(kToolRadarLabels[static_cast<size_t>(a)]) + (c.twoLines ? "\n" : " ") +
                            QString::number(t_.abilities[static_cast<size_t>(a)]);
       p.drawText(QRectF(v.x() + c.dx, v.y() + c.dy, c.w, c.h), c.align | Qt::AlignVCenter, text);
     }
