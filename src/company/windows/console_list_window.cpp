@@ -1,7 +1,9 @@
 // The list of consoles on the market.
 #include "company/windows/console_list_window.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QWheelEvent>
 #include <QMdiArea>
 #include <QPainter>
 #include <algorithm>
@@ -125,6 +127,8 @@ void ConsoleListView::resizeEvent(QResizeEvent*) {
   scroll_->setGeometry(width() - kBarW, kHeaderH, kBarW, visible);
   SizeScrollBar();
 }
+
+void ConsoleListView::wheelEvent(QWheelEvent* e) { QCoreApplication::sendEvent(scroll_, e); }
 
 QMdiSubWindow* OpenConsoleList(MainWindow& main) {
   GameState& gs = main.State();

@@ -31,6 +31,8 @@ class ConsoleListView : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  // The wheel anywhere over the window moves the rows as the bar does.
+  void wheelEvent(QWheelEvent* e) override;
 
  private:
   void SizeScrollBar();
