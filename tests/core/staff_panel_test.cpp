@@ -47,9 +47,6 @@ TEST(StaffPanel, BarsAreValueHundredthsOfTheFrame) {
   EXPECT_EQ(PanelBarLength(100), 57);
 }
 
-}  // namespace
-}  // namespace hk
-
 TEST(StaffPanel, TechnologyNamesDropTheirPaddingAndSetTheLevelOffByOneSpace) {
   auto gs = FreshGame();
   const char* const shown[] = {"容量圧縮", "ｸﾞﾗﾌｨｯｸｱｯﾌﾟ", "バグつぶし", "ﾅｲｽｻｳﾝﾄﾞ",
@@ -62,3 +59,6 @@ TEST(StaffPanel, TechnologyNamesDropTheirPaddingAndSetTheLevelOffByOneSpace) {
   EXPECT_EQ(ShownTechnologyName("   "), "");
   EXPECT_EQ(TechnologyName(*gs, 8), "");  // past the table's rows
 }
+
+}  // namespace
+}  // namespace hk

@@ -1,10 +1,6 @@
 // The charts of a company's history: the 経営グラフ window (money, monthly and yearly profit,
 // every console's installed base) and the title detail window's weekly sales since release,
 // both built again when a week was recorded. With HK_SHOT_DIR set, each is kept as a PNG.
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
-#include <QLineSeries>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -128,14 +124,6 @@ TEST_F(Charts, TheTitleDetailsChartTheSalesSinceRelease) {
   EXPECT_EQ(details->SalesChart()->ShownWeeks(), 0);
 }
 
-// Every label of an axis, in order.
-QStringList Labels(QChart* chart, Qt::Orientation o) {
-  const QList<QAbstractAxis*> axes = chart->axes(o);
-  if (axes.isEmpty()) return {};
-  auto* ticked = qobject_cast<QCategoryAxis*>(axes.front());
-  return ticked ? ticked->categoriesLabels() : QStringList{"not a ticked axis"};
-}
-
 // Whole numbers, each once, rising.
 void ExpectWholeTicks(const QStringList& labels) {
   ASSERT_GE(labels.size(), 2) << labels.join(' ').toStdString();
@@ -143,7 +131,9 @@ void ExpectWholeTicks(const QStringList& labels) {
     bool whole = false;
     const int v = labels[i].toInt(&whole);
     EXPECT_TRUE(whole) << labels[i].toStdString();
-    if (i > 0) EXPECT_GT(v, labels[i - 1].toInt()) << labels.join(' ').toStdString();
+    if (i > 0) {
+      EXPECT_GT(v, labels[i - 1].toInt()) << labels.join(' ').toStdString();
+    }
   }
 }
 
@@ -164,26 +154,25 @@ TEST_F(Charts, TheTitleChartShowsTheRunningWeekAsADotAndCountsWholeWeeks) {
   TitleSalesChart chart;
   chart.Show(*gs, static_cast<int>(fresh));
   EXPECT_EQ(chart.ShownWeeks(), 1);
-  EXPECT_EQ(chart.Chart()->title(), "発売からの週間売上");
-  auto* line = static_cast<QLineSeries*>(chart.Chart()->series().front());
-  EXPECT_TRUE(line->pointsVisible());  // one point is drawn as a dot
-  ExpectWholeTicks(Labels(chart.Chart(), Qt::Horizontal));
-  ExpectAmounts(Labels(chart.Chart(), Qt::Vertical));
+  EXPECT_EQ(chart.Title(), "発売からの週間売上");
+  EXPECT_TRUE(chart.DotShown());  // one point is drawn as a dot
+  ExpectWholeTicks(chart.AxisLabels(Qt::Horizontal));
+  ExpectAmounts(chart.AxisLabels(Qt::Vertical));
   // The week sells more: its point moves; a recorded week makes two points and a line.
   gs->OwnTitle[fresh].weeklySales[0] = 2000;
   chart.Show(*gs, static_cast<int>(fresh));
-  EXPECT_DOUBLE_EQ(line->at(0).y(), 2000.0);
+  EXPECT_DOUBLE_EQ(chart.WeekValue(0), 2000.0);
   RecordWeek(kWeeks);
   gs->OwnTitle[fresh].weeklySales[0] = 10;
   chart.Show(*gs, static_cast<int>(fresh));
   EXPECT_EQ(chart.ShownWeeks(), 2);
-  EXPECT_FALSE(line->pointsVisible());
+  EXPECT_FALSE(chart.DotShown());
   // A long history still ticks whole weeks; a title that never sold says so.
   chart.Show(*gs, static_cast<int>(title));
-  ExpectWholeTicks(Labels(chart.Chart(), Qt::Horizontal));
-  ExpectAmounts(Labels(chart.Chart(), Qt::Vertical));
+  ExpectWholeTicks(chart.AxisLabels(Qt::Horizontal));
+  ExpectAmounts(chart.AxisLabels(Qt::Vertical));
   chart.Show(*gs, -1);
-  EXPECT_EQ(chart.Chart()->title(), "発売からの週間売上（記録なし）");
+  EXPECT_EQ(chart.Title(), "発売からの週間売上（記録なし）");
 }
 
 TEST_F(Charts, TheManagementChartsLabelAmountsAsTheGameWritesThem) {
@@ -193,9 +182,7 @@ TEST_F(Charts, TheManagementChartsLabelAmountsAsTheGameWritesThem) {
   auto* sub = ShowManagementCharts(*main);
   auto* view = static_cast<ManagementChartsView*>(sub->widget());
   for (const char* name : {"money", "month", "year", "consoles"}) {
-    auto* chart = view->Tabs()->findChild<QChartView*>(name);
-    ASSERT_NE(chart, nullptr) << name;
-    const QStringList labels = Labels(chart->chart(), Qt::Vertical);
+    const QStringList labels = view->ValueLabels(name);
     ExpectAmounts(labels);
     EXPECT_TRUE(labels.join("").contains(QRegularExpression("[万億兆]"))) << name << labels.join(' ').toStdString();
   }

@@ -416,10 +416,19 @@ TEST(ConsoleList, TheWheelScrollsTheRowsAndTheLastRowComesIntoViewWhole) {
     QApplication::sendEvent(list->childAt(over) ? list->childAt(over) : list, &down);
   }
   EXPECT_EQ(bar->value(), bar->maximum());
-  // At the end of the rows the last one is wholly inside the visible area.
-  const QRect shown = lastName->geometry().translated(lastName->parentWidget()->mapTo(list, QPoint()));
-  const QRect view(0, list->height() - list->VisibleHeight(), list->width(), list->VisibleHeight());
-  EXPECT_TRUE(view.contains(shown)) << shown.top() << ".." << shown.bottom() << " in " << view.top() << ".." << view.bottom();
+  // At the end of the rows the last one is wholly inside the visible area, and at every place of
+  // the bar each row in view is shown whole.
+  QWidget* rows = lastName->parentWidget();
+  QWidget* view = rows->parentWidget();
+  auto inView = [&](QLabel* l) { return l->geometry().translated(rows->pos()); };
+  EXPECT_TRUE(view->rect().contains(inView(lastName))) << inView(lastName).bottom() << " in " << view->height();
+  for (int v = bar->minimum(); v <= bar->maximum(); ++v) {
+    bar->setValue(v);
+    for (QLabel* l : rows->findChildren<QLabel*>()) {  // a row whose text stands in the view
+      if (!l->isVisibleTo(rows) || !view->rect().contains(inView(l).center())) continue;
+      EXPECT_TRUE(view->rect().contains(inView(l))) << v << " " << l->text().toStdString();
+    }
+  }
   QWheelEvent up(over, list->mapToGlobal(over), {}, {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(list, &up);
   EXPECT_LT(bar->value(), bar->maximum());

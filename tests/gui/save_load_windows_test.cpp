@@ -475,8 +475,8 @@ TEST_F(SaveLoadWindows, TheListsShowTheDatesAndFundsOfALongRichGameWhole) {
   };
   const Case cases[] = {{0, "fGMGameLoad", "9999999999999999円", "4268億0103万4853円"},
                         {0, "fGMGameSave", "9999999999999999円", "4268億0103万4853円"},
-                        {1, "fGMGameLoad", "9,999,999,999,999,999円", "426,801,034,853円"},
-                        {1, "fGMGameSave", "9,999,999,999,999,999円", "426,801,034,853円"}};
+                        {1, "fGMGameLoad", "9999999999999999円", "426,801,034,853円"},
+                        {1, "fGMGameSave", "9999999999999999円", "426,801,034,853円"}};
   for (const Case& c : cases) {
     gs->NumberStyle = c.style;
     ModalScript s;

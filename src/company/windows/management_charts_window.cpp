@@ -205,6 +205,11 @@ int ManagementChartsView::Points(const char* chart) const {
   return -1;
 }
 
+QStringList ManagementChartsView::ValueLabels(const char* chart) const {
+  auto* view = tabs_->findChild<QChartView*>(chart);
+  return view ? TickLabels(view->chart(), Qt::Vertical) : QStringList();
+}
+
 int ManagementChartsView::ConsoleLines() const {
   auto* view = tabs_->findChild<QChartView*>("consoles");
   return view ? static_cast<int>(view->chart()->series().size()) : -1;

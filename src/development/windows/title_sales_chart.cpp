@@ -62,6 +62,11 @@ void TitleSalesChart::Show(const GameState& gs, int title) {
   Build();
 }
 
+QString TitleSalesChart::Title() const { return chart_->title(); }
+QStringList TitleSalesChart::AxisLabels(Qt::Orientation o) const { return TickLabels(chart_, o); }
+bool TitleSalesChart::DotShown() const { return series_->pointsVisible(); }
+double TitleSalesChart::WeekValue(int i) const { return i >= 0 && i < series_->count() ? series_->at(i).y() : -1; }
+
 void TitleSalesChart::Build() {
   QList<QPointF> points;
   points.reserve(static_cast<qsizetype>(sales_.size()));

@@ -3,6 +3,7 @@
 // inside the source file.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +26,12 @@ class TitleSalesChart : public QWidget {
   int ShownWeeks() const { return static_cast<int>(sales_.size()); }
   // The chart's weekly figures for a title.
   static std::vector<int64_t> Weeks(const GameState& gs, int title);
-  QChart* Chart() const { return chart_; }
+  // What the chart shows: its title, an axis' labels, whether a lone week is drawn as a dot,
+  // and week i's value.
+  QString Title() const;
+  QStringList AxisLabels(Qt::Orientation o) const;
+  bool DotShown() const;
+  double WeekValue(int i) const;
   QSize sizeHint() const override { return {300, 210}; }
 
  private:

@@ -26,6 +26,12 @@ QCategoryAxis* AddTickedAxis(QChart* chart, Qt::Alignment side, double lo, doubl
 
 QString WholeLabel(double v) { return QString::number(std::llround(v)); }
 
+QStringList TickLabels(QChart* chart, Qt::Orientation o) {
+  const QList<QAbstractAxis*> axes = chart->axes(o);
+  auto* ticked = axes.isEmpty() ? nullptr : qobject_cast<QCategoryAxis*>(axes.front());
+  return ticked ? ticked->categoriesLabels() : QStringList();
+}
+
 TickLabel AmountLabel(double scale) {
   return [scale](double v) { return QString::fromStdString(ShortAmount(v * scale)); };
 }

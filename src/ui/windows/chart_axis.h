@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <Qt>
 #include <functional>
 
@@ -19,5 +20,7 @@ QCategoryAxis* AddTickedAxis(QChart* chart, Qt::Alignment side, double lo, doubl
 // Labels: plain whole numbers; amounts by ShortAmount, the value scaled first (10000 for 万 units).
 QString WholeLabel(double v);
 TickLabel AmountLabel(double scale);
+// The labels of the chart's first axis of that orientation, in order (empty without one).
+QStringList TickLabels(QChart* chart, Qt::Orientation o);
 
 }  // namespace hk
