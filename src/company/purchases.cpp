@@ -10,6 +10,7 @@
 #include "ui/format_money.h"
 #include "ui/port.h"
 #include "ui/sprites.h"
+#include "state/technology_names.h"
 
 namespace hk {
 
@@ -105,9 +106,9 @@ CommandResult BuyTechnology(GameState& gs, UiPort& ui, int technology) {
   if (technology < 0 || technology >= gs.TechnologyCount || technology >= static_cast<int>(kTechnologySize))
     return CommandResult::Refused("そのテクノロジーはありません。");
   hk::Technology& t = gs.Technology[technology];
-  if (t.owned >= 1) return CommandResult::Refused("「" + t.name.str() + "」テクノロジーは購入済みです。");
+  if (t.owned >= 1) return CommandResult::Refused("「" + TechnologyName(gs, technology) + "」テクノロジーは購入済みです。");
   if (gs.Money < t.price) return Refuse(gs, ui, "お金が足りません！");
-  SecretarySays(gs, ui, "「" + t.name.str() + "」テクノロジーを購入しました。これを利用してより良いゲームを作りましょう！");
+  SecretarySays(gs, ui, "「" + TechnologyName(gs, technology) + "」テクノロジーを購入しました。これを利用してより良いゲームを作りましょう！");
   AddMoney(gs, -t.price);
   t.owned = 3;
   return CommandResult::Done();

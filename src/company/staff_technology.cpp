@@ -7,6 +7,7 @@
 #include "engine/desk_work.h"
 #include "state/game_state.h"
 #include "ui/conversation.h"
+#include "state/technology_names.h"
 
 namespace hk {
 
@@ -124,7 +125,7 @@ CommandResult UseTechnology(GameState& gs, UiPort& ui, int staff, int technology
   // A technology still counting down would be overwritten and its experience lost.
   if (t.kind != kTechStress && c.TechActive == 1)
     return Refuse(gs, ui, s.Name.str() + "さんが使ったテクノロジーはまだ発揮されていません。発揮されるまでお待ちください。");
-  if (!AskYesNo(gs, ui, "「" + t.name.str() + "」テクノロジーを使用します。")) return CommandResult::Refused("いいえ");
+  if (!AskYesNo(gs, ui, "「" + TechnologyName(gs, technology) + "」テクノロジーを使用します。")) return CommandResult::Refused("いいえ");
   s.Experience = s.Experience - static_cast<double>(t.useExperience[level]);
   if (t.kind == kTechStress) {
     ReduceStress(gs, ui, s, level);

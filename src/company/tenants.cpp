@@ -187,6 +187,12 @@ CommandResult CasinoCardGameMayOpen(GameState& gs, UiPort& ui) {
 }
 
 CommandResult LawyerNegotiation(GameState& gs, UiPort& ui, bool retailer) {
+  if (CommandResult r = PayLawyer(gs, ui, retailer); !r) return r;
+  PlayLawyerScene(gs, ui);
+  return CommandResult::Done();
+}
+
+CommandResult PayLawyer(GameState& gs, UiPort& ui, bool retailer) {
   if (CommandResult r = NeedFacility(gs, kTenantLawyer); !r) return r;
   const std::string fee = Yen(gs, gs.LawyerFee);
   SecretarySays(gs, ui, retailer ? "弁護士を連れて小売店の取り分引き下げ交渉へ行きます。費用は" + fee + "円です。"
@@ -195,10 +201,13 @@ CommandResult LawyerNegotiation(GameState& gs, UiPort& ui, bool retailer) {
     return CommandResult::Refused("declined");
   if (gs.Money < gs.LawyerFee) return Refuse(gs, ui, kNoMoneyText);
   AddMoney(gs, -gs.LawyerFee.get());
-  const int scene = retailer ? kSceneLawyerRetailer : kSceneLawyerCarrier;
-  gs.MeetingMode = scene;
-  ui.MeetingScene(gs, scene, -1);
+  gs.MeetingMode = retailer ? kSceneLawyerRetailer : kSceneLawyerCarrier;
   return CommandResult::Done();
+}
+
+void PlayLawyerScene(GameState& gs, UiPort& ui) {
+  const int scene = gs.MeetingMode;
+  if (scene == kSceneLawyerRetailer || scene == kSceneLawyerCarrier) ui.MeetingScene(gs, scene, -1);
 }
 
 CommandResult StartMysteryLab(GameState& gs, UiPort& ui) {

@@ -52,6 +52,10 @@ CommandResult BuyCasinoCoins(GameState& gs, UiPort& ui);
 CommandResult CasinoCardGameMayOpen(GameState& gs, UiPort& ui);
 // 小売店と交渉 (retailer) or 運送会社と交渉: paid, then the lawyer's scene in the meeting window.
 CommandResult LawyerNegotiation(GameState& gs, UiPort& ui, bool retailer);
+// Its two halves, for the tenant window that closes between them: the question and the fee
+// (the scene to play is left in MeetingMode), then the scene.
+CommandResult PayLawyer(GameState& gs, UiPort& ui, bool retailer);
+void PlayLawyerScene(GameState& gs, UiPort& ui);
 // ナゾプンテ: the result is drawn now and takes effect when the brewing is done.
 CommandResult StartMysteryLab(GameState& gs, UiPort& ui);
 // 生産力増強: production power grows by 15 to 19, paid without a funds test.

@@ -108,6 +108,18 @@ const std::vector<Comment>& CommentsFor(int score) {
   return kBest;
 }
 
+std::string FilledComment(const GameState& gs, const Comment& c, int title) {
+  const hk::OwnTitle& t = gs.OwnTitle[title];
+  std::string out;
+  for (const char* piece : c) {
+    if (piece == G) out += gs.Genre[std::clamp<int64_t>(t.genre, 0, kGenreSize - 1)].name.str();
+    else if (piece == X) out += gs.Content[std::clamp<int64_t>(t.content, 0, kContentSize - 1)].name.str();
+    else if (piece == N) out += gs.CompanyName.str();
+    else out += piece;
+  }
+  return out;
+}
+
 int DrawRange(Rng& rng, int lo, int hi) { return static_cast<int>(rng.Draw(hi - lo + 1)) + lo; }
 
 std::string Num(int64_t v) { return std::to_string(v); }
@@ -154,15 +166,13 @@ int BandMark(int score) {
 
 std::string ReviewComment(GameState& gs, int score, int title) {
   const auto& band = CommentsFor(score);
-  const Comment& c = band[static_cast<size_t>(gs.run.rng.Draw(static_cast<int64_t>(band.size())))];
-  const hk::OwnTitle& t = gs.OwnTitle[title];
-  std::string out;
-  for (const char* piece : c) {
-    if (piece == G) out += gs.Genre[std::clamp<int64_t>(t.genre, 0, kGenreSize - 1)].name.str();
-    else if (piece == X) out += gs.Content[std::clamp<int64_t>(t.content, 0, kContentSize - 1)].name.str();
-    else if (piece == N) out += gs.CompanyName.str();
-    else out += piece;
-  }
+  return FilledComment(gs, band[static_cast<size_t>(gs.run.rng.Draw(static_cast<int64_t>(band.size())))], title);
+}
+
+std::vector<std::string> EveryReviewComment(const GameState& gs, int title) {
+  std::vector<std::string> out;
+  for (const auto* band : {&kWorst, &kPoor, &kFair, &kGood, &kGreat, &kBest})
+    for (const Comment& c : *band) out.push_back(FilledComment(gs, c, title));
   return out;
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace hk {
 
@@ -24,6 +25,8 @@ int ReviewScore(Rng& rng, double base, double hitFactor);
 int BandMark(int score);
 // A comment drawn from the score's band, with genre, content and company names filled in.
 std::string ReviewComment(GameState& gs, int score, int title);
+// Every comment of every band as it would read for the title (the window sizes its panels by them).
+std::vector<std::string> EveryReviewComment(const GameState& gs, int title);
 
 // The review window's own state for one opening.
 struct ReviewSession {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/desk_work.h"
 #include "engine/money.h"
@@ -134,21 +135,43 @@ void SpinTick(GameState& gs, int target, int direction, int ticks) {
 
 std::string CleanTitleName(const std::string& typed) { return CharPrefix(SanitizeTypedText(typed), kTitleNameMax); }
 
+namespace {
+
+// The series name followed by the first number from `first` on that no own title carries yet.
+std::string NumberedName(const GameState& gs, const std::string& series, int64_t first) {
+  for (int64_t n = first;; ++n) {
+    const std::string number = std::to_string(n);
+    // The number is what makes the name new: shorten the series part, never the number.
+    std::string name = CharPrefix(series, kTitleNameMax - CharCount(number)) + number;
+    if (!NameTaken(gs, name)) return name;
+  }
+}
+
+// A suggestion the confirm button accepts: the first free one of the candidates, else the first
+// one numbered from 2.
+std::string UnusedName(const GameState& gs, const std::vector<std::string>& candidates) {
+  for (const std::string& c : candidates)
+    if (!NameTaken(gs, c)) return c;
+  return NumberedName(gs, candidates.front(), 2);
+}
+
+}  // namespace
+
 TitleSuggestion SuggestTitleName(GameState& gs, int room) {
   const hk::DevRoom& r = gs.DevRoom[room];
   TitleSuggestion s;
   if (PrequelOf(gs, r)) {
     const hk::OwnTitle& pre = gs.OwnTitle[r.source];
-    const std::string number = std::to_string(pre.sequelNumber + 2);
-    // The number is what makes the name new: shorten the series part, never the number.
-    s.name = CharPrefix(pre.seriesName.str(), kTitleNameMax - CharCount(number)) + number;
+    s.name = NumberedName(gs, pre.seriesName.str(), pre.sequelNumber + 2);
     s.line = "「" + pre.seriesName + "」の続編なので、ゲームタイトルは「" + s.name + "」が候補にあがってます。";
   } else if (r.kind == 2 && r.source >= 0 && r.source < gs.MangaCount) {
-    s.name = CleanTitleName(gs.Manga[r.source].title);
+    s.name = UnusedName(gs, {CleanTitleName(gs.Manga[r.source].title)});
     s.line = "漫画が原作なのでゲームタイトルには「" + s.name + "」が候補にあがってます。";
   } else {
     const hk::Content& c = gs.Content[std::clamp<int64_t>(r.content, 0, kContentSize - 1)];
-    s.name = CleanTitleName(gs.run.rng.Draw(2) == 0 ? c.titleA.str() : c.titleB.str());
+    std::vector<std::string> both = {CleanTitleName(c.titleA.str()), CleanTitleName(c.titleB.str())};
+    if (gs.run.rng.Draw(2) != 0) std::swap(both[0], both[1]);
+    s.name = UnusedName(gs, both);
     s.line = "ゲームタイトルには「" + s.name + "」が候補にあがってます。";
   }
   return s;
@@ -327,6 +350,7 @@ bool ConfirmReshipping(GameState& gs, UiPort& ui, int title) {
   AdvanceTutorial(gs, 15, 16);
   AddMoney(gs, -cost);
   gs.OwnTitle[title].stock += gs.ShipQuantity;
+  gs.OwnListRefresh[1] = 1;  // the list shows the new stock also while the game is paused
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "state/game_state.h"
 #include "state/master_data.h"
 #include "ui/conversation.h"
+#include "state/technology_names.h"
 
 namespace hk {
 
@@ -72,7 +73,7 @@ void ApplyTechnology(GameState& gs, UiPort& ui, int room, int64_t person) {
   const int64_t staff = gs.CharacterStaff[person];
   const int q = TechPercent(r.techUsed[entry], gs.TechLevel[tech][staff], static_cast<int>(gs.run.rng.Draw(3)));
   r.techUsed[entry] += 1;
-  SecretarySays(gs, ui, gs.Staff[staff].Name + "さんが" + gs.Technology[tech].name.str() + "ﾃｸﾉﾛｼﾞｰを発揮しました。");
+  SecretarySays(gs, ui, gs.Staff[staff].Name + "さんが" + TechnologyName(gs, tech) + "ﾃｸﾉﾛｼﾞｰを発揮しました。");
   if (kind == 0 || kind == 2) {
     SecretarySays(gs, ui, Shrink(gs, room, kind, q));
     return;

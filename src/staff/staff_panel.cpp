@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "state/game_state.h"
+#include "state/technology_names.h"
 
 namespace hk {
 
@@ -26,7 +27,7 @@ std::vector<std::string> PanelTechRows(const GameState& gs, int64_t staff) {
   const int64_t techs = std::min<int64_t>(gs.TechnologyCount, static_cast<int64_t>(kTechnologySize));
   for (int64_t t = 0; t < techs; ++t) {
     int64_t level = gs.TechLevel[static_cast<size_t>(t)][static_cast<size_t>(staff)];
-    if (level > 0) rows.push_back(gs.Technology[static_cast<size_t>(t)].name + "Lv." + std::to_string(level));
+    if (level > 0) rows.push_back(TechnologyLevelName(gs, t, level));
   }
   const int64_t limit = gs.Staff[static_cast<size_t>(staff)].TechLimit;
   while (static_cast<int64_t>(rows.size()) < limit) rows.emplace_back("なし");

@@ -7,6 +7,7 @@
 #include "staff/roster.h"
 #include "state/game_state.h"
 #include "ui/format_money.h"
+#include "state/technology_names.h"
 
 namespace hk {
 
@@ -107,7 +108,7 @@ StaffPageTexts StaffPage(const GameState& gs, int64_t staff) {
   const int64_t next = std::clamp<int64_t>(gs.TechLevel[static_cast<size_t>(tech)][static_cast<size_t>(staff)] + 1, 1, 3);
   const int64_t need = k.learnTime[static_cast<size_t>(next)];
   t.learning = true;
-  t.learningTech = k.name + "Lv." + Num(next);
+  t.learningTech = TechnologyLevelName(gs, tech, next);
   t.learningProgress = Num(c.LearnProgress) + "/" + Num(need);
   t.learningPercent = need > 0 ? static_cast<int>(std::clamp<int64_t>(Int(100.0 * c.LearnProgress / need), 0, 100)) : 0;
   return t;
@@ -120,7 +121,7 @@ std::vector<TechRow> StaffTechRows(const GameState& gs, int64_t staff) {
   for (int64_t t = 0; t < techs; ++t) {
     const int64_t level = gs.TechLevel[static_cast<size_t>(t)][static_cast<size_t>(staff)];
     if (level > 0)
-      rows.push_back({static_cast<int>(t), gs.Technology[static_cast<size_t>(t)].name + "Lv." + Num(level)});
+      rows.push_back({static_cast<int>(t), TechnologyLevelName(gs, t, level)});
   }
   const int64_t limit = std::min<int64_t>(gs.Staff[static_cast<size_t>(staff)].TechLimit, static_cast<int64_t>(kTechnologySize));
   while (static_cast<int64_t>(rows.size()) < limit) rows.push_back({-1, "なし"});
@@ -137,7 +138,7 @@ std::vector<std::string> OwnedTechnologyNames(const GameState& gs) {
   std::vector<std::string> out;
   const int64_t n = std::min<int64_t>(gs.TechnologyCount, static_cast<int64_t>(kTechnologySize));
   for (int64_t t = 0; t < n; ++t)
-    if (gs.Technology[static_cast<size_t>(t)].owned >= 1) out.push_back(gs.Technology[static_cast<size_t>(t)].name);
+    if (gs.Technology[static_cast<size_t>(t)].owned >= 1) out.push_back(TechnologyName(gs, t));
   return out;
 }
 

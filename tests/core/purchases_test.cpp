@@ -91,7 +91,7 @@ TEST(Purchases, TechnologyIsBoughtForItsPriceOnceAndOpensEveryLevel) {
   EXPECT_EQ(gs->Technology[2].owned, 3);
   EXPECT_EQ(gs->Money, 0);
   EXPECT_EQ(gs->ProfitThisWeek, -price);
-  EXPECT_EQ(LastSaid(ui), "「バグつぶし  」テクノロジーを購入しました。これを利用してより良いゲームを作りましょう！");
+  EXPECT_EQ(LastSaid(ui), "「バグつぶし」テクノロジーを購入しました。これを利用してより良いゲームを作りましょう！");
   gs->Money = price;
   EXPECT_FALSE(BuyTechnology(*gs, ui, 2));
   EXPECT_EQ(gs->Money, price);

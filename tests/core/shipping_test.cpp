@@ -189,6 +189,47 @@ TEST(Shipping, SequelsInheritTheSeriesAndTheSuggestionKeepsItsNumber) {
   EXPECT_EQ(SuggestTitleName(*gs, 0).name, "ながいながいシリーズの名前です4");
 }
 
+TEST(Shipping, TheSuggestionIsAlwaysANameTheConfirmButtonAccepts) {
+  // Whatever was shipped before, the suggested name is free: the other suggestion of the content,
+  // else the name numbered from 2 (a sequel: the next free number).
+  auto gs = NewGame();
+  ScriptedPort ui;
+  CompleteRoom(*gs, 0);
+  const std::string a = CleanTitleName(gs->Content[3].titleA.str()), b = CleanTitleName(gs->Content[3].titleB.str());
+  Ship(*gs, ui, 0, a);
+  for (int k = 0; k < 6; ++k) {  // the draw picks either; the taken one is never offered
+    CompleteRoom(*gs, 0);
+    EXPECT_EQ(SuggestTitleName(*gs, 0).name, b);
+  }
+  Ship(*gs, ui, 0, b);
+  CompleteRoom(*gs, 0);
+  const TitleSuggestion numbered = SuggestTitleName(*gs, 0);
+  EXPECT_TRUE(numbered.name == a + "2" || numbered.name == b + "2") << numbered.name;
+  EXPECT_EQ(numbered.line, "ゲームタイトルには「" + numbered.name + "」が候補にあがってます。");
+  Ship(*gs, ui, 0, numbered.name);
+
+  CompleteRoom(*gs, 0);
+  gs->DevRoom[0].kind = 2;
+  gs->DevRoom[0].source = 0;
+  const std::string manga = CleanTitleName(gs->Manga[0].title.str());
+  Ship(*gs, ui, 0, manga);
+  CompleteRoom(*gs, 0);
+  gs->DevRoom[0].kind = 2;
+  gs->DevRoom[0].source = 0;
+  EXPECT_EQ(SuggestTitleName(*gs, 0).name, manga + "2");
+
+  // A sequel of the first title whose number 2 is taken by hand is offered number 3.
+  Ship(*gs, ui, 0, a + "2" == numbered.name ? b + "2" : a + "2");
+  CompleteRoom(*gs, 0);
+  gs->DevRoom[0].kind = 1;
+  gs->DevRoom[0].source = 0;
+  const TitleSuggestion sequel = SuggestTitleName(*gs, 0);
+  EXPECT_EQ(sequel.name, a + "3");
+  gs->ShippedThisWeek = 0;
+  OpenShipping(*gs, ui, 0);
+  EXPECT_EQ(ConfirmShipping(*gs, ui, 0, sequel.name), ShipResult::Shipped);
+}
+
 TEST(Shipping, HitFactorStaysAtLeastATenthAndYoungCompaniesGetNoQualityBonus) {
   std::set<double> seen;
   for (uint64_t seed = 1; seed <= 200; ++seed) {

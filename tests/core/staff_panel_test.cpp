@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "staff/staff_panel.h"
+#include "state/technology_names.h"
 #include "staff_fixture.h"
 
 namespace hk {
@@ -31,8 +32,8 @@ TEST(StaffPanel, TechnologyRowsListLearnedOnesThenNashiUpToTheLimit) {
   // Record 51 knows six technologies; record 0 none with a limit of 3; record 11 a limit of 1.
   std::vector<std::string> rows = PanelTechRows(*gs, 51);
   ASSERT_GE(rows.size(), 6u);
-  EXPECT_EQ(rows[0], gs->Technology[1].name + "Lv.1");
-  EXPECT_EQ(rows[5], gs->Technology[6].name + "Lv.3");
+  EXPECT_EQ(rows[0], "ｸﾞﾗﾌｨｯｸｱｯﾌﾟ Lv.1");
+  EXPECT_EQ(rows[5], "おもしろテク Lv.3");
   for (size_t k = 6; k < rows.size(); ++k) EXPECT_EQ(rows[k], "なし");
   EXPECT_EQ(PanelTechRows(*gs, 0), (std::vector<std::string>{"なし", "なし", "なし"}));
   gs->Staff[11].TechLimit = 0;
@@ -44,6 +45,19 @@ TEST(StaffPanel, BarsAreValueHundredthsOfTheFrame) {
   EXPECT_EQ(PanelBarLength(50), 28);
   EXPECT_EQ(PanelBarLength(99), 56);
   EXPECT_EQ(PanelBarLength(100), 57);
+}
+
+TEST(StaffPanel, TechnologyNamesDropTheirPaddingAndSetTheLevelOffByOneSpace) {
+  auto gs = FreshGame();
+  const char* const shown[] = {"容量圧縮", "ｸﾞﾗﾌｨｯｸｱｯﾌﾟ", "バグつぶし", "ﾅｲｽｻｳﾝﾄﾞ",
+                               "速度アップ", "ストレス減る", "おもしろテク", "独創性テク"};
+  for (int t = 0; t < 8; ++t) {
+    EXPECT_EQ(TechnologyName(*gs, t), shown[t]) << t;
+    EXPECT_EQ(TechnologyLevelName(*gs, t, 1), std::string(shown[t]) + " Lv.1") << t;
+  }
+  EXPECT_EQ(ShownTechnologyName("名前\u3000\u3000 "), "名前");
+  EXPECT_EQ(ShownTechnologyName("   "), "");
+  EXPECT_EQ(TechnologyName(*gs, 8), "");  // past the table's rows
 }
 
 }  // namespace

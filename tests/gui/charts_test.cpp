@@ -2,6 +2,7 @@
 // every console's installed base) and the title detail window's weekly sales since release,
 // both built again when a week was recorded. With HK_SHOT_DIR set, each is kept as a PNG.
 #include <QMdiSubWindow>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -48,6 +49,7 @@ class Charts : public testing::Test {
       gs->Hardware[c].installedBase = std::max(0.0, (w - 10.0 * static_cast<double>(c)) * (3 + c));
     gs->OwnTitle[title].weeklySales[0] = w < 30 ? 0 : static_cast<int64_t>(40000 * std::exp(-(w - 30) / 20.0)) + 100;
     RecordHistoryWeek(*gs);
+    gs->OwnTitle[title].weeklySales[0] = 0;  // as in the game, the new week has sold nothing yet
     gs->Week += 1;
     if (gs->Week == 5) {
       gs->Week = 1;
@@ -120,6 +122,70 @@ TEST_F(Charts, TheTitleDetailsChartTheSalesSinceRelease) {
   gs->SelectedTitle = -1;
   QTest::qWait(150);
   EXPECT_EQ(details->SalesChart()->ShownWeeks(), 0);
+}
+
+// Whole numbers, each once, rising.
+void ExpectWholeTicks(const QStringList& labels) {
+  ASSERT_GE(labels.size(), 2) << labels.join(' ').toStdString();
+  for (int i = 0; i < labels.size(); ++i) {
+    bool whole = false;
+    const int v = labels[i].toInt(&whole);
+    EXPECT_TRUE(whole) << labels[i].toStdString();
+    if (i > 0) {
+      EXPECT_GT(v, labels[i - 1].toInt()) << labels.join(' ').toStdString();
+    }
+  }
+}
+
+// Amounts in 兆, 億 and 万 groups: never a run of more than four digits.
+void ExpectAmounts(const QStringList& labels) {
+  ASSERT_GE(labels.size(), 2);
+  static const QRegularExpression amount("^-?(\\d{1,4}兆)?(\\d{1,4}億)?(\\d{1,4}万)?(\\d{1,4})?$");
+  for (const QString& l : labels) EXPECT_TRUE(amount.match(l).hasMatch() && !l.isEmpty()) << l.toStdString();
+}
+
+TEST_F(Charts, TheTitleChartShowsTheRunningWeekAsADotAndCountsWholeWeeks) {
+  // A title in its first week: nothing recorded yet, the bars beside the chart show this week.
+  test::TitleFigures s;
+  s.name = "はじめての週";
+  const int64_t fresh = test::ShipTitle(*gs, s);
+  gs->OwnTitle[fresh].state = 2;
+  gs->OwnTitle[fresh].weeklySales[0] = 1234;
+  TitleSalesChart chart;
+  chart.Show(*gs, static_cast<int>(fresh));
+  EXPECT_EQ(chart.ShownWeeks(), 1);
+  EXPECT_EQ(chart.Title(), "発売からの週間売上");
+  EXPECT_TRUE(chart.DotShown());  // one point is drawn as a dot
+  ExpectWholeTicks(chart.AxisLabels(Qt::Horizontal));
+  ExpectAmounts(chart.AxisLabels(Qt::Vertical));
+  // The week sells more: its point moves; a recorded week makes two points and a line.
+  gs->OwnTitle[fresh].weeklySales[0] = 2000;
+  chart.Show(*gs, static_cast<int>(fresh));
+  EXPECT_DOUBLE_EQ(chart.WeekValue(0), 2000.0);
+  RecordWeek(kWeeks);
+  gs->OwnTitle[fresh].weeklySales[0] = 10;
+  chart.Show(*gs, static_cast<int>(fresh));
+  EXPECT_EQ(chart.ShownWeeks(), 2);
+  EXPECT_FALSE(chart.DotShown());
+  // A long history still ticks whole weeks; a title that never sold says so.
+  chart.Show(*gs, static_cast<int>(title));
+  ExpectWholeTicks(chart.AxisLabels(Qt::Horizontal));
+  ExpectAmounts(chart.AxisLabels(Qt::Vertical));
+  chart.Show(*gs, -1);
+  EXPECT_EQ(chart.Title(), "発売からの週間売上（記録なし）");
+}
+
+TEST_F(Charts, TheManagementChartsLabelAmountsAsTheGameWritesThem) {
+  // Money in the trillions as a two-hundred-year company has it.
+  gs->Money = 4'268'010'348'530'000;
+  RecordWeek(kWeeks);
+  auto* sub = ShowManagementCharts(*main);
+  auto* view = static_cast<ManagementChartsView*>(sub->widget());
+  for (const char* name : {"money", "month", "year", "consoles"}) {
+    const QStringList labels = view->ValueLabels(name);
+    ExpectAmounts(labels);
+    EXPECT_TRUE(labels.join("").contains(QRegularExpression("[万億兆]"))) << name << labels.join(' ').toStdString();
+  }
 }
 
 }  // namespace

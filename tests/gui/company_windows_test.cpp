@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "company/purchases.h"
 #include "company/windows/bank_expansion_windows.h"
@@ -195,6 +197,46 @@ TEST(CompanyWindows, LicenceNegotiationRunsTheTwoScenesInTheMeetingWindow) {
   EXPECT_TRUE(speakers[5].endsWith("社の担当者"));
 }
 
+// The player's clicks on the list, as the mouse makes them.
+void ClickList(CompanyList* list, int row, Qt::KeyboardModifiers keys = {}) {
+  const QPoint at = row < list->rowCount() ? list->visualItemRect(list->item(row, 0)).center()
+                                           : QPoint(4, list->viewport()->height() - 2);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, at);
+}
+
+TEST(CompanyWindows, TheTechnologyShopBuysOnlyTheRowItsBarIsBehind) {
+  Game g;
+  GameState& gs = *g.gs;
+  ScriptedPort ui;
+  gs.Money = 10'000'000'000;
+  gs.Technology[2].owned = 3;  // バグつぶし, a grey row
+  TechShopWindow w(gs, ui);
+  w.show();
+  QTest::qWait(10);
+  CompanyList* list = w.List();
+  ASSERT_EQ(list->SelectedRow(), 0);  // 容量圧縮
+  // A grey row, a ctrl-click on the bar's row and a click below the rows leave the bar on 容量圧縮.
+  for (auto [row, keys] : {std::pair{2, Qt::KeyboardModifiers{}}, std::pair{0, Qt::KeyboardModifiers{Qt::ControlModifier}},
+                           std::pair{list->rowCount(), Qt::KeyboardModifiers{}}}) {
+    ClickList(list, row, keys);
+    EXPECT_EQ(list->SelectedRow(), 0) << row;
+    EXPECT_TRUE(w.BuyButton()->isEnabled()) << row;
+    EXPECT_EQ(w.Description()->toPlainText(), QString::fromStdString(gs.Technology[0].description.str())) << row;
+  }
+  // Without a bar nothing can be bought.
+  list->clearSelection();
+  EXPECT_FALSE(w.BuyButton()->isEnabled());
+  QTest::mouseClick(w.BuyButton(), Qt::LeftButton);
+  EXPECT_EQ(gs.Money, 10'000'000'000);
+  // The bar on ﾅｲｽｻｳﾝﾄﾞ: that is what 購入 buys.
+  ClickList(list, 3);
+  ASSERT_EQ(list->SelectedRow(), 3);
+  QTest::mouseClick(w.BuyButton(), Qt::LeftButton);
+  EXPECT_EQ(gs.Technology[3].owned, 3);
+  EXPECT_EQ(gs.Technology[0].owned, 0);
+  EXPECT_EQ(gs.Money, 10'000'000'000 - gs.Technology[3].price);
+}
+
 TEST(CompanyWindows, EveryWindowShowsItsTextsWhole) {
   Game g;
   GameState& gs = *g.gs;
@@ -225,7 +267,7 @@ TEST(CompanyWindows, EveryWindowShowsItsTextsWhole) {
   {
     LearningWindow w(gs, ui, 11);
     EXPECT_EQ(w.Technologies(), (std::vector<int>{0, 6}));
-    EXPECT_EQ(w.List()->item(0, 0)->text(), QString::fromStdString(gs.Technology[0].name.str()) + "Lv.1");
+    EXPECT_EQ(w.List()->item(0, 0)->text(), QString("容量圧縮 Lv.1"));
     EXPECT_EQ(w.List()->item(0, 1)->text(), QString("100time"));
     EXPECT_EQ(w.List()->item(0, 2)->text(), QString("150ﾎﾟｲﾝﾄ"));
     EXPECT_TRUE(w.ExperienceText().endsWith("321"));

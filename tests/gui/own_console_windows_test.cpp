@@ -6,6 +6,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -393,6 +395,48 @@ TEST(ConsoleList, ShowsTheConsolesOnTheMarketWithTheOwnConsoleUnderTheCompany) {
   EXPECT_EQ(gs.WindowPlace[kPlaceConsoleInfo].State, kPlaceNormal);
   g.w->RunAction("info_consoles");
   EXPECT_FALSE(sub->isMinimized());
+}
+
+TEST(ConsoleList, TheWheelScrollsTheRowsAndTheLastRowComesIntoViewWhole) {
+  Game g;
+  g.w->RunAction("info_consoles");
+  QMdiSubWindow* sub = SubWindowNamed(*g.w, "fGMGameHardInfo");
+  ASSERT_NE(sub, nullptr);
+  auto* list = static_cast<ConsoleListView*>(sub->widget());
+  list->Refresh();
+  sub->resize(sub->width(), 0);  // as low as the frame goes
+  QTest::qWait(10);
+  QScrollBar* bar = list->ScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  const int last = list->ShownRows() - 1;
+  QLabel* lastName = nullptr;
+  for (QLabel* l : list->findChildren<QLabel*>())
+    if (l->isVisibleTo(list) && l->text() == list->RowText(last, ConsoleListView::kName)) lastName = l;
+  ASSERT_NE(lastName, nullptr);
+  // Wheel turns over a row scroll down and back up, as the bar does.
+  const QPoint over = list->rect().center() + QPoint(0, 10);
+  for (int turn = 0; turn < 40; ++turn) {
+    QWheelEvent down(over, list->mapToGlobal(over), {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list->childAt(over) ? list->childAt(over) : list, &down);
+  }
+  EXPECT_EQ(bar->value(), bar->maximum());
+  // At the end of the rows the last one is wholly inside the visible area, and at every place of
+  // the bar each row in view is shown whole.
+  QWidget* rows = lastName->parentWidget();
+  QWidget* view = rows->parentWidget();
+  auto inView = [&](QLabel* l) { return l->geometry().translated(rows->pos()); };
+  EXPECT_TRUE(view->rect().contains(inView(lastName))) << inView(lastName).bottom() << " in " << view->height();
+  for (int v = bar->minimum(); v <= bar->maximum(); ++v) {
+    bar->setValue(v);
+    for (QLabel* l : rows->findChildren<QLabel*>()) {  // a row whose text stands in the view
+      if (!l->isVisibleTo(rows) || !view->rect().contains(inView(l).center())) continue;
+      EXPECT_TRUE(view->rect().contains(inView(l))) << v << " " << l->text().toStdString();
+    }
+  }
+  QWheelEvent up(over, list->mapToGlobal(over), {}, {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(list, &up);
+  EXPECT_LT(bar->value(), bar->maximum());
+  CheckWhole(sub, "console_list_low");
 }
 
 TEST(NewConsoleWindow, ShowsACatalogueConsoleAndTheSecretaryRecommendsALicence) {

@@ -12,6 +12,7 @@
 
 #include "../core/market_fixture.h"
 #include "development/own_titles.h"
+#include "development/shipping.h"
 #include "development/windows/advertising_window.h"
 #include "development/windows/own_title_windows.h"
 #include "development/windows/planning_windows.h"
@@ -169,6 +170,34 @@ TEST_F(TitleWindows, ALoadReopensBothWindowsWhereTheyWere) {
   EXPECT_EQ(details->pos(), QPoint(420, 120));
   list->close();
   EXPECT_EQ(gs->WindowPlace[kPlaceOwnTitles].State, kPlaceClosed);
+}
+
+TEST_F(TitleWindows, WhilePausedTheListFollowsAReshipAndItsBarStaysOnTheTitleWhenANewOneShips) {
+  main->RunAction("toggle_own_titles");
+  TitleListView* rows = List()->List();
+  const QPoint name(rows->ColumnX(0) + 5, TitleListView::kHeadingHeight + 2 + TitleListView::kRowPitch * 2 + 7);
+  QTest::mouseClick(rows, Qt::LeftButton, {}, name);  // row 2: the first title
+  ASSERT_EQ(rows->Selected(), 2);
+  // A reship by the rule (as the detail window's 再出荷 makes it): no frame runs, yet the list shows it.
+  ScriptedPort ui;
+  gs->Money = 1'000'000'000;
+  gs->ShippedThisWeek = 0;
+  OpenReshipping(*gs, 0);
+  gs->ShipQuantity = 3000;
+  ASSERT_TRUE(ConfirmReshipping(*gs, ui, 0));
+  QTest::qWait(150);
+  EXPECT_EQ(rows->Text(2, 3), "1万5000本");
+  // A new title comes first; the bar moves down with the title it was on.
+  test::TitleFigures f;
+  f.name = "あたらしいゲーム";
+  gs->OwnTitle[test::ShipTitle(*gs, f)].state = 2;
+  gs->OwnListRefresh[kOwnListRebuild] = 1;
+  QTest::qWait(150);
+  ASSERT_EQ(rows->RowCount(), 4);
+  EXPECT_EQ(rows->Text(0, 0), "あたらしいゲーム");
+  EXPECT_EQ(rows->Selected(), 3);
+  EXPECT_EQ(rows->Text(3, 0), "ハルカゼクエスト");
+  EXPECT_EQ(gs->SelectedTitle, 0);
 }
 
 TEST_F(TitleWindows, StockCellReshipsAfterItsChecks) {

@@ -45,6 +45,36 @@ TEST(PlanningWindows, SelectionShowsUnlicensedConsolesGreyAndComputesThePlan) {
   EXPECT_EQ(gs->Money, gs->PlanCost);
 }
 
+TEST(PlanningWindows, WithTheFirstConsoleUnlicensedTheSelectionShowsNoPlanUntilAConsoleIsChosen) {
+  auto gs = Game();
+  ScriptedPort ui;
+  const auto consoles = PlanConsoles(*gs);
+  ASSERT_GE(consoles.size(), 2u);
+  gs->Hardware[consoles[0]].licensed = 0;
+  gs->Hardware[consoles[1]].licensed = 1;
+  gs->ChosenConsole = 99;  // left by an earlier plan: not in the list
+  SelectionWindow w(*gs, ui);
+  w.show();
+  QTest::qWait(10);
+  EXPECT_TRUE(w.Consoles()->selectedItems().isEmpty());
+  EXPECT_FALSE(w.MeetingButton()->isEnabled());
+  EXPECT_EQ(w.PointsText(), QString());
+  w.ClickTierRow(1);  // a user tier alone makes no plan
+  EXPECT_EQ(w.PointsText(), QString());
+  EXPECT_FALSE(w.MeetingButton()->isEnabled());
+  // The player's click on the licensed console: its plan, and the grey row keeps it.
+  for (int row : {1, 0}) {
+    QTest::mouseClick(w.Consoles()->viewport(), Qt::LeftButton, {},
+                      w.Consoles()->visualItemRect(w.Consoles()->item(row, 0)).center());
+    EXPECT_EQ(gs->ChosenConsole, consoles[1]) << row;
+    ASSERT_FALSE(w.Consoles()->selectedItems().isEmpty()) << row;
+    EXPECT_EQ(w.Consoles()->selectedItems().front()->row(), 1) << row;
+    EXPECT_TRUE(w.MeetingButton()->isEnabled()) << row;
+    EXPECT_EQ(w.PointsText(),
+              QString::number(gs->Hardware[consoles[1]].devPoints + gs->UserTier[1].devPoints) + "ﾎﾟｲﾝﾄ") << row;
+  }
+}
+
 TEST(PlanningWindows, MeetingRunsItsScenarioOnceAndStoresTheWeights) {
   auto gs = Game();
   ScriptedPort ui;

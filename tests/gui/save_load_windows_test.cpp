@@ -15,6 +15,8 @@
 #include <memory>
 #include <sys/stat.h>
 
+#include "cut_off_check.h"
+#include "gui/window_shot.h"
 #include "modal_script.h"
 #include "development/planning.h"
 #include "development/windows/desk_window.h"
@@ -448,6 +450,56 @@ TEST_F(SaveLoadWindows, WithoutFilesTheLoadWindowCannotLoad) {
   EXPECT_FALSE(loadEnabled);
   EXPECT_EQ(rows, 0);
   EXPECT_TRUE(main->OnTitleScreen());
+}
+
+TEST_F(SaveLoadWindows, TheListsShowTheDatesAndFundsOfALongRichGameWhole) {
+  // A two-hundred-year company with ten thousand trillion yen less one, and one of year 101.
+  GameState rich;
+  rich.run.rng.Seed(3);
+  BeginNewGame(rich, "ハルカゼソフトウェア");
+  rich.Year = 201;
+  rich.Month = 12;
+  rich.Week = 4;
+  rich.Money = 9'999'999'999'999'999;
+  ASSERT_TRUE(WriteSaveFile(rich, Slot(0)));
+  rich.Year = 101;
+  rich.Month = 4;
+  rich.Week = 1;
+  rich.Money = 426'801'034'853;
+  ASSERT_TRUE(WriteSaveFile(rich, Slot(1)));
+  StartGame("春風ソフト");
+  struct Case {
+    int style;
+    const char* window;
+    QString money0, money1;
+  };
+  const Case cases[] = {{0, "fGMGameLoad", "9999999999999999円", "4268億0103万4853円"},
+                        {0, "fGMGameSave", "9999999999999999円", "4268億0103万4853円"},
+                        {1, "fGMGameLoad", "9999999999999999円", "426,801,034,853円"},
+                        {1, "fGMGameSave", "9999999999999999円", "426,801,034,853円"}};
+  for (const Case& c : cases) {
+    gs->NumberStyle = c.style;
+    ModalScript s;
+    std::vector<std::string> findings;
+    QStringList texts;
+    s.OnWindow(c.window, [&](QWidget* w) {
+      SlotListView* list = w->findChild<SlotListView*>();
+      for (int row = 0; row < list->ShownRows(); ++row)  // the rich company's rows, after any autosave
+        if (list->RowText(row, SlotListView::kCompany) == "ハルカゼソフトウェア")
+          for (auto column : {SlotListView::kCompany, SlotListView::kDate, SlotListView::kMoney})
+            texts << list->RowText(row, column);
+      findings = test::CutOffFindings(w);
+      test::KeepShot(w, QString("slots_%1_%2").arg(c.window).arg(c.style));
+      if (auto* load = dynamic_cast<GameLoadWindow*>(w)) ModalScript::Click(load->CancelButton());
+      else ModalScript::Click(static_cast<GameSaveWindow*>(w)->CancelButton());
+    });
+    if (QString(c.window) == "fGMGameLoad") RunLoadCommand(*main, dir);
+    else RunSaveCommand(*main, dir);
+    ASSERT_TRUE(s.Done()) << c.window << " stuck before " << s.Pending();
+    EXPECT_EQ(texts, (QStringList{"ハルカゼソフトウェア", "201年12月4週", c.money0, "ハルカゼソフトウェア", "101年4月1週", c.money1}))
+        << c.window << " " << texts.join('|').toStdString();
+    for (const std::string& f : findings) ADD_FAILURE() << c.window << " style " << c.style << ": " << f;
+  }
 }
 
 }  // namespace

@@ -8,9 +8,12 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "common/seeded_game.h"
+#include "gui/window_shot.h"
+#include "development/cross_review.h"
 #include "development/windows/milestone_meeting_windows.h"
 #include "development/windows/review_windows.h"
 #include "development/windows/shipping_windows.h"
@@ -124,6 +127,44 @@ TEST(ShippingWindows, ReviewWindowRevealsFourVerdictsAndEnablesCloseAfterTheTota
   EXPECT_EQ(ui.EventsOfKind("conversation").size(), 1u);
 }
 
+
+TEST(ShippingWindows, EveryReviewCommentShowsAllItsLinesInItsPanel) {
+  // A long company name and genre make the longest comments.
+  auto gs = Game();
+  ScriptedPort ui;
+  gs->CompanyName = "ハルカゼソフトウェア";
+  OwnTitle& t = gs->OwnTitle[0];
+  t.name = "長いコメント";
+  t.genre = 1;
+  t.content = 3;
+  t.hitFactor = 1;
+  gs->OwnTitleCount = 1;
+  CrossReviewWindow w(*gs, ui, 0);
+  w.adjustSize();
+  w.setFixedSize(w.size());  // as exec() fixes it, before any comment is drawn
+  w.show();
+  QList<QLabel*> panels;
+  for (QLabel* l : w.findChildren<QLabel*>())
+    if (l->wordWrap()) panels << l;
+  ASSERT_EQ(panels.size(), 4);
+  int most = 0;
+  QString longest;
+  for (const std::string& c : EveryReviewComment(*gs, 0)) {
+    for (QLabel* l : panels) {
+      l->setText(QString::fromStdString(c));
+      const int need = l->heightForWidth(l->width());
+      if (const int lines = need / l->fontMetrics().lineSpacing(); lines > most) {
+        most = lines;
+        longest = l->text();
+      }
+      EXPECT_LE(need, l->contentsRect().height()) << c;
+      EXPECT_TRUE(w.rect().contains(l->geometry().translated(l->parentWidget()->mapTo(&w, QPoint()))));
+    }
+  }
+  EXPECT_GE(most, 3);  // the panels hold comments of several lines
+  for (QLabel* l : panels) l->setText(longest);
+  test::KeepShot(&w, "cross_review_longest_comments");
+}
 
 TEST(ShippingWindows, ReviewAndCelebrationPicturesAreCompiledInWithTheirSizes) {
   struct Group {

@@ -21,6 +21,7 @@
 #include "persistence/windows/window_place_keeper.h"
 #include "staff/hiring.h"
 #include "staff/level_up.h"
+#include "staff/roster.h"
 #include "staff/windows/challenge_window.h"
 #include "staff/windows/level_up_window.h"
 #include "staff/windows/roster_window.h"
@@ -158,6 +159,22 @@ TEST_F(StaffWindows, TheRosterAndTheToolWindowFollowTheSelection) {
   EXPECT_EQ(Tool()->Shown(), ToolPageKind::Company);
   EXPECT_EQ(Roster()->RowCount(), 1);
   EXPECT_EQ(Roster()->BarRow(), -1);
+}
+
+TEST_F(StaffWindows, TheRosterCaptionFollowsAFeeChangedWithoutARebuild) {
+  ASSERT_NE(Roster(), nullptr);
+  const int64_t founder = Founder();
+  ASSERT_GE(founder, 0);
+  QWidget* frame = Roster()->parentWidget();
+  Roster()->Refresh();
+  const QString before = frame->windowTitle();
+  EXPECT_EQ(before, Q(RosterCaption(*gs)));
+  // A counter-offer raises the fee in place: nobody joins or leaves, no rebuild is asked for.
+  gs->Staff[founder].ContractFee = 123'450'000;
+  EXPECT_EQ(gs->RosterRefresh, 0);
+  QTest::qWait(250);
+  EXPECT_EQ(frame->windowTitle(), Q(RosterCaption(*gs)));
+  EXPECT_NE(frame->windowTitle(), before);
 }
 
 TEST_F(StaffWindows, EveryPageShowsItsValuesWholeAtBothSizes) {

@@ -1,6 +1,7 @@
 // The tenant floors' windows and the headhunting windows: what each shows and that nothing in it
 // is cut off, the floor names of the tool window opening them, renting through the selection,
 // the casino's buttons, and a whole negotiation run by its own timer.
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "staff/windows/staff_list_view.h"
 #include "state/game_state.h"
 #include "ui/format_money.h"
+#include "ui/scripted_port.h"
 #include "ui/windows/answer_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/new_game_command.h"
@@ -77,6 +79,37 @@ TEST(TenantWindows, SelectionRentsForExactlyTheFundsAndEveryFacilityShowsWhole) 
   TechSchoolListWindow list(gs, g.w->Port());
   EXPECT_GE(list.List()->rowCount(), 1);
   Check(list, "tenant_tech_list");
+}
+
+TEST(TenantWindows, TheLawyersWindowClosesBeforeHisScenePlays) {
+  Game g;
+  GameState& gs = *g.gs;
+  ScriptedPort ui;
+  gs.Money = 10'000'000'000;
+  ASSERT_TRUE(RentTenant(gs, ui, 1, kTenantLawyer));
+  for (bool retailer : {true, false}) {
+    int scenes = 0;
+    bool windowShown = true;
+    ui.whileOpen = [&](GameState&) {
+      const ScriptedPort::Event& e = ui.events.back();
+      if (e.kind != "window" || e.text != "meeting") return;
+      ++scenes;
+      windowShown = false;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        windowShown |= w->objectName() == "fGMTenantBengo" && w->isVisible();
+    };
+    ModalScript s;
+    s.OnWindow("fGMTenantBengo", [retailer](QWidget* w) {
+      auto* t = static_cast<TenantWindow*>(w);
+      ModalScript::Click(t->Actions()[retailer ? 0 : 1]);
+    });
+    const int64_t money = gs.Money;
+    RunTenantWindow(gs, ui, 1, nullptr);
+    ASSERT_TRUE(s.Done()) << "stuck before " << s.Pending();
+    EXPECT_EQ(scenes, 1) << retailer;
+    EXPECT_FALSE(windowShown) << retailer;
+    EXPECT_EQ(money - gs.Money, gs.LawyerFee.get()) << retailer;
+  }
 }
 
 TEST(TenantWindows, TheToolWindowsFloorNameOpensTheSelectionAndThenTheFacility) {

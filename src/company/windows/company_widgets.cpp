@@ -1,3 +1,4 @@
+// The company windows' shared list, heading strip and shadowed text.
 #include "company/windows/company_widgets.h"
 
 #include <QHeaderView>
@@ -7,7 +8,7 @@
 namespace hk {
 
 CompanyList::CompanyList(const QStringList& headers, QColor bar, QWidget* parent)
-    : QTableWidget(0, static_cast<int>(headers.size()), parent) {
+    : SteadyList(0, static_cast<int>(headers.size()), parent) {
   setHorizontalHeaderLabels(headers);
   verticalHeader()->hide();
   verticalHeader()->setDefaultSectionSize(kRowHeight);

@@ -7,9 +7,11 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include "ui/windows/column_list.h"
+
 namespace hk {
 
-class CompanyList : public QTableWidget {
+class CompanyList : public SteadyList {
  public:
   CompanyList(const QStringList& headers, QColor bar, QWidget* parent = nullptr);
   // A row; a disabled row is drawn light grey and cannot be selected.

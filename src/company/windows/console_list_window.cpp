@@ -1,7 +1,9 @@
 // The list of consoles on the market.
 #include "company/windows/console_list_window.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QWheelEvent>
 #include <QMdiArea>
 #include <QPainter>
 #include <algorithm>
@@ -69,9 +71,10 @@ ConsoleListView::ConsoleListView(GameState& gs, QWidget* parent) : QWidget(paren
       l->hide();
       rows_[i][c] = l;
     }
+  // The bar counts rows: the list moves a whole row at a time, so no row is ever shown in part.
   scroll_ = new QScrollBar(Qt::Vertical, this);
-  scroll_->setSingleStep(10);
-  connect(scroll_, &QScrollBar::valueChanged, this, [this](int v) { list_->move(0, -v); });
+  scroll_->setSingleStep(1);
+  connect(scroll_, &QScrollBar::valueChanged, this, [this](int v) { list_->move(0, -v * kRowPitch); });
   setMinimumWidth(std::max(ListWidth(), heading->width() + 8) + kBarW);
   refresh_.setInterval(100);
   connect(&refresh_, &QTimer::timeout, this, &ConsoleListView::Refresh);
@@ -105,7 +108,11 @@ void ConsoleListView::Refresh() {
 }
 
 int ConsoleListView::ListHeight() const { return kRowPitch * std::max(shown_, 0) + kFirstRowY + 2; }
-int ConsoleListView::VisibleHeight() const { return std::max(0, height() - kHeaderH); }
+int ConsoleListView::VisibleRows() const { return std::max(0, (height() - kHeaderH - kFirstRowY - 2) / kRowPitch); }
+// Whole rows only: what the frame has below them stays empty.
+int ConsoleListView::VisibleHeight() const {
+  return std::min(std::max(0, height() - kHeaderH), kRowPitch * VisibleRows() + kFirstRowY + 2);
+}
 
 QString ConsoleListView::RowText(int row, Column c) const {
   if (row < 0 || row >= static_cast<int>(kHardwareSize)) return {};
@@ -114,10 +121,8 @@ QString ConsoleListView::RowText(int row, Column c) const {
 }
 
 void ConsoleListView::SizeScrollBar() {
-  const int visible = VisibleHeight();
-  const int hidden = ListHeight() - visible;
-  scroll_->setMaximum(std::max(hidden, 0));
-  scroll_->setPageStep(std::max(1, ListHeight() / 2));
+  scroll_->setMaximum(std::max(std::max(shown_, 0) - VisibleRows(), 0));
+  scroll_->setPageStep(std::max(1, VisibleRows()));
 }
 
 void ConsoleListView::resizeEvent(QResizeEvent*) {
@@ -126,6 +131,8 @@ void ConsoleListView::resizeEvent(QResizeEvent*) {
   scroll_->setGeometry(width() - kBarW, kHeaderH, kBarW, visible);
   SizeScrollBar();
 }
+
+void ConsoleListView::wheelEvent(QWheelEvent* e) { QCoreApplication::sendEvent(scroll_, e); }
 
 QMdiSubWindow* OpenConsoleList(MainWindow& main) {
   GameState& gs = main.State();

@@ -1,6 +1,7 @@
 // The console list fGMGameHardInfo: a child window of the main window under the office view
 // listing every console on the market with its licence, installed base and maker, refreshed
-// every 100 ms (only what changed is set), the rows scrolled by a bar when they do not fit.
+// every 100 ms (only what changed is set), the rows scrolled a whole row at a time by a bar or
+// the wheel when they do not fit.
 #pragma once
 
 #include <QLabel>
@@ -26,11 +27,15 @@ class ConsoleListView : public QWidget {
   QString RowText(int row, Column c) const;
   QScrollBar* ScrollBar() const { return scroll_; }
   int ListHeight() const;
+  // The rows the window shows whole and the height they take under the headings.
+  int VisibleRows() const;
   int VisibleHeight() const;
   int ListWidth() const;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  // The wheel anywhere over the window moves the rows as the bar does.
+  void wheelEvent(QWheelEvent* e) override;
 
  private:
   void SizeScrollBar();

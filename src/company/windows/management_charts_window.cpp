@@ -1,3 +1,4 @@
+// The 経営グラフ window: money, monthly and yearly profit and the consoles' installed bases.
 #include "company/windows/management_charts_window.h"
 
 #include <QBarCategoryAxis>
@@ -16,6 +17,7 @@
 
 #include "engine/company_history.h"
 #include "state/game_state.h"
+#include "ui/windows/chart_axis.h"
 #include "ui/windows/display_services.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/child_place.h"
@@ -26,6 +28,7 @@ namespace {
 
 constexpr const char* kChartsName = "fGMKeieiGraph";
 constexpr int kYearBars = 20;  // the yearly bars show the latest years
+constexpr int kValueTicks = 5;
 
 // A date as years on the time axis: 1.0 is the start of year 1.
 double YearTime(int64_t year, int64_t month, int64_t week) {
@@ -47,7 +50,8 @@ QChartView* ViewOf(QChart* chart, const char* name) {
   return view;
 }
 
-// A time axis in years and a value axis, attached to every series of the chart.
+// A time axis in years and a value axis, attached to every series of the chart. Values are kept
+// in units of 10,000 and labelled as amounts of `unit` ("5000万", "2億").
 void TimeAxes(QChart* chart, double from, double to, const QString& unit) {
   auto* x = new QValueAxis(chart);
   x->setTitleText("年目");
@@ -56,22 +60,16 @@ void TimeAxes(QChart* chart, double from, double to, const QString& unit) {
   x->setTickType(QValueAxis::TicksDynamic);
   x->setTickAnchor(0);
   x->setTickInterval(std::max(1.0, std::ceil((x->max() - x->min()) / 8)));
-  auto* y = new QValueAxis(chart);
-  y->setTitleText(unit);
-  y->setLabelFormat("%.0f");
   chart->addAxis(x, Qt::AlignBottom);
-  chart->addAxis(y, Qt::AlignLeft);
   double lo = 0, hi = 1;
   for (QAbstractSeries* s : chart->series()) {
     s->attachAxis(x);
-    s->attachAxis(y);
     for (const QPointF& p : static_cast<QLineSeries*>(s)->points()) {
       lo = std::min(lo, p.y());
       hi = std::max(hi, p.y());
     }
   }
-  y->setRange(lo, hi);
-  y->applyNiceNumbers();
+  AddTickedAxis(chart, Qt::AlignLeft, lo, hi, kValueTicks, unit, AmountLabel(10000));
 }
 
 QLineSeries* Line(QChart* chart, const QString& name, QColor colour) {
@@ -91,7 +89,7 @@ QWidget* MoneyPage(const CompanyHistory& h) {
   for (const HistoryWeek& w : h.weeks) money->append(YearTime(w.year, w.month, w.week + 1), Man(w.money));
   const double from = h.weeks.empty() ? 1 : YearTime(h.weeks.front().year, h.weeks.front().month, 1);
   const double to = h.weeks.empty() ? 2 : YearTime(h.weeks.back().year, h.weeks.back().month, h.weeks.back().week + 1);
-  TimeAxes(chart, from, to, "万円");
+  TimeAxes(chart, from, to, "円");
   return ViewOf(chart, "money");
 }
 
@@ -103,7 +101,7 @@ QChartView* MonthlyProfitChart(const CompanyHistory& h) {
   for (const PeriodProfit& p : MonthlyProfits(h)) months->append(YearTime(p.year, p.month, 1) + 1.0 / 24, Man(p.profit));
   const double from = h.weeks.empty() ? 1 : YearTime(h.weeks.front().year, h.weeks.front().month, 1);
   const double to = h.weeks.empty() ? 2 : YearTime(h.weeks.back().year, h.weeks.back().month, 5);
-  TimeAxes(chart, from, to, "万円");
+  TimeAxes(chart, from, to, "円");
   return ViewOf(chart, "month");
 }
 
@@ -128,15 +126,9 @@ QChartView* YearlyProfitChart(const CompanyHistory& h) {
   auto* x = new QBarCategoryAxis(chart);
   x->append(years.isEmpty() ? QStringList{""} : years);
   x->setTitleText("年目");
-  auto* y = new QValueAxis(chart);
-  y->setTitleText("万円");
-  y->setLabelFormat("%.0f");
-  y->setRange(lo, hi);
-  y->applyNiceNumbers();
   chart->addAxis(x, Qt::AlignBottom);
-  chart->addAxis(y, Qt::AlignLeft);
   bars->attachAxis(x);
-  bars->attachAxis(y);
+  AddTickedAxis(chart, Qt::AlignLeft, lo, hi, kValueTicks, "円", AmountLabel(10000));
   return ViewOf(chart, "year");
 }
 
@@ -167,7 +159,7 @@ QWidget* ConsolePage(const GameState& gs, const CompanyHistory& h) {
   }
   const double from = h.weeks.empty() ? 1 : YearTime(h.weeks.front().year, h.weeks.front().month, 1);
   const double to = h.weeks.empty() ? 2 : YearTime(h.weeks.back().year, h.weeks.back().month, h.weeks.back().week + 1);
-  TimeAxes(chart, from, to, "万台");
+  TimeAxes(chart, from, to, "台");
   return ViewOf(chart, "consoles");
 }
 
@@ -212,6 +204,11 @@ int ManagementChartsView::Points(const char* chart) const {
   if (auto* line = qobject_cast<QLineSeries*>(s)) return static_cast<int>(line->count());
   if (auto* bars = qobject_cast<QBarSeries*>(s)) return static_cast<int>(bars->barSets().front()->count());
   return -1;
+}
+
+QStringList ManagementChartsView::ValueLabels(const char* chart) const {
+  auto* view = tabs_->findChild<QChartView*>(chart);
+  return view ? TickLabels(view->chart(), Qt::Vertical) : QStringList();
 }
 
 int ManagementChartsView::ConsoleLines() const {

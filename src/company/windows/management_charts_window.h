@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QTimer>
+#include <QStringList>
 #include <QWidget>
 #include <cstddef>
 
@@ -23,6 +24,8 @@ class ManagementChartsView : public QWidget {
   QTabWidget* Tabs() const { return tabs_; }
   // Points of the series, by chart ("money", "month", "year", "consoles") for the tests.
   int Points(const char* chart) const;
+  // The labels of a chart's value axis, lowest first.
+  QStringList ValueLabels(const char* chart) const;
   int ConsoleLines() const;
 
  private:

@@ -1,3 +1,4 @@
+// The purchase windows: the development PC, console licences, technologies and their learning.
 #include "company/windows/purchase_windows.h"
 
 #include <QGridLayout>
@@ -15,6 +16,7 @@
 #include "state/master_data.h"
 #include "ui/format_money.h"
 #include "ui/windows/yen_text.h"
+#include "state/technology_names.h"
 
 namespace hk {
 
@@ -37,6 +39,16 @@ QTextEdit* DescriptionBox(QWidget* parent, int width) {
   d->setReadOnly(true);
   d->setFixedSize(width, 64);
   return d;
+}
+
+// The bar follows clicks (the list refuses grey rows); the window shows what the bar is behind,
+// and a double click on the row that has the bar is the main button.
+template <typename Show, typename Act>
+void ConnectList(CompanyList* list, QObject* owner, Show show, Act act) {
+  QObject::connect(list, &QTableWidget::itemSelectionChanged, owner, show);
+  QObject::connect(list, &QTableWidget::cellDoubleClicked, owner, [list, act](int row, int) {
+    if (list->SelectedRow() == row) act();
+  });
 }
 
 }  // namespace
@@ -77,30 +89,29 @@ PcWindow::PcWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(gs, 
   col->addLayout(below);
   col->addLayout(ButtonRow(buy_, cancel_));
 
-  connect(list_, &QTableWidget::cellClicked, this, [this](int row, int) { ClickRow(row); });
-  connect(list_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-    ClickRow(row);
-    Buy();
-  });
+  ConnectList(list_, this, [this] { ShowSelected(); }, [this] { Buy(); });
   connect(buy_, &QPushButton::clicked, this, [this] { Buy(); });
   connect(cancel_, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-  if (list_->rowCount() > 0) ClickRow(0);
+  ShowSelected();
+  ClickRow(0);
 }
 
-void PcWindow::ClickRow(int row) {
-  if (row < 0 || row >= list_->rowCount()) return;
-  selected_ = row;
-  list_->selectRow(row);
-  picture_->setPixmap(DevMachinePicture(row));
-  name_->setText(Q(gs_.DevMachine[row].name));
-  description_->SetText(Q(gs_.DevMachine[row].description));
+void PcWindow::ClickRow(int row) { list_->selectRow(row); }
+
+void PcWindow::ShowSelected() {
+  const int row = list_->SelectedRow();
+  buy_->setEnabled(row >= 0);
+  picture_->setPixmap(row >= 0 ? DevMachinePicture(row) : QPixmap());
+  name_->setText(row >= 0 ? Q(gs_.DevMachine[row].name) : QString());
+  description_->SetText(row >= 0 ? Q(gs_.DevMachine[row].description) : QString());
 }
 
 QString PcWindow::NameText() const { return name_->text(); }
 QString PcWindow::DescriptionText() const { return description_->Text(); }
 
 void PcWindow::Buy() {
-  if (BuyDevMachine(gs_, ui_, selected_)) done(QDialog::Accepted);
+  const int row = list_->SelectedRow();
+  if (row >= 0 && BuyDevMachine(gs_, ui_, row)) done(QDialog::Accepted);
 }
 
 // ---- Console licence ---------------------------------------------------------------------
@@ -138,34 +149,31 @@ LicenceWindow::LicenceWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameD
   col->addLayout(below);
   col->addLayout(ButtonRow(negotiate_, cancel_));
 
-  connect(list_, &QTableWidget::cellClicked, this, [this](int row, int) { ClickRow(row); });
-  connect(list_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-    ClickRow(row);
-    Negotiate();
-  });
+  ConnectList(list_, this, [this] { ShowSelected(); }, [this] { Negotiate(); });
   connect(negotiate_, &QPushButton::clicked, this, [this] { Negotiate(); });
   connect(cancel_, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-  negotiate_->setEnabled(!consoles_.empty());
-  if (!consoles_.empty()) ClickRow(0);
+  ShowSelected();
+  ClickRow(0);
 }
 
-void LicenceWindow::ClickRow(int row) {
-  if (row < 0 || row >= static_cast<int>(consoles_.size())) return;
-  selected_ = row;
-  list_->selectRow(row);
-  const int c = consoles_[row];
-  picture_->setPixmap(ConsolePicture(gs_, c));
-  bits_->setText(QString::number(gs_.Hardware[c].bits.get()) + "bit");
-  description_->SetText(Q(LicenceDescription(gs_, c)));
+void LicenceWindow::ClickRow(int row) { list_->selectRow(row); }
+
+void LicenceWindow::ShowSelected() {
+  const int row = list_->SelectedRow();
+  negotiate_->setEnabled(row >= 0);
+  const int c = row >= 0 ? consoles_[static_cast<size_t>(row)] : -1;
+  picture_->setPixmap(c >= 0 ? ConsolePicture(gs_, c) : QPixmap());
+  bits_->setText(c >= 0 ? QString::number(gs_.Hardware[c].bits.get()) + "bit" : QString());
+  description_->SetText(c >= 0 ? Q(LicenceDescription(gs_, c)) : QString());
 }
 
 QString LicenceWindow::DescriptionText() const { return description_->Text(); }
 QString LicenceWindow::BitsText() const { return bits_->text(); }
 
 void LicenceWindow::Negotiate() {
-  if (selected_ < 0) return;
-  if (!BeginLicenceNegotiation(gs_, ui_, consoles_[selected_])) return;
-  negotiating_ = consoles_[selected_];
+  const int row = list_->SelectedRow();
+  if (row < 0 || !BeginLicenceNegotiation(gs_, ui_, consoles_[static_cast<size_t>(row)])) return;
+  negotiating_ = consoles_[static_cast<size_t>(row)];
   done(QDialog::Accepted);
 }
 
@@ -176,7 +184,7 @@ TechShopWindow::TechShopWindow(GameState& gs, UiPort& ui, QWidget* parent) : Gam
   setWindowTitle("ﾃｸﾉﾛｼﾞｰ購入　資金" + YenText(gs, gs.Money));
   list_ = new CompanyList({"ﾃｸﾉﾛｼﾞｰ名", "金額"}, kPinkBar, this);
   for (int t = 0; t < gs.TechnologyCount && t < static_cast<int>(kTechnologySize); ++t)
-    list_->AddRow({Q(gs.Technology[t].name), YenText(gs, gs.Technology[t].price)}, gs.Technology[t].owned < 1);
+    list_->AddRow({Q(TechnologyName(gs, t)), YenText(gs, gs.Technology[t].price)}, gs.Technology[t].owned < 1);
   list_->FitTo(10);
   description_ = DescriptionBox(this, list_->width());
   buy_ = new QPushButton("購入", this);
@@ -186,27 +194,25 @@ TechShopWindow::TechShopWindow(GameState& gs, UiPort& ui, QWidget* parent) : Gam
   col->addWidget(list_);
   col->addWidget(description_);
   col->addLayout(ButtonRow(buy_, cancel_));
-  connect(list_, &QTableWidget::cellClicked, this, [this](int row, int) { ClickRow(row); });
-  connect(list_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-    ClickRow(row);
-    if (selected_ == row) Buy();
-  });
+  ConnectList(list_, this, [this] { ShowSelected(); }, [this] { Buy(); });
   connect(buy_, &QPushButton::clicked, this, [this] { Buy(); });
   connect(cancel_, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-  list_->clearSelection();
+  ShowSelected();
   ClickRow(0);
 }
 
-void TechShopWindow::ClickRow(int row) {
-  if (row < 0 || row >= list_->rowCount() || !list_->RowEnabled(row)) return;  // bought: nothing happens
-  selected_ = row;
-  list_->selectRow(row);
-  description_->setPlainText(Q(gs_.Technology[row].description));
-  buy_->setEnabled(true);
+// A bought technology's row is grey and refuses the bar: its click changes nothing.
+void TechShopWindow::ClickRow(int row) { list_->selectRow(row); }
+
+void TechShopWindow::ShowSelected() {
+  const int row = list_->SelectedRow();
+  buy_->setEnabled(row >= 0);
+  description_->setPlainText(row >= 0 ? Q(gs_.Technology[row].description) : QString());
 }
 
 void TechShopWindow::Buy() {
-  if (selected_ >= 0 && BuyTechnology(gs_, ui_, selected_)) done(QDialog::Accepted);
+  const int row = list_->SelectedRow();
+  if (row >= 0 && BuyTechnology(gs_, ui_, row)) done(QDialog::Accepted);
 }
 
 // ---- Learning ----------------------------------------------------------------------------
@@ -220,7 +226,7 @@ LearningWindow::LearningWindow(GameState& gs, UiPort& ui, int staff, QWidget* pa
   for (int t : techs_) {
     const int64_t next = gs.TechLevel[t][staff] + 1;
     const hk::Technology& x = gs.Technology[t];
-    list_->AddRow({Q(x.name) + "Lv." + QString::number(next), QString::number(x.learnTime[next].get()) + "time",
+    list_->AddRow({Q(TechnologyLevelName(gs, t, next)), QString::number(x.learnTime[next].get()) + "time",
                    QString::number(x.learnExperience[next].get()) + "ﾎﾟｲﾝﾄ"});
   }
   list_->FitTo(8);
@@ -235,33 +241,31 @@ LearningWindow::LearningWindow(GameState& gs, UiPort& ui, int staff, QWidget* pa
   col->addWidget(description_);
   col->addWidget(experience_);
   col->addLayout(ButtonRow(learn_, cancel_));
-  connect(list_, &QTableWidget::cellClicked, this, [this](int row, int) { ClickRow(row); });
-  connect(list_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-    ClickRow(row);
-    Learn();
-  });
+  ConnectList(list_, this, [this] { ShowSelected(); }, [this] { Learn(); });
   connect(learn_, &QPushButton::clicked, this, [this] { Learn(); });
   connect(cancel_, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+  ShowSelected();
   if (techs_.empty()) {
     list_->setVisible(false);
-    learn_->setEnabled(false);
     description_->setPlainText("　テクノロジーをひとつも購入していません。");
   } else {
     ClickRow(0);
   }
 }
 
-void LearningWindow::ClickRow(int row) {
-  if (row < 0 || row >= static_cast<int>(techs_.size())) return;
-  selected_ = row;
-  list_->selectRow(row);
-  description_->setPlainText(Q(gs_.Technology[techs_[row]].description));
+void LearningWindow::ClickRow(int row) { list_->selectRow(row); }
+
+void LearningWindow::ShowSelected() {
+  const int row = list_->SelectedRow();
+  learn_->setEnabled(row >= 0);
+  if (row >= 0) description_->setPlainText(Q(gs_.Technology[techs_[static_cast<size_t>(row)]].description));
 }
 
 QString LearningWindow::ExperienceText() const { return experience_->text(); }
 
 void LearningWindow::Learn() {
-  if (selected_ >= 0 && StartLearning(gs_, ui_, staff_, techs_[selected_])) done(QDialog::Accepted);
+  const int row = list_->SelectedRow();
+  if (row >= 0 && StartLearning(gs_, ui_, staff_, techs_[static_cast<size_t>(row)])) done(QDialog::Accepted);
 }
 
 // ---- The menu commands -------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The purchase windows: the development PC fGMComK, the console licence fGMHLicense, the
 // technology purchase fGMTechKau and the learning window fGMWSTech. Each collects the choice and
-// calls its command; the commands say the secretary's lines.
+// calls its command; the commands say the secretary's lines. A button acts on the row the bar is
+// behind and is disabled while no row has it.
 #pragma once
 
 #include <vector>
@@ -31,10 +32,10 @@ class PcWindow : public GameDialog {
   void ClickRow(int row);
 
  private:
+  void ShowSelected();
   void Buy();
 
   UiPort& ui_;
-  int selected_ = 0;
   CompanyList* list_ = nullptr;
   QLabel* picture_ = nullptr;
   QLabel* name_ = nullptr;
@@ -56,11 +57,11 @@ class LicenceWindow : public GameDialog {
   int Negotiating() const { return negotiating_; }
 
  private:
+  void ShowSelected();
   void Negotiate();
 
   UiPort& ui_;
   std::vector<int> consoles_;
-  int selected_ = -1;
   int negotiating_ = -1;
   CompanyList* list_ = nullptr;
   QLabel* picture_ = nullptr;
@@ -79,10 +80,10 @@ class TechShopWindow : public GameDialog {
   void ClickRow(int row);
 
  private:
+  void ShowSelected();
   void Buy();
 
   UiPort& ui_;
-  int selected_ = -1;
   CompanyList* list_ = nullptr;
   QTextEdit* description_ = nullptr;
   QPushButton* buy_ = nullptr;
@@ -100,12 +101,12 @@ class LearningWindow : public GameDialog {
   void ClickRow(int row);
 
  private:
+  void ShowSelected();
   void Learn();
 
   UiPort& ui_;
   int staff_;
   std::vector<int> techs_;
-  int selected_ = -1;
   CompanyList* list_ = nullptr;
   QTextEdit* description_ = nullptr;
   QLabel* experience_ = nullptr;

@@ -179,7 +179,8 @@ void TenantWindow::Casino() {
 }
 
 void TenantWindow::Lawyer(bool retailer) {
-  const CommandResult r = LawyerNegotiation(gs_, ui_, retailer);
+  const CommandResult r = PayLawyer(gs_, ui_, retailer);
+  lawyerScene_ = static_cast<bool>(r);  // the scene plays once this window has closed
   if (r || r.reason == "declined") {
     done(QDialog::Accepted);
     return;
@@ -273,13 +274,15 @@ void RunTenantWindow(GameState& gs, UiPort& ui, int floor, QWidget* parent) {
     return;
   }
   CasinoChoice chosen = CasinoChoice::None;
-  bool design = false;
+  bool design = false, lawyer = false;
   {
     TenantWindow w(gs, ui, floor, parent);
     w.exec();
     chosen = w.Chosen();
     design = w.DesignChosen();
+    lawyer = w.LawyerSceneChosen();
   }
+  if (lawyer) PlayLawyerScene(gs, ui);
   if (design) {
     RunConsoleDesignWindow(gs, ui, parent);
     return;

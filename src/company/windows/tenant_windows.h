@@ -43,6 +43,8 @@ class TenantWindow : public GameDialog {
   CasinoChoice Chosen() const { return chosen_; }
   // ハード開発 was accepted: the design window opens once this window has closed.
   bool DesignChosen() const { return design_; }
+  // The lawyer was paid: his scene plays once this window has closed.
+  bool LawyerSceneChosen() const { return lawyerScene_; }
 
  private:
   void AddAction(const char* text, void (TenantWindow::*run)());
@@ -65,6 +67,7 @@ class TenantWindow : public GameDialog {
   QPushButton* close_ = nullptr;
   CasinoChoice chosen_ = CasinoChoice::None;
   bool design_ = false;
+  bool lawyerScene_ = false;
 };
 
 class TechSchoolListWindow : public GameDialog {

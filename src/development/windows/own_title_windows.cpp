@@ -116,6 +116,9 @@ void OwnTitleListView::Tick() {
     order_ = OwnListOrder(gs_);
     gs_.OwnListCount = static_cast<int64_t>(order_.size());
     list_->SetRowCount(static_cast<int>(order_.size()));
+    // New titles come first: the bar stays with the title it was on, not with its row number.
+    const auto at = std::find(order_.begin(), order_.end(), highlighted_);
+    list_->Select(at == order_.end() ? -1 : static_cast<int>(at - order_.begin()));
   }
   if (gs_.OwnListRefresh[kOwnListFigures] == 1) {
     gs_.OwnListRefresh[kOwnListFigures] = 0;
@@ -137,6 +140,7 @@ void OwnTitleListView::Tick() {
 void OwnTitleListView::PressName(int row) {
   if (row < 0 || row >= static_cast<int>(order_.size())) return;
   gs_.SelectedTitle = order_[static_cast<size_t>(row)];
+  highlighted_ = order_[static_cast<size_t>(row)];
   list_->Select(row);
   gs_.OwnListRefresh[kOwnListFigures] = 1;
   Tick();

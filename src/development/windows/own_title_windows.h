@@ -45,6 +45,7 @@ class OwnTitleListView : public QWidget {
   TitleListView* list_ = nullptr;
   QTimer timer_;
   std::vector<int> order_;
+  int highlighted_ = -1;  // the title the bar is on
   bool closed_ = false;
 };
 

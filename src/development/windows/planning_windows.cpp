@@ -104,36 +104,48 @@ SelectionWindow::SelectionWindow(GameState& gs, UiPort& ui, QWidget* parent) : B
   grid->addWidget(meeting_, 7, 1);
   grid->addWidget(cancel_, 7, 2);
 
-  connect(consoles_, &QTableWidget::cellClicked, this, [this](int row, int) { ClickConsoleRow(row); });
-  connect(tiers_, &QTableWidget::cellClicked, this, [this](int row, int) { ClickTierRow(row); });
+  // The plan follows the bars, however they moved (click, drag or keys).
+  connect(consoles_, &QTableWidget::itemSelectionChanged, this, [this] { ShowConsole(); });
+  connect(tiers_, &QTableWidget::itemSelectionChanged, this, [this] { ShowTier(); });
   connect(meeting_, &QPushButton::clicked, this, [this] { RequestMeeting(); });
   connect(cancel_, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
 
+  // The first console when the company may develop for it; otherwise no console and no figures
+  // until the player picks one.
   if (!consoleIndex_.empty()) ClickConsoleRow(0);
   if (tiers_->rowCount() > 0) ClickTierRow(0);
-  points_->setText(Money(gs, gs.PlanPoints) + "ﾎﾟｲﾝﾄ");
+  if (consoleChosen_) points_->setText(Money(gs, gs.PlanPoints) + "ﾎﾟｲﾝﾄ");
 }
 
-void SelectionWindow::ClickConsoleRow(int row) {
-  if (row < 0 || row >= static_cast<int>(consoleIndex_.size())) return;
-  const int h = consoleIndex_[row];
-  if (!ChoosePlanConsole(gs_, h)) return;
-  consoles_->selectRow(row);
+void SelectionWindow::ClickConsoleRow(int row) { consoles_->selectRow(row); }  // a grey row refuses the bar
+void SelectionWindow::ClickTierRow(int row) { tiers_->selectRow(row); }
+
+void SelectionWindow::ShowConsole() {
+  const int row = consoles_->SelectedRow();
+  consoleChosen_ = row >= 0 && ChoosePlanConsole(gs_, consoleIndex_[static_cast<size_t>(row)]);
+  meeting_->setEnabled(consoleChosen_);
+  if (!consoleChosen_) {
+    picture_->clear();
+    bits_->clear();
+    points_->clear();
+    cost_->clear();
+    return;
+  }
+  const int h = consoleIndex_[static_cast<size_t>(row)];
   picture_->setPixmap(ConsolePicture(gs_, h));
-  meeting_->setEnabled(true);
   bits_->setText(QString::number(gs_.Hardware[h].bits.get()) + "bit");
   KaihatuCostKeisan();
 }
 
-void SelectionWindow::ClickTierRow(int row) {
-  if (row < 0 || row >= tiers_->rowCount()) return;
-  if (!ChoosePlanTier(gs_, row)) return;
-  tiers_->selectRow(row);
+void SelectionWindow::ShowTier() {
+  const int row = tiers_->SelectedRow();
+  if (row < 0 || !ChoosePlanTier(gs_, row)) return;
   KaihatuCostKeisan();
   description_->setPlainText(Q(gs_.UserTier[row].description));
 }
 
 void SelectionWindow::KaihatuCostKeisan() {
+  if (!consoleChosen_) return;  // the figures would be those of a console the list does not offer
   hk::KaihatuCostKeisan(gs_);
   points_->setText(QString::number(gs_.PlanPoints) + "ﾎﾟｲﾝﾄ");
   cost_->setText(Money(gs_, gs_.PlanCost) + "円");

@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include "ui/windows/buttons_only.h"
+#include "ui/windows/column_list.h"
 #include "ui/windows/display_services.h"
 
 class QLabel;
@@ -53,11 +54,13 @@ class SelectionWindow : public ButtonsOnly<GameDialog> {
 
  private:
   void RequestMeeting();
+  void ShowConsole();
+  void ShowTier();
 
   UiPort& ui_;
   std::vector<int> consoleIndex_;
-  QTableWidget* consoles_ = nullptr;
-  QTableWidget* tiers_ = nullptr;
+  SteadyList* consoles_ = nullptr;
+  SteadyList* tiers_ = nullptr;
   QLabel* picture_ = nullptr;
   QLabel* bits_ = nullptr;
   QLabel* points_ = nullptr;
@@ -65,6 +68,7 @@ class SelectionWindow : public ButtonsOnly<GameDialog> {
   QTextEdit* description_ = nullptr;
   QPushButton* meeting_ = nullptr;
   QPushButton* cancel_ = nullptr;
+  bool consoleChosen_ = false;
   bool meetingRequested_ = false;
 };
 

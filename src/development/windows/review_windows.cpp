@@ -1,3 +1,4 @@
+// The cross review window, the hall-of-fame celebration and the sales milestone window.
 #include "development/windows/review_windows.h"
 
 #include <QGridLayout>
@@ -7,7 +8,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "development/cross_review.h"
 #include "development/milestones.h"
 #include "state/game_state.h"
 
@@ -15,6 +18,21 @@ namespace hk {
 
 namespace {
 int g_hallTick = 0;  // the celebration's counter carries over from one opening to the next
+constexpr int kCommentWidth = 300;
+
+// The window's size is fixed before any comment is drawn: a panel is as tall as the longest
+// comment the title can get, wrapped as the panel's label wraps it.
+int TallestComment(const std::vector<std::string>& comments, const QFont& font, int width) {
+  QLabel probe;
+  probe.setFont(font);
+  probe.setWordWrap(true);
+  int tallest = 0;
+  for (const std::string& c : comments) {
+    probe.setText(Q(c));
+    tallest = std::max(tallest, probe.heightForWidth(width));
+  }
+  return tallest;
+}
 }
 
 QPixmap ReviewPicture(const QString& name, QSize size) {
@@ -36,6 +54,7 @@ CrossReviewWindow::CrossReviewWindow(GameState& gs, UiPort& ui, int title, QWidg
   heading->setStyleSheet("background: #C0FFC0; color: black;");
   col->addWidget(heading);
   auto* grid = new QGridLayout;
+  const int commentHeight = TallestComment(EveryReviewComment(gs_, title), font(), kCommentWidth);
   for (int k = 0; k < kReviewers; ++k) {
     auto* judge = new QLabel(this);
     judge->setPixmap(ReviewPicture(QString("judge%1").arg(k), QSize(48, 48)));
@@ -51,8 +70,8 @@ CrossReviewWindow::CrossReviewWindow(GameState& gs, UiPort& ui, int title, QWidg
     row->addWidget(faces_[k]);
     comments_[k] = new QLabel(panel);
     comments_[k]->setWordWrap(true);
-    comments_[k]->setFixedWidth(300);
-    comments_[k]->setMinimumHeight(44);
+    comments_[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    comments_[k]->setFixedSize(kCommentWidth, std::max(44, commentHeight));
     row->addWidget(comments_[k]);
     grid->addWidget(panel, k, 2);
   }

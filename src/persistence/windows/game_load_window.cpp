@@ -15,13 +15,10 @@ GameLoadWindow::GameLoadWindow(GameState& gs, SaveFolders folders, QWidget* pare
     : GameDialog(gs, parent), folders_(std::move(folders)) {
   setObjectName("fGMGameLoad");
   setWindowTitle("ゲームを読込む");
-  setFixedSize(366, 150);
   list_ = new SlotListView(this);
-  list_->move(8, 4);
   load_ = new QPushButton("読み込み", this);
-  load_->setGeometry(174, 124, 84, 22);
   cancel_ = new QPushButton("キャンセル", this);
-  cancel_->setGeometry(266, 124, 84, 22);
+  PlaceSlotWindow(this, list_, load_, cancel_);
   connect(load_, &QPushButton::clicked, this, [this] { Load(); });
   connect(list_, &SlotListView::activated, this, [this] { Load(); });
   connect(cancel_, &QPushButton::clicked, this, [this] { reject(); });

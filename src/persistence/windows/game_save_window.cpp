@@ -18,13 +18,10 @@ GameSaveWindow::GameSaveWindow(GameState& gs, UiPort& ui, SaveFolders folders, s
     : GameDialog(gs, parent), ui_(ui), folders_(std::move(folders)), recordPlaces_(std::move(recordPlaces)) {
   setObjectName("fGMGameSave");
   setWindowTitle("ゲームを保存");
-  setFixedSize(366, 150);
   list_ = new SlotListView(this);
-  list_->move(8, 4);
   save_ = new QPushButton("保存", this);
-  save_->setGeometry(174, 124, 84, 22);
   cancel_ = new QPushButton("キャンセル", this);
-  cancel_->setGeometry(266, 124, 84, 22);
+  PlaceSlotWindow(this, list_, save_, cancel_);
   connect(save_, &QPushButton::clicked, this, [this] { Save(); });
   connect(list_, &SlotListView::activated, this, [this] { Save(); });
   connect(cancel_, &QPushButton::clicked, this, [this] { reject(); });

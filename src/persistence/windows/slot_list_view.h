@@ -1,5 +1,6 @@
 // The file list shared by the save and load windows: headings, up to 100 rows 15 pixels apart
-// on white, a light-green bar behind the selected row, and a scroll bar.
+// on white, a light-green bar behind the selected row, and a scroll bar. The columns are as wide
+// as the widest company name, date and funds a long game reaches.
 #pragma once
 
 #include <QLabel>
@@ -57,11 +58,19 @@ class SlotListView : public QWidget {
   QWidget* list_ = nullptr;
   QWidget* bar_ = nullptr;
   QScrollBar* scroll_ = nullptr;
+  struct ColumnPlace {
+    int x = 0, w = 0;
+  };
+  std::array<ColumnPlace, 3> columns_{};
+  int listW_ = 0;
   std::array<std::array<RowLabel*, 3>, kRows> rows_{};
   int shown_ = 0;
   int selection_ = 0;
 };
 
+// The save or load window's size and the places of its list and two buttons (below the list at
+// the right), from the list's measured width.
+void PlaceSlotWindow(QWidget* window, SlotListView* list, QWidget* main, QWidget* cancel);
 // The rows of the listed files: company, date and money.
 std::vector<SlotListView::RowTexts> FileRows(const SlotList& list, int numberStyle);
 // The load window's first row: "自動保存", the autosave's date and money (empty when damaged).

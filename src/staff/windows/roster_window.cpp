@@ -169,17 +169,17 @@ void RosterView::Rebuild() {
   for (int64_t s : EmployeeList(gs_)) rows_.push_back(Figures(s));
   // 23 + 15 x rows in the old window, of which the icons and heading take the first part.
   list_->setFixedSize(kListW, std::max(1, kRowHeight * RowCount() + 4));
-  const QString caption = Q(RosterCaption(gs_));
-  if (caption != caption_) {
-    caption_ = caption;
-    emit captionChanged(caption_);
-  }
   list_->update();
 }
 
 void RosterView::Refresh() {
   // The rows list every employee: names, levels and abilities change only with a rebuild.
   if (gs_.RosterRefresh != 0) Rebuild();
+  // A fee changes without a rebuild (a counter-offer, a renewal): the total follows every tick.
+  if (const QString caption = Q(RosterCaption(gs_)); caption != caption_) {
+    caption_ = caption;
+    emit captionChanged(caption_);
+  }
   auto repaintRow = [this](int row) {
     if (row >= 0) list_->update(0, row * kRowHeight, list_->width(), kRowHeight);
   };

@@ -1,3 +1,4 @@
+// Lists of rows in aligned columns whose bar stays on rows that can take it.
 #include "ui/windows/column_list.h"
 
 #include <QHeaderView>
@@ -13,8 +14,18 @@ constexpr int kCellPadding = 10;  // room either side of the widest text
 const QColor kDisabled(0xC0, 0xC0, 0xC0);
 }  // namespace
 
-QTableWidget* NewColumnList(const QStringList& headers, QWidget* parent) {
-  auto* t = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+int SteadyList::SelectedRow() const {
+  const QModelIndexList rows = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
+  return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+QItemSelectionModel::SelectionFlags SteadyList::selectionCommand(const QModelIndex& index, const QEvent*) const {
+  if (!index.isValid() || !(index.flags() & Qt::ItemIsSelectable)) return QItemSelectionModel::NoUpdate;
+  return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+}
+
+SteadyList* NewColumnList(const QStringList& headers, QWidget* parent) {
+  auto* t = new SteadyList(0, static_cast<int>(headers.size()), parent);
   t->setHorizontalHeaderLabels(headers);
   t->verticalHeader()->hide();
   t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -5,13 +5,24 @@
 #pragma once
 
 #include <QStringList>
-
-class QTableWidget;
-class QWidget;
+#include <QTableWidget>
 
 namespace hk {
 
-QTableWidget* NewColumnList(const QStringList& headers, QWidget* parent = nullptr);
+// A list whose bar moves only onto a row that can take it: a click on a grey row, beside the
+// rows or with a modifier leaves the bar where it is, so what a button acts on is what it shows.
+class SteadyList : public QTableWidget {
+ public:
+  using QTableWidget::QTableWidget;
+  // The row the bar is behind, or -1.
+  int SelectedRow() const;
+
+ protected:
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event = nullptr) const override;
+};
+
+SteadyList* NewColumnList(const QStringList& headers, QWidget* parent = nullptr);
 // A row; a disabled row is shown grey and cannot be selected.
 void AddColumnRow(QTableWidget* t, const QStringList& cells, bool enabled = true);
 // Sizes the columns to their contents and the list to its columns, `visibleRows` rows high
