@@ -1,4 +1,5 @@
-// The help window's topics, pages, scrolling and back line, and the About window's link.
+// The help window's topics, pages, scrolling and back line, the About window's link, and the
+// version text both show.
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
@@ -11,8 +12,12 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/session_commands.h"
 #include "gui/started_game.h"
 #include "gui/window_shot.h"
+#include "persistence/save_file.h"
 #include "ui/help_pages.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/hand_link.h"
@@ -145,6 +150,40 @@ TEST(AboutWindow, ShowsTitleVersionAndOpensTheHomePageThroughTheDesktop) {
   ASSERT_EQ(catcher.urls.size(), 1);
   EXPECT_EQ(catcher.urls.front(), QUrl(kHomePageAddress));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "閉じる closed it";
+}
+
+// The version text comes from line 2 of a loaded save, which may hold anything: markup in it is
+// shown as the characters written, in both windows.
+TEST(HelpAndAboutWindows, AVersionTextWithMarkupFromASaveIsShownAsWritten) {
+  test::StartedGame game;
+  const QString markup = "<b>9</b><img src='x.png'><a href='https://x.example/'>&amp;</a>";
+  const std::string path = (std::filesystem::temp_directory_path() / "hk_markup_version.PK2").string();
+  {
+    auto saved = std::make_unique<GameState>(*game.gs);
+    saved->run.VersionText = markup.toStdString();
+    ASSERT_TRUE(WriteSaveFile(*saved, path));
+  }
+  ASSERT_TRUE(LoadSavedGame(*game.gs, path));
+  std::filesystem::remove(path);
+  ASSERT_EQ(game.gs->run.VersionText, markup.toStdString());
+  auto shownText = [](const QLabel* label) {
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    return label->text();
+  };
+
+  HelpWindow* help = OpenHelp(*game.w);
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(shownText(help->findChild<QLabel*>("HelpVersion")), "Version " + markup);
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    auto* about = dynamic_cast<AboutWindow*>(QApplication::activeModalWidget());
+    ASSERT_NE(about, nullptr);
+    shown = true;
+    EXPECT_EQ(shownText(about->findChild<QLabel*>("AboutVersion")), "ミドリ電算 Version " + markup);
+    about->CloseButton()->click();
+  });
+  game.w->RunAction("about");
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace hk

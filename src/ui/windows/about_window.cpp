@@ -29,8 +29,10 @@ AboutWindow::AboutWindow(GameState& gs, QWidget* parent) : GameDialog(gs, parent
   picture->setFixedSize(kPictureW, kPictureH);
   picture->setAlignment(Qt::AlignCenter);
   col->addWidget(picture, 0, Qt::AlignHCenter);
+  // A loaded save names the version: its text is shown as written, never read as markup.
   auto* version = new QLabel(Q("ミドリ電算 Version " + gs.run.VersionText), this);
   version->setObjectName("AboutVersion");
+  version->setTextFormat(Qt::PlainText);
   col->addWidget(version, 0, Qt::AlignHCenter);
   link_ = new HandLink(kHomePageAddress, ":/art/help/link_hand.png", QPoint(5, 1), ":/art/help/link_down.png",
                        QPoint(5, 3), this);

@@ -42,7 +42,10 @@ HelpWindow::HelpWindow(MainWindow& main, QWidget* parent) : QWidget(parent) {
   auto* heading = new QLabel(this);
   heading->setText("<b style='font-size:large'>" + Q(gs.run.GameTitleText).toHtmlEscaped() + "</b>");
   heading->setGeometry(kMargin, 6, kFrameW, 24);
+  // A loaded save names the version: its text is shown as written, never read as markup.
   auto* version = new QLabel(Q("Version " + gs.run.VersionText), this);
+  version->setObjectName("HelpVersion");
+  version->setTextFormat(Qt::PlainText);
   version->setGeometry(kMargin, 30, kFrameW, 18);
 
   frame_ = new QWidget(this);
