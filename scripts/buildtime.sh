@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # How long building takes from a clean clone: clones the committed HEAD (or REF) into a fresh
-# folder, then times the play command's build and the whole test command there, and sums the
-# compiler's and linker's CPU-seconds per CMake target and per build folder.
+# folder for each command, times the play command's build and the whole test command there, and
+# sums the compiler's and linker's CPU-seconds per CMake target and per build folder.
 #   scripts/buildtime.sh [REF]          (default: HEAD; the packages must be installed already)
 # Settings by environment: STAGES="play test" (which commands to time), KEEP=1 keeps the clone,
 # BUILDTIME_WRAP=ccache runs every compile through that wrapper (to warm a cache while measuring).
@@ -31,11 +31,12 @@ EOF
 chmod +x "$launcher"
 export CMAKE_CXX_COMPILER_LAUNCHER="$launcher" CMAKE_CXX_LINKER_LAUNCHER="$launcher"
 
-clone="$work/clone"
-git clone -q --no-local . "$clone"
-git -C "$clone" checkout -q "$ref"
-echo "measuring $(git -C "$clone" log -1 --format='%h %s') on $(nproc) cores"
+echo "measuring $(git log -1 --format='%h %s' "$ref") on $(nproc) cores"
 for stage in "${stages[@]}"; do
+  # Each command from a clean clone of its own.
+  clone="$work/clone-$stage"
+  git clone -q --no-local . "$clone"
+  git -C "$clone" checkout -q "$ref"
   case "$stage" in
     # What the play command builds (older trees built everything).
     play) cmd=(bash scripts/build.sh); grep -q -- --game "$clone/scripts/play.sh" && cmd+=(--game) ;;
