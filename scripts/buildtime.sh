@@ -52,6 +52,7 @@ for stage in "${stages[@]}"; do
   # Targets from the object paths (CMakeFiles/<target>.dir/...) or, for links, the program's name;
   # build folders from the path below the clone.
   awk -v root="$clone/" '
+    $3 ~ /CMakeScratch/ { next }  # compiler probes of the configure step
     { cpu = $1 + $2; path = $3; sub(root, "", path)
       dir = path; sub("/.*", "", dir)
       target = path
@@ -59,8 +60,8 @@ for stage in "${stages[@]}"; do
       else { sub(".*/", "", target); target = target " (link)" }
       bytarget[dir "  " target] += cpu; bydir[dir] += cpu; total += cpu }
     END {
-      for (k in bytarget) printf "  %-52s %7.1f CPU-s\n", k, bytarget[k] | "sort -k4 -rn"
-      close("sort -k4 -rn")
-      for (d in bydir) printf "  %-52s %7.1f CPU-s\n", d " (all targets)", bydir[d]
-      printf "  %-52s %7.1f CPU-s\n", "compiling and linking in all", total }' "$log"
+      for (k in bytarget) printf "%9.1f CPU-s  %s\n", bytarget[k], k | "sort -rn"
+      close("sort -rn")
+      for (d in bydir) printf "%9.1f CPU-s  %s (all targets)\n", bydir[d], d
+      printf "%9.1f CPU-s  compiling and linking in all\n", total }' "$log"
 done
