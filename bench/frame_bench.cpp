@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/main_loop.h"
-#include "engine/market_ranking.h"
-#include "engine/sales.h"
-#include "engine/session_commands.h"
+#include "frame/main_loop.h"
+#include "market/market_ranking.h"
+#include "market/sales.h"
+#include "frame/session_commands.h"
 #include "state/game_state.h"
-#include "engine/new_game.h"
-#include "ui/scripted_port.h"
+#include "start/new_game.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 namespace {

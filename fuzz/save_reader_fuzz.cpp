@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/main_loop.h"
+#include "frame/main_loop.h"
 #include "persistence/save_file.h"
 #include "sim/sim_autoplay.h"
 #include "sim/sim_shipping.h"
 #include "state/game_state.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 
 namespace {
 

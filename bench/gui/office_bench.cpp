@@ -9,11 +9,12 @@
 
 #include <memory>
 
-#include "engine/frame_steps.h"
-#include "engine/new_game.h"
-#include "ui/office_furnish.h"
-#include "ui/office_walk.h"
-#include "ui/scripted_port.h"
+#include "frame/frame_steps.h"
+#include "office/office_signs.h"
+#include "start/new_game.h"
+#include "office/office_furnish.h"
+#include "office/office_walk.h"
+#include "sim/scripted_port.h"
 #include "ui/windows/office_view.h"
 
 namespace hk {

@@ -1,17 +1,26 @@
 // The bank window's rules: the table of loans and borrowing.
 #include "company/bank.h"
 
-#include "engine/calendar_events.h"
-#include "engine/money.h"
+#include "ground/money.h"
 #include "state/game_state.h"
-#include "ui/conversation.h"
-#include "ui/format_money.h"
+#include "conversation/conversation.h"
+#include "ground/format_money.h"
 
 namespace hk {
 
 namespace {
 std::string Yen(const GameState& gs, int64_t v) { return FormatMoney(v, static_cast<int>(gs.NumberStyle.get())) + "円"; }
 }  // namespace
+
+int64_t LoanAmount(int64_t code) {
+  switch (code) {
+    case 1: return 10'000'000;
+    case 2: return 50'000'000;
+    case 3: return 100'000'000;
+    case 4: return 200'000'000;
+    default: return 0;
+  }
+}
 
 int64_t LoanRepayment(int64_t code) { return LoanAmount(code) / 10 * 13; }  // exact for every amount
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/command.h"
+#include "ground/command.h"
 
 namespace hk {
 
@@ -14,6 +14,8 @@ class UiPort;
 
 // The amount options of the bank window: codes 1..3 (code 4 exists but is never offered).
 inline constexpr int kFirstLoanOption = 1, kLastLoanOption = 3;
+// Yen borrowed for a loan amount code 1..4 (0 otherwise).
+int64_t LoanAmount(int64_t code);
 
 // What one slot of the bank window's table shows: due date, amount and repayment, or the
 // dashes of a free slot.

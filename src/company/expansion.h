@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/command.h"
+#include "ground/command.h"
 
 namespace hk {
 

@@ -5,15 +5,15 @@
 #include <array>
 
 #include "company/tenants.h"
-#include "engine/desk_work.h"
-#include "engine/money.h"
-#include "engine/random.h"
+#include "office/desk_rooms.h"
+#include "ground/money.h"
+#include "ground/random.h"
 #include "persistence/ranking_file.h"
-#include "persistence/typed_text.h"
+#include "ground/typed_text.h"
 #include "state/game_state.h"
 #include "state/master_data.h"
-#include "ui/conversation.h"
-#include "ui/format_money.h"
+#include "conversation/conversation.h"
+#include "ground/format_money.h"
 
 namespace hk {
 

@@ -1,15 +1,15 @@
 // Purchases: development PCs, the backup device, console licences and technologies.
 #include "company/purchases.h"
 
-#include "development/office_scenes.h"
-#include "engine/money.h"
+#include "state/meeting_scene.h"
+#include "ground/money.h"
 #include "state/game_state.h"
 #include "state/master_data.h"
 #include "state/office_layout.h"
-#include "ui/conversation.h"
-#include "ui/format_money.h"
-#include "ui/port.h"
-#include "ui/sprites.h"
+#include "conversation/conversation.h"
+#include "ground/format_money.h"
+#include "port/port.h"
+#include "office/sprites.h"
 #include "state/technology_names.h"
 
 namespace hk {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/desk_work.h"
+#include "office/desk_rooms.h"
 #include "state/game_state.h"
-#include "ui/conversation.h"
+#include "conversation/conversation.h"
 #include "state/technology_names.h"
 
 namespace hk {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/command.h"
+#include "ground/command.h"
 
 namespace hk {
 

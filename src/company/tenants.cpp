@@ -5,11 +5,11 @@
 #include <array>
 #include <vector>
 
-#include "development/office_scenes.h"
-#include "engine/money.h"
+#include "state/meeting_scene.h"
+#include "ground/money.h"
 #include "state/game_state.h"
-#include "ui/conversation.h"
-#include "ui/format_money.h"
+#include "conversation/conversation.h"
+#include "ground/format_money.h"
 
 namespace hk {
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "development/desk.h"
-#include "engine/money.h"
-#include "engine/random.h"
+#include "ground/money.h"
+#include "ground/random.h"
 #include "state/game_state.h"
-#include "ui/conversation.h"
+#include "conversation/conversation.h"
 
 namespace hk {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "development/office_scenes.h"
-#include "engine/command.h"
+#include "ground/command.h"
 
 namespace hk {
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/desk_work.h"
-#include "engine/money.h"
+#include "office/desk_rooms.h"
+#include "ground/money.h"
 #include "state/game_state.h"
 #include "state/master_data.h"
-#include "ui/conversation.h"
-#include "ui/tutorial.h"
+#include "conversation/conversation.h"
+#include "conversation/tutorial.h"
 
 namespace hk {
 

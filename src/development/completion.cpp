@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "engine/clock.h"
+#include "ground/clock.h"
 #include "state/game_state.h"
-#include "ui/conversation.h"
-#include "ui/port.h"
-#include "ui/tutorial.h"
+#include "conversation/conversation.h"
+#include "port/port.h"
+#include "conversation/tutorial.h"
 
 namespace hk {
 

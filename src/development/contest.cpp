@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "engine/money.h"
-#include "engine/random.h"
+#include "ground/money.h"
+#include "ground/random.h"
 #include "persistence/ranking_file.h"
 #include "state/game_state.h"
 #include "state/master_data.h"
-#include "ui/conversation.h"
+#include "conversation/conversation.h"
 
 namespace hk {
 

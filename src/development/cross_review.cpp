@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/random.h"
+#include "ground/random.h"
 #include "state/game_state.h"
-#include "ui/conversation.h"
-#include "ui/port.h"
+#include "conversation/conversation.h"
+#include "port/port.h"
 
 namespace hk {
 

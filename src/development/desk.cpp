@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/desk_work.h"
+#include "office/desk_rooms.h"
 #include "state/game_state.h"
-#include "ui/conversation.h"
-#include "ui/tutorial.h"
+#include "conversation/conversation.h"
+#include "conversation/tutorial.h"
 
 namespace hk {
 

@@ -8,7 +8,7 @@
 #include "development/planning.h"
 #include "development/shipping.h"
 #include "state/game_state.h"
-#include "ui/tutorial.h"
+#include "conversation/tutorial.h"
 
 namespace hk {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/command.h"
+#include "ground/command.h"
 
 namespace hk {
 
@@ -13,7 +13,6 @@ class UiPort;
 
 // The portrait the publisher's representative speaks with (a business partner).
 inline constexpr int kPartnerPortrait = 4;
-inline constexpr int kPublisherScenario = 16;  // the meeting window's publisher scene
 
 struct MangaListRow {  // one manga as the licence list shows it
   std::string title, rating, fee;

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "state/game_state.h"
-#include "ui/conversation.h"
+#include "conversation/conversation.h"
 
 namespace hk {
 

@@ -6,11 +6,11 @@
 #include <array>
 #include <string>
 
-#include "engine/money.h"
+#include "ground/money.h"
 #include "state/game_state.h"
 #include "state/master_data.h"
-#include "ui/conversation.h"
-#include "ui/format_money.h"
+#include "conversation/conversation.h"
+#include "ground/format_money.h"
 
 namespace hk {
 

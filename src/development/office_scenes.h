@@ -3,33 +3,13 @@
 // by the scripted player).
 #pragma once
 
+#include "state/meeting_scene.h"
+
 namespace hk {
 
 struct GameState;
 class UiPort;
 
-// The meeting window's scenarios.
-enum MeetingScenario : int {
-  kScenePlanning = 0,
-  kSceneAdvertising = 1,
-  kSceneCheering = 2,            // the staff see the secretary off to a licence negotiation
-  kSceneLicence = 3,             // the licence negotiation for ChosenConsole
-  kSceneAlpha = 4,
-  kSceneBeta = 5,
-  kSceneProgramFailed = 6,
-  kSceneInterview = 7,
-  kSceneSizeBlownUp = 8,
-  kSceneBreakdown = 9,
-  kSceneProgramSucceeded = 10,
-  kSceneConsumerGroup = 11,
-  kSceneConsumerResult = 12,
-  kSceneLawyerCarrier = 13,
-  kSceneLawyerRetailer = 14,
-  kSceneMysteryLab = 15,
-  kScenePublisher = 16,
-  kSceneProgramTriumph = 17,
-  kMeetingScenarioCount
-};
 
 // Whether the scene of the scenario has its rules here (the window opens only for those).
 bool OfficeSceneBuilt(int scenario);

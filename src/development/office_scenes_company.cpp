@@ -5,10 +5,10 @@
 #include <string>
 
 #include "development/office_scenes.h"
-#include "engine/money.h"
+#include "ground/money.h"
 #include "state/game_state.h"
-#include "ui/conversation.h"
-#include "ui/format_money.h"
+#include "conversation/conversation.h"
+#include "ground/format_money.h"
 
 namespace hk {
 

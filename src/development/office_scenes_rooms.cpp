@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "development/office_scenes.h"
-#include "engine/desk_work.h"
-#include "engine/money.h"
+#include "office/desk_rooms.h"
+#include "ground/money.h"
 #include "state/game_state.h"
 #include "state/master_data.h"
-#include "ui/conversation.h"
-#include "ui/office_walk.h"
+#include "conversation/conversation.h"
+#include "office/office_walk.h"
 
 namespace hk {
 

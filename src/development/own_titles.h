@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/command.h"
+#include "ground/command.h"
 
 namespace hk {
 

@@ -2,12 +2,12 @@
 #include "development/planning.h"
 
 #include "development/office_scenes.h"
-#include "engine/desk_work.h"
-#include "engine/money.h"
-#include "engine/random.h"
+#include "office/desk_rooms.h"
+#include "ground/money.h"
+#include "ground/random.h"
 #include "state/game_state.h"
-#include "ui/conversation.h"
-#include "ui/tutorial.h"
+#include "conversation/conversation.h"
+#include "conversation/tutorial.h"
 
 namespace hk {
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/desk_work.h"
-#include "engine/money.h"
-#include "engine/random.h"
+#include "office/desk_rooms.h"
+#include "ground/money.h"
+#include "ground/random.h"
 #include "state/game_state.h"
 #include "state/master_data.h"
-#include "persistence/typed_text.h"
-#include "ui/conversation.h"
-#include "ui/tutorial.h"
+#include "ground/typed_text.h"
+#include "conversation/conversation.h"
+#include "conversation/tutorial.h"
 
 namespace hk {
 

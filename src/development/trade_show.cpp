@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "development/own_titles.h"
-#include "engine/money.h"
-#include "engine/random.h"
+#include "ground/money.h"
+#include "ground/random.h"
 #include "state/game_state.h"
-#include "ui/conversation.h"
-#include "ui/format_money.h"
+#include "conversation/conversation.h"
+#include "ground/format_money.h"
 
 namespace hk {
 

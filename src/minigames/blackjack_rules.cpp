@@ -7,7 +7,7 @@
 
 #include "minigames/casino_table.h"
 #include "state/game_state.h"
-#include "ui/port.h"
+#include "port/port.h"
 
 namespace hk {
 

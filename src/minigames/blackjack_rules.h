@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/command.h"
+#include "ground/command.h"
 #include "state/records_casino.h"
 
 namespace hk {

@@ -5,8 +5,8 @@
 #include "minigames/casino_double_up.h"
 #include "minigames/casino_table.h"
 #include "state/game_state.h"
-#include "ui/conversation.h"
-#include "ui/port.h"
+#include "conversation/conversation.h"
+#include "port/port.h"
 
 namespace hk {
 

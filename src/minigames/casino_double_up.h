@@ -2,7 +2,7 @@
 // one of the other four, and a higher card doubles the win, an equal one deals again.
 #pragma once
 
-#include "engine/command.h"
+#include "ground/command.h"
 
 namespace hk {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/command.h"
+#include "ground/command.h"
 #include "state/records_casino.h"
 
 namespace hk {

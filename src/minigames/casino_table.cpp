@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "state/game_state.h"
-#include "ui/conversation.h"
-#include "ui/port.h"
+#include "conversation/conversation.h"
+#include "port/port.h"
 
 namespace hk {
 

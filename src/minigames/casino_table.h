@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/command.h"
-#include "engine/random.h"
+#include "ground/command.h"
+#include "ground/random.h"
 #include "state/records_casino.h"
 
 namespace hk {

@@ -4,7 +4,7 @@
 #include "minigames/casino_double_up.h"
 #include "minigames/casino_table.h"
 #include "state/game_state.h"
-#include "ui/port.h"
+#include "port/port.h"
 
 namespace hk {
 

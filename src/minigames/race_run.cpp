@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/money.h"
+#include "ground/money.h"
 #include "minigames/race_texts.h"
 #include "state/game_state.h"
 

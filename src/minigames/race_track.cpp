@@ -1,12 +1,12 @@
 // The visit to the track: arriving, results, payout, the next card and leaving.
 #include "minigames/race_track.h"
 
-#include "engine/money.h"
+#include "ground/money.h"
 #include "minigames/race_card.h"
 #include "minigames/race_run.h"
 #include "minigames/race_texts.h"
 #include "state/game_state.h"
-#include "ui/format_money.h"
+#include "ground/format_money.h"
 
 namespace hk {
 

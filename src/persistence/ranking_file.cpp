@@ -11,9 +11,9 @@
 
 #include "persistence/folder_sync.h"
 #include "persistence/save_items.h"
-#include "persistence/sjis.h"
+#include "ground/sjis.h"
 #include "state/game_state.h"
-#include "ui/port.h"
+#include "port/port.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <unistd.h>

@@ -4,7 +4,7 @@
 
 #include "state/game_state.h"
 #include "state/master_data.h"
-#include "ui/format_money.h"
+#include "ground/format_money.h"
 
 namespace hk {
 

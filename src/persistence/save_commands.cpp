@@ -2,8 +2,8 @@
 
 #include "persistence/history_file.h"
 #include "state/game_state.h"
-#include "ui/conversation.h"
-#include "ui/format_money.h"
+#include "conversation/conversation.h"
+#include "ground/format_money.h"
 
 namespace hk {
 

@@ -10,9 +10,9 @@
 #include "persistence/save_checks.h"
 #include "persistence/save_items.h"
 #include "persistence/save_layout.h"
-#include "persistence/sjis.h"
+#include "ground/sjis.h"
 #include "state/game_state.h"
-#include "engine/new_game.h"
+#include "start/new_game.h"
 
 namespace hk {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "persistence/sjis.h"
+#include "ground/sjis.h"
 
 namespace hk {
 

@@ -8,7 +8,7 @@
 
 #include "sim/sim_options.h"
 #include "state/game_state.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 

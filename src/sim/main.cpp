@@ -9,7 +9,7 @@
 #include "sim/sim_options.h"
 #include "sim/sim_run.h"
 #include "state/game_state.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 
 int main(int argc, char** argv) {
   hk::SimOptions opt;

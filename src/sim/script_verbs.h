@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/command.h"
+#include "ground/command.h"
 
 namespace hk {
 

@@ -14,14 +14,14 @@
 #include "development/planning.h"
 #include "development/shipping.h"
 #include "development/trade_show.h"
-#include "engine/calendar_events.h"
-#include "engine/desk_work.h"
+#include "frame/calendar_events.h"
+#include "work/desk_work.h"
 #include "sim/sim_console.h"
 #include "sim/sim_headhunt.h"
 #include "sim/sim_shipping.h"
 #include "sim/sim_tenants.h"
 #include "state/master_data.h"
-#include "ui/office_walk.h"
+#include "office/office_walk.h"
 #include "staff/firing.h"
 #include "staff/hiring.h"
 #include "staff/level_up.h"
@@ -29,7 +29,7 @@
 #include "staff/renewal.h"
 #include "staff/roster.h"
 #include "state/game_state.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 

@@ -8,13 +8,13 @@
 #include "company/purchases.h"
 #include "company/staff_technology.h"
 #include "company/tenants.h"
-#include "engine/desk_work.h"
+#include "work/desk_work.h"
 #include "sim/sim_autoplay.h"
 #include "sim/sim_shipping.h"
 #include "staff/roster.h"
 #include "state/game_state.h"
-#include "ui/office_walk.h"
-#include "ui/scripted_port.h"
+#include "office/office_walk.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 

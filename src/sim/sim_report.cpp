@@ -4,9 +4,9 @@
 
 #include "company/own_console.h"
 #include "development/contest.h"
-#include "engine/random.h"
+#include "ground/random.h"
 #include "state/game_state.h"
-#include "ui/format_money.h"
+#include "ground/format_money.h"
 
 namespace hk {
 

@@ -1,14 +1,14 @@
 #include "sim/sim_run.h"
 
-#include "engine/main_loop.h"
-#include "engine/session_commands.h"
+#include "frame/main_loop.h"
+#include "frame/session_commands.h"
 #include "persistence/save_file.h"
 #include "sim/sim_autoplay.h"
 #include "sim/sim_report.h"
 #include "sim/sim_shipping.h"
 #include "sim/state_invariants.h"
 #include "state/game_state.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 

@@ -7,7 +7,7 @@
 #include "sim/sim_autoplay.h"
 #include "sim/sim_shipping.h"
 #include "state/game_state.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 

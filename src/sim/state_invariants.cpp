@@ -5,8 +5,8 @@
 
 #include "persistence/save_checks.h"
 #include "state/game_state.h"
-#include "ui/office_plan.h"
-#include "ui/office_walk.h"
+#include "office/office_plan.h"
+#include "office/office_walk.h"
 
 namespace hk {
 

@@ -6,7 +6,7 @@
 #include "company/own_console.h"
 #include "sim/script_verbs.h"
 #include "state/game_state.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 

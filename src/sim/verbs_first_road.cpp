@@ -3,7 +3,7 @@
 #include "development/development_commands.h"
 #include "sim/script_verbs.h"
 #include "staff/recruiting.h"
-#include "ui/office_mouse.h"
+#include "office/office_mouse.h"
 
 namespace hk {
 

@@ -10,7 +10,7 @@
 #include "sim/script_verbs.h"
 #include "sim/sim_headhunt.h"
 #include "staff/headhunt.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 

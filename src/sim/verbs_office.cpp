@@ -1,9 +1,9 @@
 // Action-script verbs of the office: hiring another secretary, her standing orders, talking with
 // her, and the answer to broken equipment.
-#include "development/office_scenes.h"
+#include "state/meeting_scene.h"
 #include "sim/script_verbs.h"
 #include "staff/secretary.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 

@@ -8,7 +8,7 @@
 #include "sim/script_verbs.h"
 #include "staff/headhunt.h"
 #include "state/game_state.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 

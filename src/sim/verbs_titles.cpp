@@ -12,7 +12,7 @@
 #include "development/trade_show.h"
 #include "sim/script_verbs.h"
 #include "state/game_state.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "engine/desk_work.h"
-#include "engine/random.h"
+#include "office/desk_rooms.h"
+#include "ground/random.h"
 #include "staff/roster.h"
 #include "state/game_state.h"
-#include "ui/conversation.h"
-#include "ui/office_walk.h"
+#include "conversation/conversation.h"
+#include "office/office_walk.h"
 
 namespace hk {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "development/office_scenes.h"
-#include "engine/command.h"
+#include "state/meeting_scene.h"
+#include "ground/command.h"
 
 namespace hk {
 

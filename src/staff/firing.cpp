@@ -7,7 +7,7 @@
 #include "staff/hiring.h"
 #include "staff/roster.h"
 #include "state/game_state.h"
-#include "ui/conversation.h"
+#include "conversation/conversation.h"
 
 namespace hk {
 

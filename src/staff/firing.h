@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/command.h"
+#include "ground/command.h"
 
 namespace hk {
 

@@ -4,12 +4,12 @@
 #include <array>
 #include <cmath>
 
-#include "engine/money.h"
+#include "ground/money.h"
 #include "staff/hiring.h"
 #include "state/game_state.h"
-#include "ui/conversation.h"
-#include "ui/format_money.h"
-#include "ui/port.h"
+#include "conversation/conversation.h"
+#include "ground/format_money.h"
+#include "port/port.h"
 
 namespace hk {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/command.h"
+#include "ground/command.h"
 
 namespace hk {
 

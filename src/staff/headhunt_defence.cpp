@@ -2,7 +2,7 @@
 #include "staff/headhunt_defence.h"
 
 #include "state/game_state.h"
-#include "ui/port.h"
+#include "port/port.h"
 
 namespace hk {
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/money.h"
+#include "ground/money.h"
 #include "state/game_state.h"
-#include "ui/conversation.h"
-#include "ui/office_walk.h"
+#include "conversation/conversation.h"
+#include "office/office_walk.h"
 
 namespace hk {
 

@@ -6,8 +6,8 @@
 
 #include "staff/roster.h"
 #include "state/game_state.h"
-#include "ui/conversation.h"
-#include "ui/format_money.h"
+#include "conversation/conversation.h"
+#include "ground/format_money.h"
 
 namespace hk {
 

@@ -6,9 +6,9 @@
 
 #include "staff/hiring.h"
 #include "state/game_state.h"
-#include "ui/conversation.h"
-#include "ui/format_money.h"
-#include "ui/tutorial.h"
+#include "conversation/conversation.h"
+#include "ground/format_money.h"
+#include "conversation/tutorial.h"
 
 namespace hk {
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/money.h"
+#include "ground/money.h"
 #include "staff/hiring.h"
 #include "state/game_state.h"
-#include "ui/conversation.h"
-#include "ui/format_money.h"
-#include "ui/tutorial.h"
+#include "conversation/conversation.h"
+#include "ground/format_money.h"
+#include "conversation/tutorial.h"
 
 namespace hk {
 

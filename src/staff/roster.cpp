@@ -1,10 +1,10 @@
 // The roster's rows, places, stress colours and selection.
 #include "staff/roster.h"
 
-#include "engine/random.h"
+#include "ground/random.h"
 #include "state/game_state.h"
-#include "ui/format_money.h"
-#include "ui/office_walk.h"
+#include "ground/format_money.h"
+#include "office/office_walk.h"
 
 namespace hk {
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/money.h"
+#include "ground/money.h"
 #include "state/game_state.h"
 #include "state/office_layout.h"
 #include "state/sprite_store.h"
-#include "ui/conversation.h"
+#include "conversation/conversation.h"
 
 namespace hk {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "state/game_state.h"
-#include "engine/new_game.h"
+#include "start/new_game.h"
 
 namespace hk::test {
 

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "common/seeded_game.h"
-#include "engine/main_loop.h"
+#include "frame/main_loop.h"
 #include "sim/action_script.h"
 #include "sim_process.h"
 #include "sim/sim_run.h"
 #include "staff/headhunt.h"
 #include "staff/hiring.h"
 #include "staff/recruiting.h"
-#include "ui/office_walk.h"
-#include "ui/scripted_port.h"
+#include "office/office_walk.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "development/advertising.h"
 #include "market_fixture.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 namespace {

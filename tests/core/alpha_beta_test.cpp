@@ -9,10 +9,10 @@
 #include "development/alpha_beta.h"
 #include "development/completion.h"
 #include "development/shipping.h"
-#include "engine/desk_work.h"
+#include "work/desk_work.h"
 #include "market_fixture.h"
 #include "state/master_data.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 namespace {

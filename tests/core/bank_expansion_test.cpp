@@ -5,7 +5,7 @@
 #include "company/expansion.h"
 #include "company_fixture.h"
 #include "development/shipping.h"
-#include "engine/weekly_tick.h"
+#include "frame/weekly_tick.h"
 #include "state/game_state.h"
 
 namespace hk {

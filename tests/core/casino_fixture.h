@@ -5,7 +5,7 @@
 
 #include "minigames/casino_table.h"
 #include "state/game_state.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 
 namespace hk::casino_test {
 

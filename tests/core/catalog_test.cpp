@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "persistence/sjis.h"
+#include "ground/sjis.h"
 #include "state/catalog.h"
 
 namespace hk {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "staff/hiring.h"
-#include "engine/new_game.h"
-#include "ui/scripted_port.h"
+#include "start/new_game.h"
+#include "sim/scripted_port.h"
 
 namespace hk::company_test {
 

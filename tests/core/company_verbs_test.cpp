@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "company_fixture.h"
-#include "engine/calendar_events.h"
+#include "frame/calendar_events.h"
 #include "sim/script_verbs.h"
 #include "sim/sim_autoplay.h"
 #include "state/game_state.h"

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "development/contest.h"
-#include "engine/main_loop.h"
+#include "frame/main_loop.h"
 #include "market_fixture.h"
 #include "state/master_data.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 namespace {

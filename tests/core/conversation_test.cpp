@@ -5,8 +5,8 @@
 #include <set>
 
 #include "state/game_state.h"
-#include "ui/conversation.h"
-#include "ui/scripted_port.h"
+#include "conversation/conversation.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 

@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "common/seeded_game.h"
-#include "engine/desk_work.h"
+#include "work/desk_work.h"
 #include "staff/hiring.h"
-#include "engine/new_game.h"
-#include "ui/office_plan.h"
-#include "ui/office_walk.h"
-#include "ui/scripted_port.h"
+#include "start/new_game.h"
+#include "office/office_plan.h"
+#include "office/office_walk.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 namespace {

@@ -1,7 +1,7 @@
 // Amount formatting in both number styles.
 #include <gtest/gtest.h>
 
-#include "ui/format_money.h"
+#include "ground/format_money.h"
 
 namespace hk {
 

@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "engine/game_speed.h"
-#include "engine/session_commands.h"
+#include "frame/game_speed.h"
+#include "frame/session_commands.h"
 #include "persistence/save_file.h"
 #include "sim/sim_autoplay.h"
 #include "sim/sim_shipping.h"
 #include "state/game_state.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 

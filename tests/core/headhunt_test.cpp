@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "company_fixture.h"
-#include "engine/calendar_events.h"
+#include "frame/calendar_events.h"
 #include "staff/headhunt.h"
 #include "staff/headhunt_defence.h"
-#include "ui/format_money.h"
+#include "ground/format_money.h"
 
 namespace hk {
 namespace {

@@ -8,14 +8,14 @@
 #include <memory>
 #include <unistd.h>
 
-#include "engine/company_history.h"
-#include "engine/main_loop.h"
-#include "engine/session_commands.h"
+#include "market/company_history.h"
+#include "frame/main_loop.h"
+#include "frame/session_commands.h"
 #include "persistence/history_file.h"
 #include "sim/sim_autoplay.h"
 #include "sim/sim_shipping.h"
 #include "state/game_state.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 

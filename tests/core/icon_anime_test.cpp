@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "state/game_state.h"
-#include "ui/icon_anime.h"
+#include "shell/icon_anime.h"
 
 namespace hk {
 

@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "engine/clock.h"
-#include "engine/main_loop.h"
+#include "ground/clock.h"
+#include "frame/main_loop.h"
 #include "state/game_state.h"
-#include "ui/conversation.h"
-#include "ui/scripted_port.h"
+#include "conversation/conversation.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 

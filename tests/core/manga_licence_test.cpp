@@ -10,7 +10,7 @@
 #include "market_fixture.h"
 #include "sequel_fixture.h"
 #include "sim/script_verbs.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "common/seeded_game.h"
 #include "state/game_state.h"
-#include "engine/new_game.h"
+#include "start/new_game.h"
 
 namespace hk::test {
 

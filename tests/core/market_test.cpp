@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/consoles.h"
-#include "engine/market_ranking.h"
-#include "engine/rivals.h"
-#include "engine/main_loop.h"
-#include "engine/session_commands.h"
-#include "engine/weekly_tick.h"
+#include "market/consoles.h"
+#include "market/market_ranking.h"
+#include "market/rivals.h"
+#include "frame/main_loop.h"
+#include "frame/session_commands.h"
+#include "frame/weekly_tick.h"
 #include "market_fixture.h"
 #include "sim/sim_autoplay.h"
 #include "sim/sim_shipping.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 #include "sim_process.h"
 
 namespace hk {

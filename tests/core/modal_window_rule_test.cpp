@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/clock.h"
-#include "engine/main_loop.h"
+#include "ground/clock.h"
+#include "frame/main_loop.h"
 #include "state/game_state.h"
-#include "ui/port.h"
+#include "port/port.h"
 
 namespace hk {
 

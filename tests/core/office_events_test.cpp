@@ -6,11 +6,11 @@
 
 #include "../common/seeded_game.h"
 #include "development/office_scenes.h"
-#include "engine/frame_steps.h"
-#include "engine/office_events.h"
+#include "frame/frame_steps.h"
+#include "frame/office_events.h"
 #include "staff/hiring.h"
-#include "ui/office_walk.h"
-#include "ui/scripted_port.h"
+#include "office/office_walk.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 namespace {

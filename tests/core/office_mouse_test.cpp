@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "engine/new_game.h"
-#include "ui/office_mouse.h"
-#include "ui/office_plan.h"
-#include "ui/office_walk.h"
-#include "ui/scripted_port.h"
-#include "ui/tutorial.h"
+#include "start/new_game.h"
+#include "office/office_mouse.h"
+#include "office/office_plan.h"
+#include "office/office_walk.h"
+#include "sim/scripted_port.h"
+#include "conversation/tutorial.h"
 
 namespace hk {
 namespace {

@@ -8,8 +8,8 @@
 #include "../common/seeded_game.h"
 #include "development/office_scenes.h"
 #include "staff/hiring.h"
-#include "ui/office_walk.h"
-#include "ui/scripted_port.h"
+#include "office/office_walk.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 namespace {

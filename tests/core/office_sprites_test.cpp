@@ -7,11 +7,11 @@
 #include "development/desk.h"
 #include "development/planning.h"
 #include "development/shipping.h"
-#include "engine/frame_steps.h"
-#include "engine/new_game.h"
-#include "ui/office_plan.h"
-#include "ui/scripted_port.h"
-#include "ui/sprites.h"
+#include "office/office_signs.h"
+#include "start/new_game.h"
+#include "office/office_plan.h"
+#include "sim/scripted_port.h"
+#include "office/sprites.h"
 
 namespace hk {
 namespace {

@@ -7,11 +7,11 @@
 #include <set>
 
 #include "common/seeded_game.h"
-#include "engine/frame_steps.h"
-#include "engine/new_game.h"
-#include "ui/office_plan.h"
-#include "ui/office_walk.h"
-#include "ui/scripted_port.h"
+#include "frame/frame_steps.h"
+#include "start/new_game.h"
+#include "office/office_plan.h"
+#include "office/office_walk.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 namespace {

@@ -11,13 +11,13 @@
 #include "company_fixture.h"
 #include "development/planning.h"
 #include "development/shipping.h"
-#include "engine/desk_work.h"
+#include "work/desk_work.h"
 #include "persistence/save_file.h"
 #include "sim/sim_console.h"
 #include "sim/sim_options.h"
 #include "sim/sim_run.h"
 #include "state/master_data.h"
-#include "ui/format_money.h"
+#include "ground/format_money.h"
 
 namespace hk {
 namespace {

@@ -9,9 +9,9 @@
 #include "development/desk.h"
 #include "development/planning.h"
 #include "staff/hiring.h"
-#include "engine/new_game.h"
-#include "ui/office_walk.h"
-#include "ui/scripted_port.h"
+#include "start/new_game.h"
+#include "office/office_walk.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 namespace {

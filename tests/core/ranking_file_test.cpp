@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "persistence/ranking_file.h"
-#include "persistence/sjis.h"
+#include "ground/sjis.h"
 #include "state/game_state.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 namespace {

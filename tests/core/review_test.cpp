@@ -6,7 +6,7 @@
 
 #include "development/cross_review.h"
 #include "market_fixture.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 namespace {

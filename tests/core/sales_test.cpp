@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "engine/random.h"
-#include "engine/sales.h"
+#include "ground/random.h"
+#include "market/sales.h"
 #include "market_fixture.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 namespace {

@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/new_game.h"
-#include "engine/session_commands.h"
+#include "start/new_game.h"
+#include "frame/session_commands.h"
 #include "persistence/history_file.h"
 #include "persistence/ranking_file.h"
 #include "persistence/save_commands.h"

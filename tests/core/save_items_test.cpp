@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "persistence/save_items.h"
-#include "persistence/sjis.h"
+#include "ground/sjis.h"
 
 namespace hk {
 namespace {

@@ -15,8 +15,8 @@
 #include "persistence/window_places.h"
 #include "state/game_state.h"
 #include "state/master_data.h"
-#include "engine/new_game.h"
-#include "ui/scripted_port.h"
+#include "start/new_game.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 namespace {

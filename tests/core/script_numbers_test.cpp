@@ -10,7 +10,7 @@
 #include "sequel_fixture.h"
 #include "sim/action_script.h"
 #include "state/game_state.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 namespace {

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "../common/seeded_game.h"
-#include "engine/calendar_events.h"
+#include "frame/calendar_events.h"
 #include "staff/secretary.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 namespace {

@@ -10,8 +10,8 @@
 #include "development/milestones.h"
 #include "development/shipping.h"
 #include "market_fixture.h"
-#include "ui/conversation.h"
-#include "ui/scripted_port.h"
+#include "conversation/conversation.h"
+#include "sim/scripted_port.h"
 #include "sim_process.h"
 
 namespace hk {

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "common/seeded_game.h"
-#include "engine/main_loop.h"
+#include "frame/main_loop.h"
 #include "sim/sim_autoplay.h"
 #include "staff/hiring.h"
-#include "engine/new_game.h"
-#include "ui/scripted_port.h"
+#include "start/new_game.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 namespace {

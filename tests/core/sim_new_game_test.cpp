@@ -6,10 +6,10 @@
 #include <string>
 
 #include "common/seeded_game.h"
-#include "engine/weekly_tick.h"
+#include "frame/weekly_tick.h"
 #include "sim_process.h"
-#include "engine/new_game.h"
-#include "ui/scripted_port.h"
+#include "start/new_game.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 namespace {

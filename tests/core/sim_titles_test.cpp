@@ -7,7 +7,7 @@
 #include "sim/sim_autoplay.h"
 #include "sim/sim_tenants.h"
 #include "staff/roster.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 namespace {

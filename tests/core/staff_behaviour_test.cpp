@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "engine/staff_behaviour.h"
+#include "staff/staff_behaviour.h"
 #include "staff/hiring.h"
-#include "engine/new_game.h"
-#include "ui/office_walk.h"
-#include "ui/scripted_port.h"
+#include "start/new_game.h"
+#include "office/office_walk.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 namespace {

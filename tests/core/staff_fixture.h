@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "common/seeded_game.h"
-#include "engine/new_game.h"
+#include "start/new_game.h"
 
 namespace hk::staff_test {
 

@@ -6,8 +6,8 @@
 #include "staff/hiring.h"
 #include "staff/recruiting.h"
 #include "staff_fixture.h"
-#include "ui/office_walk.h"
-#include "ui/scripted_port.h"
+#include "office/office_walk.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 namespace {

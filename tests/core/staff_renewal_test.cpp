@@ -6,7 +6,7 @@
 #include "staff/hiring.h"
 #include "staff/renewal.h"
 #include "staff_fixture.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 namespace {

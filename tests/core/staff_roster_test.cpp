@@ -16,11 +16,11 @@
 #include "staff/level_up.h"
 #include "staff/roster.h"
 #include "staff_fixture.h"
-#include "ui/office_mouse.h"
-#include "ui/format_money.h"
-#include "ui/office_walk.h"
-#include "ui/scripted_port.h"
-#include "ui/tool_page.h"
+#include "office/office_mouse.h"
+#include "ground/format_money.h"
+#include "office/office_walk.h"
+#include "sim/scripted_port.h"
+#include "shell/tool_page.h"
 
 namespace hk {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "company/staff_technology.h"
 #include "company_fixture.h"
-#include "engine/desk_work.h"
+#include "work/desk_work.h"
 #include "state/game_state.h"
 
 namespace hk {

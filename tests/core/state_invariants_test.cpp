@@ -7,13 +7,13 @@
 #include <functional>
 #include <memory>
 
-#include "engine/money.h"
+#include "ground/money.h"
 #include "persistence/save_file.h"
 #include "sim/sim_options.h"
 #include "sim/sim_run.h"
 #include "sim/state_invariants.h"
 #include "state/game_state.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 #include "common/seeded_game.h"
 #include "core/sim_process.h"
 

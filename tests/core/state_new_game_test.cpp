@@ -10,7 +10,7 @@
 #include "state/catalog.h"
 #include "state/date_text.h"
 #include "state/master_data.h"
-#include "engine/new_game.h"
+#include "start/new_game.h"
 
 namespace hk {
 namespace {

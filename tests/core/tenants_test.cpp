@@ -8,9 +8,9 @@
 #include "company/tenants.h"
 #include "company_fixture.h"
 #include "development/office_scenes.h"
-#include "engine/frame_steps.h"
+#include "office/office_signs.h"
 #include "persistence/save_file.h"
-#include "ui/office_plan.h"
+#include "office/office_plan.h"
 
 namespace hk {
 namespace {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "development/trade_show.h"
-#include "engine/main_loop.h"
-#include "engine/random.h"
+#include "frame/main_loop.h"
+#include "ground/random.h"
 #include "market_fixture.h"
-#include "ui/format_money.h"
-#include "ui/scripted_port.h"
+#include "ground/format_money.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 namespace {

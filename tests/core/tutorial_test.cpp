@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "state/game_state.h"
-#include "ui/scripted_port.h"
-#include "ui/tutorial.h"
+#include "sim/scripted_port.h"
+#include "conversation/tutorial.h"
 
 namespace hk {
 

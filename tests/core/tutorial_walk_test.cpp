@@ -10,14 +10,14 @@
 #include "development/completion.h"
 #include "development/desk.h"
 #include "development/planning.h"
-#include "engine/main_loop.h"
+#include "frame/main_loop.h"
 #include "staff/hiring.h"
 #include "state/game_state.h"
-#include "engine/new_game.h"
-#include "ui/office_mouse.h"
-#include "ui/office_walk.h"
-#include "ui/scripted_port.h"
-#include "ui/tutorial.h"
+#include "start/new_game.h"
+#include "office/office_mouse.h"
+#include "office/office_walk.h"
+#include "sim/scripted_port.h"
+#include "conversation/tutorial.h"
 
 namespace hk {
 namespace {

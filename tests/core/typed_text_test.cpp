@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "engine/new_game.h"
-#include "persistence/typed_text.h"
+#include "start/new_game.h"
+#include "ground/typed_text.h"
 
 namespace hk {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/calendar_events.h"
-#include "engine/main_loop.h"
-#include "engine/weekly_tick.h"
+#include "frame/calendar_events.h"
+#include "frame/main_loop.h"
+#include "frame/weekly_tick.h"
 #include "market_fixture.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 namespace {

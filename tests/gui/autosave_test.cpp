@@ -15,7 +15,7 @@
 #include "persistence/windows/autosave_keeper.h"
 #include "persistence/windows/game_load_window.h"
 #include "state/game_state.h"
-#include "ui/display_clock.h"
+#include "shell/display_clock.h"
 #include "ui/windows/display_services.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/new_game_command.h"

@@ -18,7 +18,7 @@
 #include "modal_script.h"
 #include "gui/window_shot.h"
 #include "state/game_state.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 #include "ui/windows/main_window.h"
 
 namespace hk {

@@ -24,7 +24,7 @@
 #include "gui/window_shot.h"
 #include "staff/hiring.h"
 #include "state/game_state.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 #include "ui/windows/answer_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/new_game_command.h"

@@ -9,11 +9,11 @@
 #include <functional>
 #include <memory>
 
-#include "engine/clock.h"
+#include "ground/clock.h"
 #include "state/game_state.h"
-#include "ui/conversation.h"
-#include "ui/port.h"
-#include "ui/tutorial.h"
+#include "conversation/conversation.h"
+#include "port/port.h"
+#include "conversation/tutorial.h"
 #include "ui/windows/answer_window.h"
 #include "ui/windows/conversation_window.h"
 #include "ui/windows/display_services.h"

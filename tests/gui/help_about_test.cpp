@@ -14,11 +14,11 @@
 
 #include <filesystem>
 
-#include "engine/session_commands.h"
+#include "frame/session_commands.h"
 #include "gui/started_game.h"
 #include "gui/window_shot.h"
 #include "persistence/save_file.h"
-#include "ui/help_pages.h"
+#include "shell/help_pages.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/hand_link.h"
 #include "ui/windows/help_window.h"

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "state/game_state.h"
-#include "ui/display_clock.h"
+#include "shell/display_clock.h"
 #include "ui/windows/main_window.h"
 #include "gui/cut_off_check.h"
 

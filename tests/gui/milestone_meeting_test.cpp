@@ -12,7 +12,7 @@
 
 #include "development/windows/milestone_meeting_windows.h"
 #include "state/game_state.h"
-#include "engine/new_game.h"
+#include "start/new_game.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/qt_port.h"
 

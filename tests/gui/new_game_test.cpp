@@ -9,10 +9,10 @@
 
 #include "modal_script.h"
 #include "state/game_state.h"
-#include "engine/windows/game_start_window.h"
-#include "engine/windows/new_game_window.h"
-#include "ui/office_walk.h"
-#include "ui/scripted_port.h"
+#include "start/windows/game_start_window.h"
+#include "start/windows/new_game_window.h"
+#include "office/office_walk.h"
+#include "sim/scripted_port.h"
 #include "ui/windows/main_window.h"
 
 namespace hk {

@@ -27,7 +27,7 @@
 #include "state/rng.h"
 #include "state/window_index.h"
 #include "persistence/windows/window_place_keeper.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 #include "ui/windows/display_services.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/qt_port.h"

@@ -23,7 +23,7 @@
 #include "gui/window_shot.h"
 #include "persistence/window_places.h"
 #include "persistence/windows/window_place_keeper.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 #include "ui/windows/answer_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/qt_port.h"

@@ -14,8 +14,8 @@
 #include "development/planning.h"
 #include "development/windows/desk_window.h"
 #include "development/windows/planning_windows.h"
-#include "engine/new_game.h"
-#include "ui/scripted_port.h"
+#include "start/new_game.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 namespace {

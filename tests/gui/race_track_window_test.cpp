@@ -24,9 +24,9 @@
 #include "modal_script.h"
 #include "gui/window_shot.h"
 #include "state/game_state.h"
-#include "engine/new_game.h"
-#include "ui/format_money.h"
-#include "ui/scripted_port.h"
+#include "start/new_game.h"
+#include "ground/format_money.h"
+#include "sim/scripted_port.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/new_game_command.h"
 

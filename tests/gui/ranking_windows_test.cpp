@@ -13,7 +13,7 @@
 #include "persistence/windows/window_place_keeper.h"
 #include "state/game_state.h"
 #include "state/master_data.h"
-#include "engine/new_game.h"
+#include "start/new_game.h"
 #include "ui/windows/main_window.h"
 
 namespace hk {

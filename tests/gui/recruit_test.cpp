@@ -15,7 +15,7 @@
 #include "staff/windows/staff_detail_panel.h"
 #include "staff/windows/staff_list_view.h"
 #include "state/game_state.h"
-#include "ui/format_money.h"
+#include "ground/format_money.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/new_game_command.h"
 #include "ui/windows/qt_port.h"

@@ -27,10 +27,10 @@
 #include "persistence/windows/rank100_window.h"
 #include "persistence/windows/window_place_keeper.h"
 #include "state/game_state.h"
-#include "engine/new_game.h"
+#include "start/new_game.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/new_game_command.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 #include "ui/windows/office_view.h"
 #include "ui/windows/qt_port.h"
 

@@ -22,7 +22,7 @@
 #include "staff/hiring.h"
 #include "staff/windows/secretary_windows.h"
 #include "state/game_state.h"
-#include "ui/scripted_port.h"
+#include "sim/scripted_port.h"
 #include "ui/windows/answer_window.h"
 #include "ui/windows/conversation_window.h"
 #include "ui/windows/main_window.h"

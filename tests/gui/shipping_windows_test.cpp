@@ -19,9 +19,9 @@
 #include "development/windows/shipping_windows.h"
 #include "development/shipping.h"
 #include "state/game_state.h"
-#include "engine/new_game.h"
-#include "ui/format_money.h"
-#include "ui/scripted_port.h"
+#include "start/new_game.h"
+#include "ground/format_money.h"
+#include "sim/scripted_port.h"
 
 namespace hk {
 namespace {

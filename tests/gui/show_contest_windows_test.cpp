@@ -18,7 +18,7 @@
 #include "development/windows/trade_show_windows.h"
 #include "modal_script.h"
 #include "state/game_state.h"
-#include "engine/new_game.h"
+#include "start/new_game.h"
 #include "ui/windows/conversation_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/qt_port.h"

@@ -26,7 +26,7 @@
 #include "staff/windows/level_up_window.h"
 #include "staff/windows/roster_window.h"
 #include "state/game_state.h"
-#include "ui/office_walk.h"
+#include "office/office_walk.h"
 #include "ui/windows/answer_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/new_game_command.h"

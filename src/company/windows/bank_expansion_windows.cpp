@@ -11,9 +11,9 @@
 
 #include "company/bank.h"
 #include "company/expansion.h"
-#include "engine/calendar_events.h"
+#include "frame/calendar_events.h"
 #include "state/game_state.h"
-#include "ui/format_money.h"
+#include "ground/format_money.h"
 #include "ui/windows/yen_text.h"
 
 namespace hk {

@@ -18,7 +18,7 @@
 #include "state/game_state.h"
 #include "state/rng.h"
 #include "state/window_index.h"
-#include "ui/port.h"
+#include "port/port.h"
 #include "ui/windows/display_services.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/qt_port.h"

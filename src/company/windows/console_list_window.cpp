@@ -10,7 +10,7 @@
 
 #include "company/own_console.h"
 #include "company/windows/own_console_windows.h"
-#include "engine/windows/new_game_window.h"
+#include "start/windows/new_game_window.h"
 #include "persistence/windows/window_place_keeper.h"
 #include "state/window_index.h"
 #include "ui/windows/display_services.h"

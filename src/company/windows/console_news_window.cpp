@@ -11,7 +11,7 @@
 #include "development/windows/planning_windows.h"
 #include "state/game_state.h"
 #include "state/master_data.h"
-#include "ui/conversation.h"
+#include "conversation/conversation.h"
 #include "ui/windows/yen_text.h"
 
 namespace hk {

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/company_history.h"
+#include "market/company_history.h"
 #include "state/game_state.h"
 #include "ui/windows/chart_axis.h"
 #include "ui/windows/display_services.h"

@@ -13,9 +13,9 @@
 
 #include "company/windows/console_desk_window.h"
 #include "development/windows/planning_windows.h"
-#include "persistence/typed_text.h"
+#include "ground/typed_text.h"
 #include "state/game_state.h"
-#include "ui/port.h"
+#include "port/port.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/qt_port.h"
 #include "ui/windows/quiet_set.h"

@@ -14,7 +14,7 @@
 #include "development/windows/planning_windows.h"
 #include "state/game_state.h"
 #include "state/master_data.h"
-#include "ui/format_money.h"
+#include "ground/format_money.h"
 #include "ui/windows/yen_text.h"
 #include "state/technology_names.h"
 

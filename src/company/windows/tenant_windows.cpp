@@ -16,7 +16,7 @@
 #include "minigames/windows/poker_window.h"
 #include "minigames/windows/race_track_window.h"
 #include "state/game_state.h"
-#include "ui/format_money.h"
+#include "ground/format_money.h"
 #include "ui/windows/yen_text.h"
 
 namespace hk {

@@ -10,7 +10,7 @@
 #include "development/windows/planning_windows.h"
 #include "development/windows/title_list_view.h"
 #include "state/game_state.h"
-#include "ui/format_money.h"
+#include "ground/format_money.h"
 
 namespace hk {
 

@@ -12,11 +12,10 @@
 
 #include "development/alpha_beta.h"
 #include "development/completion.h"
-#include "engine/desk_work.h"
 #include "state/game_state.h"
 #include "state/master_data.h"
 #include "development/windows/room_figures.h"
-#include "ui/format_money.h"
+#include "ground/format_money.h"
 #include "ui/windows/column_list.h"
 #include "ui/windows/picture_button.h"
 

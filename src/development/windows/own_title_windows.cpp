@@ -16,7 +16,7 @@
 #include "persistence/window_places.h"
 #include "persistence/windows/window_place_keeper.h"
 #include "state/game_state.h"
-#include "ui/format_money.h"
+#include "ground/format_money.h"
 #include "ui/windows/display_services.h"
 #include "ui/windows/picture_button.h"
 #include "ui/windows/main_window.h"

@@ -22,8 +22,8 @@
 #include "development/windows/milestone_meeting_windows.h"
 #include "development/windows/sequel_manga_windows.h"
 #include "state/game_state.h"
-#include "ui/format_money.h"
-#include "ui/port.h"
+#include "ground/format_money.h"
+#include "port/port.h"
 #include "ui/windows/column_list.h"
 
 namespace hk {
@@ -220,7 +220,7 @@ void MeetingWindow::Tick() {
   // At alpha and beta the meeting opens the choice window at once and closes with it.
   if (scene == kSceneAlpha) RunAlphaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
   if (scene == kSceneBeta) RunBetaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
-  if (scene == kPublisherScenario) agreed_ = static_cast<bool>(PublisherScene(gs_, ui_));
+  if (scene == kScenePublisher) agreed_ = static_cast<bool>(PublisherScene(gs_, ui_));
   else if (OfficeSceneBuilt(scene)) RunOfficeScene(gs_, ui_, scene);
   done(QDialog::Accepted);
 }

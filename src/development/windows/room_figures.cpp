@@ -8,7 +8,7 @@
 
 #include "development/desk.h"
 #include "development/windows/planning_windows.h"
-#include "engine/desk_work.h"
+#include "office/desk_rooms.h"
 #include "state/game_state.h"
 #include "state/master_data.h"
 #include "ui/windows/display_services.h"

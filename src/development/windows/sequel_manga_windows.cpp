@@ -12,8 +12,9 @@
 #include "development/own_titles.h"
 #include "development/windows/planning_windows.h"
 #include "development/windows/title_list_view.h"
+#include "state/meeting_scene.h"
 #include "state/game_state.h"
-#include "ui/format_money.h"
+#include "ground/format_money.h"
 
 namespace hk {
 
@@ -219,7 +220,7 @@ bool RunMangaWindow(GameState& gs, UiPort& ui) {
     w.exec();
     if (!w.Negotiate()) return false;  // the room stays free
   }
-  MeetingWindow meeting(gs, ui, kPublisherScenario);
+  MeetingWindow meeting(gs, ui, kScenePublisher);
   meeting.exec();
   if (!meeting.Agreed()) return false;
   LicenceGranted(gs, ui);

@@ -14,7 +14,7 @@
 #include "development/shipping.h"
 #include "development/windows/planning_windows.h"
 #include "state/game_state.h"
-#include "ui/format_money.h"
+#include "ground/format_money.h"
 #include "ui/windows/yen_text.h"
 
 namespace hk {

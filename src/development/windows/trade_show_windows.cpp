@@ -13,7 +13,7 @@
 
 #include "development/windows/planning_windows.h"
 #include "state/game_state.h"
-#include "ui/format_money.h"
+#include "ground/format_money.h"
 #include "ui/windows/column_list.h"
 
 namespace hk {

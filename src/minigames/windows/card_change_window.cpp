@@ -10,7 +10,7 @@
 
 #include "minigames/card_change_rules.h"
 #include "state/game_state.h"
-#include "ui/format_money.h"
+#include "ground/format_money.h"
 #include "ui/windows/quiet_set.h"
 
 namespace hk {

@@ -10,8 +10,8 @@
 
 #include "minigames/casino_table.h"
 #include "state/game_state.h"
-#include "ui/format_money.h"
-#include "ui/port.h"
+#include "ground/format_money.h"
+#include "port/port.h"
 #include "ui/windows/quiet_set.h"
 
 namespace hk {

@@ -15,9 +15,9 @@
 #include "minigames/windows/race_stake_panel.h"
 #include "minigames/windows/race_track_view.h"
 #include "state/game_state.h"
-#include "ui/conversation.h"
-#include "ui/format_money.h"
-#include "ui/port.h"
+#include "conversation/conversation.h"
+#include "ground/format_money.h"
+#include "port/port.h"
 #include "ui/windows/quiet_set.h"
 
 namespace hk {

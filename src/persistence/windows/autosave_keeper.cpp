@@ -7,7 +7,7 @@
 #include "persistence/windows/game_save_folders.h"
 #include "persistence/windows/window_place_keeper.h"
 #include "state/game_state.h"
-#include "ui/display_clock.h"
+#include "shell/display_clock.h"
 #include "ui/windows/display_services.h"
 #include "ui/windows/main_window.h"
 

@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "engine/session_commands.h"
+#include "frame/session_commands.h"
 #include "persistence/autosave.h"
 #include "persistence/windows/game_save_folders.h"
 #include "persistence/windows/window_place_keeper.h"

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/windows/new_game_window.h"
+#include "start/windows/new_game_window.h"
 #include "persistence/autosave.h"
-#include "ui/format_money.h"
+#include "ground/format_money.h"
 
 namespace hk {
 

@@ -12,8 +12,8 @@
 #include "staff/windows/staff_detail_panel.h"
 #include "staff/windows/staff_list_view.h"
 #include "state/game_state.h"
-#include "ui/format_money.h"
-#include "ui/port.h"
+#include "ground/format_money.h"
+#include "port/port.h"
 #include "ui/windows/quiet_set.h"
 #include "ui/windows/yen_text.h"
 

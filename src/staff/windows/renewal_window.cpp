@@ -9,7 +9,7 @@
 #include "staff/windows/staff_detail_panel.h"
 #include "staff/windows/staff_list_view.h"
 #include "state/game_state.h"
-#include "ui/format_money.h"
+#include "ground/format_money.h"
 
 namespace hk {
 

@@ -13,8 +13,8 @@
 #include "company/windows/company_widgets.h"
 #include "staff/secretary.h"
 #include "state/game_state.h"
-#include "ui/conversation.h"
-#include "ui/format_money.h"
+#include "conversation/conversation.h"
+#include "ground/format_money.h"
 #include "ui/windows/yen_text.h"
 
 namespace hk {

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "state/game_state.h"
-#include "ui/format_money.h"
+#include "ground/format_money.h"
 #include "ui/windows/display_services.h"
 
 namespace hk {

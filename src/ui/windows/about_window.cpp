@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "state/game_state.h"
-#include "ui/help_pages.h"
+#include "shell/help_pages.h"
 #include "ui/windows/hand_link.h"
 
 namespace hk {

@@ -6,7 +6,7 @@
 #include <QChart>
 #include <cmath>
 
-#include "ui/chart_ticks.h"
+#include "ground/chart_ticks.h"
 
 namespace hk {
 

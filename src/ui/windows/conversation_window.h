@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/conversation.h"
-#include "ui/port.h"
+#include "conversation/conversation.h"
+#include "port/port.h"
 #include "ui/windows/buttons_only.h"
 
 class QPainter;

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "engine/clock.h"
+#include "ground/clock.h"
 #include "state/game_state.h"
 
 namespace hk {

@@ -2,7 +2,7 @@
 // user's settings between runs (never in a save file).
 #pragma once
 
-#include "engine/game_speed.h"
+#include "frame/game_speed.h"
 
 namespace hk {
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <array>
 
-#include "ui/help_pages.h"
+#include "shell/help_pages.h"
 
 class QMdiSubWindow;
 

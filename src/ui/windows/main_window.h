@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/game_speed.h"
+#include "frame/game_speed.h"
 #include "state/game_state.h"
 
 namespace hk {

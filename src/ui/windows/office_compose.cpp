@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/sprites.h"
+#include "office/sprites.h"
 
 namespace hk {
 

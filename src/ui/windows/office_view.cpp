@@ -9,11 +9,11 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "ui/office_furnish.h"
+#include "office/office_furnish.h"
 #include "persistence/window_places.h"
 #include "persistence/windows/window_place_keeper.h"
-#include "ui/office_mouse.h"
-#include "ui/sprites.h"
+#include "office/office_mouse.h"
+#include "office/sprites.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/qt_port.h"
 #include "ui/windows/child_place.h"

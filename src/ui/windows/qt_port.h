@@ -1,7 +1,7 @@
 // The application's port: rules open the game's modal windows through it.
 #pragma once
 
-#include "ui/port.h"
+#include "port/port.h"
 #include "ui/windows/sound_player.h"
 
 namespace hk {

@@ -5,7 +5,7 @@
 
 #include "persistence/windows/window_place_keeper.h"
 #include "state/window_index.h"
-#include "ui/display_clock.h"
+#include "shell/display_clock.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/help_window.h"
 #include "ui/windows/main_window.h"

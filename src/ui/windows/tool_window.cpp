@@ -10,8 +10,8 @@
 
 #include "persistence/window_places.h"
 #include "persistence/windows/window_place_keeper.h"
-#include "ui/display_clock.h"
-#include "ui/port.h"
+#include "shell/display_clock.h"
+#include "port/port.h"
 #include "ui/windows/display_services.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/qt_port.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "state/game_state.h"
-#include "ui/tool_page.h"
+#include "shell/tool_page.h"
 
 namespace hk {
 

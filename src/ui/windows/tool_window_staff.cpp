@@ -8,7 +8,7 @@
 #include "staff/firing.h"
 #include "staff/level_up.h"
 #include "staff/staff_panel.h"
-#include "ui/port.h"
+#include "port/port.h"
 #include "ui/windows/display_services.h"
 #include "ui/windows/tool_window.h"
 

@@ -6,7 +6,7 @@
 #include <QToolTip>
 
 #include "state/game_state.h"
-#include "ui/display_clock.h"
+#include "shell/display_clock.h"
 
 namespace hk {
 

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "ui/tutorial.h"
+#include "conversation/tutorial.h"
 #include "ui/windows/conversation_window.h"
 
 namespace hk {

@@ -2,7 +2,7 @@
 #include "ui/windows/yen_text.h"
 
 #include "state/game_state.h"
-#include "ui/format_money.h"
+#include "ground/format_money.h"
 #include "ui/windows/display_services.h"
 
 namespace hk {
