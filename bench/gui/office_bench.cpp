@@ -15,7 +15,7 @@
 #include "office/office_furnish.h"
 #include "office/office_walk.h"
 #include "sim/scripted_port.h"
-#include "ui/windows/office_view.h"
+#include "office/windows/office_view.h"
 
 namespace hk {
 namespace {

@@ -8,11 +8,11 @@
 #include "persistence/save_folder.h"
 #include "persistence/windows/game_save_folders.h"
 #include "state/game_state.h"
-#include "ui/windows/display_services.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/qt_port.h"
-#include "ui/windows/sample_game.h"
-#include "ui/windows/toolkit_language.h"
+#include "widgets/display_services.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/qt_port.h"
+#include "shell/windows/sample_game.h"
+#include "shell/windows/toolkit_language.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -16,9 +16,9 @@
 #include "persistence/windows/game_load_window.h"
 #include "state/game_state.h"
 #include "shell/display_clock.h"
-#include "ui/windows/display_services.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/new_game_command.h"
+#include "widgets/display_services.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/new_game_command.h"
 
 namespace hk {
 namespace {

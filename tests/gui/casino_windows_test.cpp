@@ -19,7 +19,7 @@
 #include "gui/window_shot.h"
 #include "state/game_state.h"
 #include "sim/scripted_port.h"
-#include "ui/windows/main_window.h"
+#include "shell/windows/main_window.h"
 
 namespace hk {
 namespace {

@@ -18,7 +18,7 @@
 #include "start/new_game.h"
 #include "gui/window_shot.h"
 #include "state/game_state.h"
-#include "ui/windows/main_window.h"
+#include "shell/windows/main_window.h"
 
 namespace hk {
 namespace {

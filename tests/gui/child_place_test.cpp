@@ -17,7 +17,7 @@
 #include "persistence/window_places.h"
 #include "persistence/windows/window_place_keeper.h"
 #include "started_game.h"
-#include "ui/windows/main_window.h"
+#include "shell/windows/main_window.h"
 
 namespace hk {
 namespace {

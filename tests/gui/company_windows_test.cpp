@@ -25,9 +25,9 @@
 #include "staff/hiring.h"
 #include "state/game_state.h"
 #include "sim/scripted_port.h"
-#include "ui/windows/answer_window.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/new_game_command.h"
+#include "conversation/windows/answer_window.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/new_game_command.h"
 
 namespace hk {
 namespace {

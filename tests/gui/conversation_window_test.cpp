@@ -14,10 +14,10 @@
 #include "conversation/conversation.h"
 #include "port/port.h"
 #include "conversation/tutorial.h"
-#include "ui/windows/answer_window.h"
-#include "ui/windows/conversation_window.h"
-#include "ui/windows/display_services.h"
-#include "ui/windows/tutorial_window.h"
+#include "conversation/windows/answer_window.h"
+#include "conversation/windows/conversation_window.h"
+#include "widgets/display_services.h"
+#include "conversation/windows/tutorial_window.h"
 
 namespace hk {
 

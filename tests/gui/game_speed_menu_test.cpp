@@ -15,11 +15,11 @@
 #include "modal_script.h"
 #include "started_game.h"
 #include "state/game_state.h"
-#include "ui/windows/answer_window.h"
-#include "ui/windows/game_speed_menu.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/qt_port.h"
-#include "ui/windows/tool_window.h"
+#include "conversation/windows/answer_window.h"
+#include "shell/windows/game_speed_menu.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/qt_port.h"
+#include "shell/windows/tool_window.h"
 
 namespace hk {
 

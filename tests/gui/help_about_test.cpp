@@ -19,9 +19,9 @@
 #include "gui/window_shot.h"
 #include "persistence/save_file.h"
 #include "shell/help_pages.h"
-#include "ui/windows/about_window.h"
-#include "ui/windows/hand_link.h"
-#include "ui/windows/help_window.h"
+#include "shell/windows/about_window.h"
+#include "widgets/hand_link.h"
+#include "shell/windows/help_window.h"
 
 namespace hk {
 

@@ -14,7 +14,7 @@
 
 #include "state/game_state.h"
 #include "shell/display_clock.h"
-#include "ui/windows/main_window.h"
+#include "shell/windows/main_window.h"
 #include "gui/cut_off_check.h"
 
 namespace hk {

@@ -13,8 +13,8 @@
 #include "development/windows/milestone_meeting_windows.h"
 #include "state/game_state.h"
 #include "start/new_game.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/qt_port.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/qt_port.h"
 
 namespace hk {
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/windows/conversation_window.h"
+#include "conversation/windows/conversation_window.h"
 
 namespace hk::test {
 

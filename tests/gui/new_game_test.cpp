@@ -13,7 +13,7 @@
 #include "start/windows/new_game_window.h"
 #include "office/office_walk.h"
 #include "sim/scripted_port.h"
-#include "ui/windows/main_window.h"
+#include "shell/windows/main_window.h"
 
 namespace hk {
 namespace {

@@ -20,9 +20,9 @@
 #include "office/office_plan.h"
 #include "office/office_walk.h"
 #include "sim/scripted_port.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/new_game_command.h"
-#include "ui/windows/office_view.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/new_game_command.h"
+#include "office/windows/office_view.h"
 #include "gui/window_shot.h"
 
 namespace hk {

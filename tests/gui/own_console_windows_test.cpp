@@ -28,10 +28,10 @@
 #include "state/window_index.h"
 #include "persistence/windows/window_place_keeper.h"
 #include "sim/scripted_port.h"
-#include "ui/windows/display_services.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/qt_port.h"
-#include "ui/windows/yen_text.h"
+#include "widgets/display_services.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/qt_port.h"
+#include "widgets/yen_text.h"
 
 namespace hk {
 namespace {

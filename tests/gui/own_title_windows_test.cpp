@@ -24,9 +24,9 @@
 #include "persistence/window_places.h"
 #include "persistence/windows/window_place_keeper.h"
 #include "sim/scripted_port.h"
-#include "ui/windows/answer_window.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/qt_port.h"
+#include "conversation/windows/answer_window.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/qt_port.h"
 
 namespace hk {
 namespace {

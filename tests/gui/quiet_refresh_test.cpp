@@ -23,9 +23,9 @@
 #include "state/window_index.h"
 #include "office/office_walk.h"
 #include "sim/scripted_port.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/office_view.h"
-#include "ui/windows/sample_game.h"
+#include "shell/windows/main_window.h"
+#include "office/windows/office_view.h"
+#include "shell/windows/sample_game.h"
 #include "gui/window_shot.h"
 
 namespace hk {

@@ -17,7 +17,7 @@
 #include "minigames/race_texts.h"
 #include "minigames/race_track.h"
 #include "minigames/windows/race_card_view.h"
-#include "ui/windows/picture_button.h"
+#include "widgets/picture_button.h"
 #include "minigames/windows/race_stake_panel.h"
 #include "minigames/windows/race_track_view.h"
 #include "minigames/windows/race_track_window.h"
@@ -27,8 +27,8 @@
 #include "start/new_game.h"
 #include "ground/format_money.h"
 #include "sim/scripted_port.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/new_game_command.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/new_game_command.h"
 
 namespace hk {
 namespace {

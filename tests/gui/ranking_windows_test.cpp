@@ -14,7 +14,7 @@
 #include "state/game_state.h"
 #include "state/master_data.h"
 #include "start/new_game.h"
-#include "ui/windows/main_window.h"
+#include "shell/windows/main_window.h"
 
 namespace hk {
 namespace {

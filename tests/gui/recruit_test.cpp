@@ -16,9 +16,9 @@
 #include "staff/windows/staff_list_view.h"
 #include "state/game_state.h"
 #include "ground/format_money.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/new_game_command.h"
-#include "ui/windows/qt_port.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/new_game_command.h"
+#include "shell/windows/qt_port.h"
 
 namespace hk {
 namespace {

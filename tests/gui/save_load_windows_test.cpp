@@ -28,11 +28,11 @@
 #include "persistence/windows/window_place_keeper.h"
 #include "state/game_state.h"
 #include "start/new_game.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/new_game_command.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/new_game_command.h"
 #include "sim/scripted_port.h"
-#include "ui/windows/office_view.h"
-#include "ui/windows/qt_port.h"
+#include "office/windows/office_view.h"
+#include "shell/windows/qt_port.h"
 
 namespace hk {
 namespace {

@@ -23,11 +23,11 @@
 #include "staff/windows/secretary_windows.h"
 #include "state/game_state.h"
 #include "sim/scripted_port.h"
-#include "ui/windows/answer_window.h"
-#include "ui/windows/conversation_window.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/new_game_command.h"
-#include "ui/windows/qt_port.h"
+#include "conversation/windows/answer_window.h"
+#include "conversation/windows/conversation_window.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/new_game_command.h"
+#include "shell/windows/qt_port.h"
 
 namespace hk {
 namespace {

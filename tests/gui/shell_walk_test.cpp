@@ -19,10 +19,10 @@
 
 #include "gui/started_game.h"
 #include "persistence/windows/autosave_keeper.h"
-#include "ui/windows/answer_window.h"
-#include "ui/windows/conversation_window.h"
-#include "ui/windows/shell_commands.h"
-#include "ui/windows/toolbar_strip.h"
+#include "conversation/windows/answer_window.h"
+#include "conversation/windows/conversation_window.h"
+#include "shell/windows/shell_commands.h"
+#include "shell/windows/toolbar_strip.h"
 
 namespace hk {
 

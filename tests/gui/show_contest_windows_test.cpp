@@ -19,9 +19,9 @@
 #include "modal_script.h"
 #include "state/game_state.h"
 #include "start/new_game.h"
-#include "ui/windows/conversation_window.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/qt_port.h"
+#include "conversation/windows/conversation_window.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/qt_port.h"
 #include "window_shot.h"
 
 namespace hk {

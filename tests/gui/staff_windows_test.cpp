@@ -27,12 +27,12 @@
 #include "staff/windows/roster_window.h"
 #include "state/game_state.h"
 #include "office/office_walk.h"
-#include "ui/windows/answer_window.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/new_game_command.h"
-#include "ui/windows/office_view.h"
-#include "ui/windows/qt_port.h"
-#include "ui/windows/tool_window.h"
+#include "conversation/windows/answer_window.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/new_game_command.h"
+#include "office/windows/office_view.h"
+#include "shell/windows/qt_port.h"
+#include "shell/windows/tool_window.h"
 
 namespace hk {
 namespace {

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "state/game_state.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/new_game_command.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/new_game_command.h"
 
 namespace hk::test {
 

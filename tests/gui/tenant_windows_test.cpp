@@ -21,11 +21,11 @@
 #include "state/game_state.h"
 #include "ground/format_money.h"
 #include "sim/scripted_port.h"
-#include "ui/windows/answer_window.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/new_game_command.h"
-#include "ui/windows/qt_port.h"
-#include "ui/windows/tool_window.h"
+#include "conversation/windows/answer_window.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/new_game_command.h"
+#include "shell/windows/qt_port.h"
+#include "shell/windows/tool_window.h"
 
 namespace hk {
 namespace {

@@ -40,13 +40,13 @@
 #include "start/windows/new_game_window.h"
 #include "sim/scripted_port.h"
 #include "conversation/tutorial.h"
-#include "ui/windows/answer_window.h"
-#include "ui/windows/conversation_window.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/new_game_command.h"
-#include "ui/windows/office_view.h"
-#include "ui/windows/qt_port.h"
-#include "ui/windows/tutorial_window.h"
+#include "conversation/windows/answer_window.h"
+#include "conversation/windows/conversation_window.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/new_game_command.h"
+#include "office/windows/office_view.h"
+#include "shell/windows/qt_port.h"
+#include "conversation/windows/tutorial_window.h"
 
 namespace hk {
 namespace {

@@ -14,7 +14,7 @@
 #include "frame/calendar_events.h"
 #include "state/game_state.h"
 #include "ground/format_money.h"
-#include "ui/windows/yen_text.h"
+#include "widgets/yen_text.h"
 
 namespace hk {
 

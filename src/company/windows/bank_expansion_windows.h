@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "ui/windows/display_services.h"
+#include "widgets/display_services.h"
 
 class QLabel;
 class QPushButton;

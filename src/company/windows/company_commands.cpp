@@ -10,8 +10,8 @@
 #include "company/windows/purchase_windows.h"
 #include "persistence/windows/window_place_keeper.h"
 #include "state/window_index.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/qt_port.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/qt_port.h"
 
 namespace hk {
 

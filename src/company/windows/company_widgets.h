@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QTableWidget>
 
-#include "ui/windows/column_list.h"
+#include "widgets/column_list.h"
 
 namespace hk {
 

@@ -19,10 +19,10 @@
 #include "state/rng.h"
 #include "state/window_index.h"
 #include "port/port.h"
-#include "ui/windows/display_services.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/qt_port.h"
-#include "ui/windows/quiet_set.h"
+#include "widgets/display_services.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/qt_port.h"
+#include "widgets/quiet_set.h"
 
 namespace hk {
 

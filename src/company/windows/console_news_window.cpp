@@ -12,7 +12,7 @@
 #include "state/game_state.h"
 #include "state/master_data.h"
 #include "conversation/conversation.h"
-#include "ui/windows/yen_text.h"
+#include "widgets/yen_text.h"
 
 namespace hk {
 

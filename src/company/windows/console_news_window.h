@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
-#include "ui/windows/buttons_only.h"
-#include "ui/windows/display_services.h"
+#include "widgets/buttons_only.h"
+#include "widgets/display_services.h"
 
 class QLabel;
 class QPushButton;

@@ -17,10 +17,10 @@
 
 #include "market/company_history.h"
 #include "state/game_state.h"
-#include "ui/windows/chart_axis.h"
-#include "ui/windows/display_services.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/child_place.h"
+#include "widgets/chart_axis.h"
+#include "widgets/display_services.h"
+#include "shell/windows/main_window.h"
+#include "widgets/child_place.h"
 
 namespace hk {
 

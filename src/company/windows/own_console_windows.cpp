@@ -16,11 +16,11 @@
 #include "ground/typed_text.h"
 #include "state/game_state.h"
 #include "port/port.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/qt_port.h"
-#include "ui/windows/quiet_set.h"
-#include "ui/windows/yen_text.h"
-#include "ui/windows/child_place.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/qt_port.h"
+#include "widgets/quiet_set.h"
+#include "widgets/yen_text.h"
+#include "widgets/child_place.h"
 
 namespace hk {
 

@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "company/own_console.h"
-#include "ui/windows/buttons_only.h"
-#include "ui/windows/display_services.h"
+#include "widgets/buttons_only.h"
+#include "widgets/display_services.h"
 
 class QLineEdit;
 class QMdiSubWindow;

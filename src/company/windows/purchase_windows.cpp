@@ -15,7 +15,7 @@
 #include "state/game_state.h"
 #include "state/master_data.h"
 #include "ground/format_money.h"
-#include "ui/windows/yen_text.h"
+#include "widgets/yen_text.h"
 #include "state/technology_names.h"
 
 namespace hk {

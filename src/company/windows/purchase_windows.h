@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "ui/windows/display_services.h"
+#include "widgets/display_services.h"
 
 class QLabel;
 class QPushButton;

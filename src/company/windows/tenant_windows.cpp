@@ -17,7 +17,7 @@
 #include "minigames/windows/race_track_window.h"
 #include "state/game_state.h"
 #include "ground/format_money.h"
-#include "ui/windows/yen_text.h"
+#include "widgets/yen_text.h"
 
 namespace hk {
 

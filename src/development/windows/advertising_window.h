@@ -2,8 +2,8 @@
 // campaign then plays as the advertising scene in the meeting window.
 #pragma once
 
-#include "ui/windows/buttons_only.h"
-#include "ui/windows/display_services.h"
+#include "widgets/buttons_only.h"
+#include "widgets/display_services.h"
 
 class QPushButton;
 

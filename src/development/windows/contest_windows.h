@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "development/contest.h"
-#include "ui/windows/buttons_only.h"
-#include "ui/windows/display_services.h"
+#include "widgets/buttons_only.h"
+#include "widgets/display_services.h"
 
 class QLabel;
 class QTimer;

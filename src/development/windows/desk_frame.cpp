@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "persistence/windows/window_place_keeper.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/child_place.h"
+#include "shell/windows/main_window.h"
+#include "widgets/child_place.h"
 
 namespace hk {
 

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "ui/windows/picture_button.h"
+#include "widgets/picture_button.h"
 
 class QMdiSubWindow;
 class QPushButton;

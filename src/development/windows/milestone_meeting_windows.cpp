@@ -16,8 +16,8 @@
 #include "state/master_data.h"
 #include "development/windows/room_figures.h"
 #include "ground/format_money.h"
-#include "ui/windows/column_list.h"
-#include "ui/windows/picture_button.h"
+#include "widgets/column_list.h"
+#include "widgets/picture_button.h"
 
 namespace hk {
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "ui/windows/buttons_only.h"
-#include "ui/windows/display_services.h"
-#include "ui/windows/picture_button.h"
+#include "widgets/buttons_only.h"
+#include "widgets/display_services.h"
+#include "widgets/picture_button.h"
 
 class QLabel;
 class QPushButton;

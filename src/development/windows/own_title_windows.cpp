@@ -17,12 +17,12 @@
 #include "persistence/windows/window_place_keeper.h"
 #include "state/game_state.h"
 #include "ground/format_money.h"
-#include "ui/windows/display_services.h"
-#include "ui/windows/picture_button.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/qt_port.h"
-#include "ui/windows/quiet_set.h"
-#include "ui/windows/child_place.h"
+#include "widgets/display_services.h"
+#include "widgets/picture_button.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/qt_port.h"
+#include "widgets/quiet_set.h"
+#include "widgets/child_place.h"
 
 namespace hk {
 

@@ -24,7 +24,7 @@
 #include "state/game_state.h"
 #include "ground/format_money.h"
 #include "port/port.h"
-#include "ui/windows/column_list.h"
+#include "widgets/column_list.h"
 
 namespace hk {
 

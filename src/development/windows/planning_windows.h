@@ -6,9 +6,9 @@
 #include <QDialog>
 #include <QPixmap>
 
-#include "ui/windows/buttons_only.h"
-#include "ui/windows/column_list.h"
-#include "ui/windows/display_services.h"
+#include "widgets/buttons_only.h"
+#include "widgets/column_list.h"
+#include "widgets/display_services.h"
 
 class QLabel;
 class QPushButton;

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "development/cross_review.h"
-#include "ui/windows/buttons_only.h"
-#include "ui/windows/display_services.h"
+#include "widgets/buttons_only.h"
+#include "widgets/display_services.h"
 
 class QLabel;
 class QPushButton;

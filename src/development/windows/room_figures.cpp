@@ -11,8 +11,8 @@
 #include "office/desk_rooms.h"
 #include "state/game_state.h"
 #include "state/master_data.h"
-#include "ui/windows/display_services.h"
-#include "ui/windows/quiet_set.h"
+#include "widgets/display_services.h"
+#include "widgets/quiet_set.h"
 
 namespace hk {
 

@@ -15,7 +15,7 @@
 #include "development/windows/planning_windows.h"
 #include "state/game_state.h"
 #include "ground/format_money.h"
-#include "ui/windows/yen_text.h"
+#include "widgets/yen_text.h"
 
 namespace hk {
 

@@ -2,8 +2,8 @@
 // and the reshipping window fGMSyukkaSai (more copies of a title on sale).
 #pragma once
 
-#include "ui/windows/buttons_only.h"
-#include "ui/windows/display_services.h"
+#include "widgets/buttons_only.h"
+#include "widgets/display_services.h"
 
 class QGridLayout;
 class QLabel;

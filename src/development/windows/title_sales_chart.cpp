@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "state/game_state.h"
-#include "ui/windows/chart_axis.h"
+#include "widgets/chart_axis.h"
 
 namespace hk {
 

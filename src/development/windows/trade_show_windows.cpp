@@ -14,7 +14,7 @@
 #include "development/windows/planning_windows.h"
 #include "state/game_state.h"
 #include "ground/format_money.h"
-#include "ui/windows/column_list.h"
+#include "widgets/column_list.h"
 
 namespace hk {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "development/trade_show.h"
-#include "ui/windows/buttons_only.h"
-#include "ui/windows/display_services.h"
+#include "widgets/buttons_only.h"
+#include "widgets/display_services.h"
 
 class QLabel;
 class QPushButton;

@@ -8,7 +8,7 @@
 
 #include "minigames/blackjack_rules.h"
 #include "state/game_state.h"
-#include "ui/windows/quiet_set.h"
+#include "widgets/quiet_set.h"
 
 namespace hk {
 

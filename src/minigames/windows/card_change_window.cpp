@@ -11,7 +11,7 @@
 #include "minigames/card_change_rules.h"
 #include "state/game_state.h"
 #include "ground/format_money.h"
-#include "ui/windows/quiet_set.h"
+#include "widgets/quiet_set.h"
 
 namespace hk {
 

@@ -3,8 +3,8 @@
 
 #include "minigames/windows/blackjack_window.h"
 #include "minigames/windows/poker_window.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/qt_port.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/qt_port.h"
 
 namespace hk {
 

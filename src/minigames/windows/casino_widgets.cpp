@@ -12,7 +12,7 @@
 #include "state/game_state.h"
 #include "ground/format_money.h"
 #include "port/port.h"
-#include "ui/windows/quiet_set.h"
+#include "widgets/quiet_set.h"
 
 namespace hk {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "state/records_casino.h"
-#include "ui/windows/buttons_only.h"
-#include "ui/windows/display_services.h"
+#include "widgets/buttons_only.h"
+#include "widgets/display_services.h"
 
 class QPushButton;
 class QGridLayout;

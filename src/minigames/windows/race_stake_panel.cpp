@@ -10,10 +10,10 @@
 #include "minigames/race_card.h"
 #include "minigames/race_stakes.h"
 #include "minigames/windows/race_colours.h"
-#include "ui/windows/picture_button.h"
+#include "widgets/picture_button.h"
 #include "state/game_state.h"
-#include "ui/windows/display_services.h"
-#include "ui/windows/quiet_set.h"
+#include "widgets/display_services.h"
+#include "widgets/quiet_set.h"
 
 namespace hk {
 

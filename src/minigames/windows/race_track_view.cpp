@@ -7,7 +7,7 @@
 #include "minigames/race_sheet.h"
 #include "minigames/windows/race_colours.h"
 #include "state/game_state.h"
-#include "ui/windows/display_services.h"
+#include "widgets/display_services.h"
 
 namespace hk {
 

@@ -18,7 +18,7 @@
 #include "conversation/conversation.h"
 #include "ground/format_money.h"
 #include "port/port.h"
-#include "ui/windows/quiet_set.h"
+#include "widgets/quiet_set.h"
 
 namespace hk {
 

@@ -3,7 +3,7 @@
 #include <QGridLayout>
 
 #include "state/game_state.h"
-#include "ui/windows/main_window.h"
+#include "shell/windows/main_window.h"
 
 namespace hk {
 

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "persistence/ranking_views.h"
-#include "ui/windows/display_services.h"
+#include "widgets/display_services.h"
 
 namespace hk {
 

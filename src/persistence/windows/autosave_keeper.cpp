@@ -8,8 +8,8 @@
 #include "persistence/windows/window_place_keeper.h"
 #include "state/game_state.h"
 #include "shell/display_clock.h"
-#include "ui/windows/display_services.h"
-#include "ui/windows/main_window.h"
+#include "widgets/display_services.h"
+#include "shell/windows/main_window.h"
 
 namespace hk {
 

@@ -7,7 +7,7 @@
 #include "persistence/windows/game_save_folders.h"
 #include "persistence/windows/window_place_keeper.h"
 #include "state/game_state.h"
-#include "ui/windows/main_window.h"
+#include "shell/windows/main_window.h"
 
 namespace hk {
 

@@ -9,7 +9,7 @@
 #include "persistence/save_commands.h"
 #include "persistence/save_folder.h"
 #include "persistence/windows/slot_list_view.h"
-#include "ui/windows/display_services.h"
+#include "widgets/display_services.h"
 
 namespace hk {
 

@@ -2,7 +2,7 @@
 
 #include <QStandardPaths>
 
-#include "ui/windows/display_services.h"
+#include "widgets/display_services.h"
 
 namespace hk {
 

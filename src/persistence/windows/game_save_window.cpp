@@ -8,8 +8,8 @@
 #include "persistence/windows/window_place_keeper.h"
 #include "state/game_state.h"
 #include "conversation/conversation.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/qt_port.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/qt_port.h"
 
 namespace hk {
 

@@ -8,8 +8,8 @@
 #include "persistence/windows/game_save_window.h"
 #include "persistence/windows/rank100_window.h"
 #include "persistence/windows/window_place_keeper.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/office_view.h"
+#include "shell/windows/main_window.h"
+#include "office/windows/office_view.h"
 
 namespace hk {
 

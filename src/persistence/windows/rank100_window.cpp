@@ -7,11 +7,11 @@
 
 #include "persistence/window_places.h"
 #include "persistence/windows/window_place_keeper.h"
-#include "ui/windows/display_services.h"
-#include "ui/windows/list_window_parts.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/quiet_set.h"
-#include "ui/windows/child_place.h"
+#include "widgets/display_services.h"
+#include "widgets/list_window_parts.h"
+#include "shell/windows/main_window.h"
+#include "widgets/quiet_set.h"
+#include "widgets/child_place.h"
 
 namespace hk {
 

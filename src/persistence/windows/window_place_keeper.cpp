@@ -9,7 +9,7 @@
 #include <map>
 
 #include "persistence/window_places.h"
-#include "ui/windows/main_window.h"
+#include "shell/windows/main_window.h"
 
 namespace hk {
 

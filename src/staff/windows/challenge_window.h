@@ -9,8 +9,8 @@
 #include <array>
 
 #include "staff/challenge.h"
-#include "ui/windows/buttons_only.h"
-#include "ui/windows/display_services.h"
+#include "widgets/buttons_only.h"
+#include "widgets/display_services.h"
 
 namespace hk {
 

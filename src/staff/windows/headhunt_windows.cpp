@@ -14,8 +14,8 @@
 #include "state/game_state.h"
 #include "ground/format_money.h"
 #include "port/port.h"
-#include "ui/windows/quiet_set.h"
-#include "ui/windows/yen_text.h"
+#include "widgets/quiet_set.h"
+#include "widgets/yen_text.h"
 
 namespace hk {
 

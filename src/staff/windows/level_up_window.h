@@ -10,8 +10,8 @@
 #include <array>
 
 #include "staff/level_up.h"
-#include "ui/windows/buttons_only.h"
-#include "ui/windows/display_services.h"
+#include "widgets/buttons_only.h"
+#include "widgets/display_services.h"
 
 namespace hk {
 

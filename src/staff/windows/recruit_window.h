@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/windows/display_services.h"
+#include "widgets/display_services.h"
 
 class QPushButton;
 

@@ -5,9 +5,9 @@
 #include "staff/windows/headhunt_windows.h"
 #include "staff/windows/roster_window.h"
 #include "staff/windows/secretary_windows.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/qt_port.h"
-#include "ui/windows/tool_window.h"
+#include "shell/windows/main_window.h"
+#include "shell/windows/qt_port.h"
+#include "shell/windows/tool_window.h"
 
 namespace hk {
 

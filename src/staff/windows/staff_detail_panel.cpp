@@ -9,7 +9,7 @@
 
 #include "staff/staff_panel.h"
 #include "state/game_state.h"
-#include "ui/windows/display_services.h"
+#include "widgets/display_services.h"
 
 namespace hk {
 

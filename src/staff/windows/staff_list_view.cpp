@@ -7,7 +7,7 @@
 
 #include "state/game_state.h"
 #include "ground/format_money.h"
-#include "ui/windows/display_services.h"
+#include "widgets/display_services.h"
 
 namespace hk {
 

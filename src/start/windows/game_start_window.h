@@ -2,7 +2,7 @@
 #pragma once
 
 #include "frame/session_commands.h"
-#include "ui/windows/display_services.h"
+#include "widgets/display_services.h"
 
 class QPushButton;
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ui/windows/display_services.h"
+#include "widgets/display_services.h"
 
 class QLineEdit;
 class QPushButton;
