@@ -9,5 +9,5 @@ if [ "${1:-}" = --game ]; then
   targets=(--target harukaze)
   shift
 fi
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
 cmake --build build -j"$(nproc)" "${targets[@]}"

@@ -8,8 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # -O1: the tests, the soak and the fuzzing all run at a useful speed and it still compiles fast.
-CC=clang CXX=clang++ cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-  -DHARUKAZE_GUI=OFF -DHARUKAZE_BENCH=OFF -DHARUKAZE_SANITIZE=ON -DHARUKAZE_FUZZ=ON \
+CC=clang CXX=clang++ cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only -O1" \
+  -DHARUKAZE_GUI=OFF -DHARUKAZE_BENCH=OFF -DHARUKAZE_SANITIZE=ON -DHARUKAZE_FUZZ=ON -DHARUKAZE_UNITY=OFF \
   -DHARUKAZE_WERROR="${HARUKAZE_WERROR:-ON}" >/dev/null
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the normal build and its tests, then the
-# checking build (clang with AddressSanitizer and UndefinedBehaviorSanitizer, one build for the core
-# tests, a short soak of the simulator and a short fuzzing run of the file readers), and a kill
-# test of saving. Every build treats warnings as errors.
+# Installs what is missing, builds, and runs every test: the normal build (the game, the window
+# tests, the build and install checks), then the checking build (clang with AddressSanitizer and
+# UndefinedBehaviorSanitizer: the core tests, a short soak of the simulator and a short fuzzing run
+# of the file readers), and a kill test of saving. The core tests run once, in the checking build.
+# Every build treats warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh -DHARUKAZE_WERROR=ON
+bash scripts/build.sh -DHARUKAZE_WERROR=ON -DHARUKAZE_CORE_TESTS=OFF
 export QT_QPA_PLATFORM=offscreen
 (cd build && ctest --output-on-failure -j"$(nproc)")
 

@@ -8,10 +8,6 @@
 
 namespace hk {
 
-namespace {
-std::string Yen(const GameState& gs, int64_t v) { return FormatMoney(v, static_cast<int>(gs.NumberStyle.get())) + "円"; }
-}  // namespace
-
 int64_t LoanAmount(int64_t code) {
   switch (code) {
     case 1: return 10'000'000;
@@ -30,7 +26,7 @@ LoanRow LoanRowOf(const GameState& gs, int slot) {
   if (l.amount < 1) return {false, "--/--/--", "----円", "----円"};
   return {true,
           std::to_string(l.year + 1) + "年/" + std::to_string(l.month.get()) + "月/" + std::to_string(l.week.get()) + "週",
-          Yen(gs, LoanAmount(l.amount)), Yen(gs, LoanRepayment(l.amount))};
+          MoneyText(gs, LoanAmount(l.amount)) + "円", MoneyText(gs, LoanRepayment(l.amount)) + "円"};
 }
 
 CommandResult Borrow(GameState& gs, UiPort& ui, int code) {
@@ -43,7 +39,7 @@ CommandResult Borrow(GameState& gs, UiPort& ui, int code) {
     l.week = gs.Week.get();
     const int64_t amount = LoanAmount(code);
     AddMoney(gs, amount);
-    SecretarySays(gs, ui, "銀行から" + Yen(gs, amount) + "借りました。返済は１年後ですので、気をつけてください。");
+    SecretarySays(gs, ui, "銀行から" + MoneyText(gs, amount) + "円借りました。返済は１年後ですので、気をつけてください。");
     return CommandResult::Done();
   }
   const std::string line = "すべて借りてしまっています。";

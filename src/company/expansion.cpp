@@ -14,8 +14,6 @@ namespace {
 
 constexpr int64_t kMaxFame = 100, kMaxGenreFrontier = 100;
 
-std::string Num(int64_t v) { return std::to_string(v); }
-
 // Used by the window and by the secretary's boost alike.
 void TakeAllowance(GameState& gs) { gs.ExpansionDoneThisWeek = 1; }
 void PayFee(GameState& gs) { MoveMoneyOutsideProfits(gs, -gs.CompanyDevCost.get()); }
@@ -24,13 +22,13 @@ std::string RaiseFame(GameState& gs) {
   const int64_t old = gs.CompanyPopularity;
   const int64_t g = std::clamp<int64_t>(1 + gs.run.rng.Draw(3), 0, std::max<int64_t>(0, kMaxFame - old));
   gs.CompanyPopularity = old + g;
-  return "広報活動を行いました。会社の知名度が " + Num(old) + "から " + Num(old + g) + "になりました。";
+  return "広報活動を行いました。会社の知名度が " + NumberText(old) + "から " + NumberText(old + g) + "になりました。";
 }
 
 std::string StudyGenres(GameState& gs) {
   const int64_t old = gs.GenreFrontier;
   const int64_t g = std::clamp<int64_t>(2 + gs.run.rng.Draw(3), 0, std::max<int64_t>(0, kMaxGenreFrontier - old));
-  std::string line = "ジャンル開拓をしました。ジャンル " + Num(old) + "から " + Num(old + g) + "になりました。";
+  std::string line = "ジャンル開拓をしました。ジャンル " + NumberText(old) + "から " + NumberText(old + g) + "になりました。";
   for (int64_t i = 0; i < gs.GenreCount && i < static_cast<int64_t>(kGenreSize); ++i) {
     const int64_t level = gs.Genre[i].level;
     if (old < level && level <= old + g) {
@@ -45,8 +43,8 @@ std::string StudyGenres(GameState& gs) {
 }  // namespace
 
 std::string ProductionRise::Line() const {
-  return std::string(super ? "スーパー生産力アップになりました！生産力が " : "生産力を増強しました。生産力が ") + Num(before) +
-         "から " + Num(after) + "になりました。";
+  return std::string(super ? "スーパー生産力アップになりました！生産力が " : "生産力を増強しました。生産力が ") + NumberText(before) +
+         "から " + NumberText(after) + "になりました。";
 }
 
 ProductionRise RaiseProduction(GameState& gs) {

@@ -12,17 +12,13 @@
 #include "ground/typed_text.h"
 #include "state/game_state.h"
 #include "state/master_data.h"
+#include "state/room_states.h"
 #include "conversation/conversation.h"
 #include "ground/format_money.h"
 
 namespace hk {
 
 namespace {
-
-CommandResult Refuse(GameState& gs, UiPort& ui, const std::string& line) {
-  SecretarySays(gs, ui, line);
-  return CommandResult::Refused(line);
-}
 
 bool IsRoom(int room) { return room == 0 || room == 1; }
 
@@ -85,7 +81,7 @@ void StartRoom(GameState& gs, int room, ConsoleForm form, ConsoleMedium medium) 
     const int64_t marker = gs.RoomMarkers[room].markerFigure;
     if (marker >= 0 && marker < static_cast<int64_t>(kSpriteSize)) gs.Sprite[marker].X = room == 0 ? 162 : 258;
   }
-  r.phase = 0;
+  r.phase = kPhaseBeforeAlpha;
   r.requiredPoints = kConsoleRequiredPoints;
   r.progressPoints = 0.0;
   for (IntField* target : {&r.hwTargetFun, &r.hwTargetOriginality, &r.hwTargetGraphics, &r.hwTargetMusic})
@@ -118,8 +114,8 @@ bool OwnConsoleReleased(const GameState& gs) { return gs.OwnHardwareReleased == 
 
 CommandResult ConsoleDesignMayOpen(GameState& gs, UiPort& ui) {
   if (FloorOfTenant(gs, kTenantHardwareLab) < 0) return CommandResult::Refused("no floor holds the hardware laboratory");
-  if (OwnConsoleReleased(gs)) return Refuse(gs, ui, "ゲーム機は一台しか開発できません。");
-  if (ConsoleRoom(gs) >= 0) return Refuse(gs, ui, "ゲーム機は現在開発中です。");
+  if (OwnConsoleReleased(gs)) return SecretaryRefuses(gs, ui, "ゲーム機は一台しか開発できません。");
+  if (ConsoleRoom(gs) >= 0) return SecretaryRefuses(gs, ui, "ゲーム機は現在開発中です。");
   return CommandResult::Done();
 }
 
@@ -127,8 +123,8 @@ CommandResult StartConsoleDesign(GameState& gs, UiPort& ui, int room, ConsoleFor
   if (CommandResult open = ConsoleDesignMayOpen(gs, ui); !open) return open;
   if (!IsRoom(room)) return CommandResult::Refused("room must be 0 or 1");
   const int64_t cost = ConsoleDesignCost(form, medium);
-  if (gs.Money < cost) return Refuse(gs, ui, "お金が足りません！");
-  if (gs.DevRoom[room].state != 0) return Refuse(gs, ui, "第" + std::to_string(room + 1) + "開発室は使用中です。");
+  if (gs.Money < cost) return SecretaryRefuses(gs, ui, "お金が足りません！");
+  if (gs.DevRoom[room].state != kRoomFree) return SecretaryRefuses(gs, ui, "第" + std::to_string(room + 1) + "開発室は使用中です。");
   AddMoney(gs, -cost);
   StartRoom(gs, room, form, medium);
   return CommandResult::Done();
@@ -149,14 +145,14 @@ CommandResult ReleaseOwnConsole(GameState& gs, UiPort& ui, int room, const std::
   }
   gs.OwnHardwareReleased = 1;
   ClearRoomWork(gs, room);
-  r.state = 0;
-  r.phase = 0;
+  r.state = kRoomFree;
+  r.phase = kPhaseBeforeAlpha;
   return CommandResult::Done();
 }
 
 CommandResult OwnConsoleWindowMayOpen(GameState& gs, UiPort& ui) {
   if (OwnConsoleReleased(gs)) return CommandResult::Done();
-  return Refuse(gs, ui, "まだ自社でゲーム機を発売していません。");
+  return SecretaryRefuses(gs, ui, "まだ自社でゲーム機を発売していません。");
 }
 
 int ConsolePictureIndex(const GameState& gs, int64_t console) {

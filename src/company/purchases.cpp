@@ -16,11 +16,6 @@ namespace hk {
 
 namespace {
 
-CommandResult Refuse(GameState& gs, UiPort& ui, const std::string& line) {
-  SecretarySays(gs, ui, line);
-  return CommandResult::Refused(line);
-}
-
 bool ValidConsole(const GameState& gs, int c) { return c >= 0 && c < gs.HardwareCount && c < static_cast<int>(kHardwareSize); }
 
 // The PC's office sprite shows the PC bought.
@@ -38,10 +33,10 @@ CommandResult BuyDevMachine(GameState& gs, UiPort& ui, int machine) {
   if (machine < 0 || machine >= gs.DevMachineCount || machine >= static_cast<int>(kDevMachineSize))
     return CommandResult::Refused("そのパソコンはありません。");
   const hk::DevMachine& m = gs.DevMachine[machine];
-  if (machine == gs.CurrentDevMachine) return Refuse(gs, ui, m.name.str() + "は現在我が社で使ってますよ。");
+  if (machine == gs.CurrentDevMachine) return SecretaryRefuses(gs, ui, m.name.str() + "は現在我が社で使ってますよ。");
   if (m.bits < gs.DevMachine[gs.CurrentDevMachine].bits)
-    return Refuse(gs, ui, "現在使っているパソコンより低いビット数のパソコンを買うことは出来ません。");
-  if (gs.Money < m.price) return Refuse(gs, ui, "お金が足りません！");
+    return SecretaryRefuses(gs, ui, "現在使っているパソコンより低いビット数のパソコンを買うことは出来ません。");
+  if (gs.Money < m.price) return SecretaryRefuses(gs, ui, "お金が足りません！");
   AddMoney(gs, -m.price);
   gs.CurrentDevMachine = machine;
   SecretarySays(gs, ui, m.name.str() + "を購入しました。");
@@ -50,10 +45,10 @@ CommandResult BuyDevMachine(GameState& gs, UiPort& ui, int machine) {
 }
 
 CommandResult BuyBackupDevice(GameState& gs, UiPort& ui) {
-  if (gs.BackupDeviceOwned == 1) return Refuse(gs, ui, "すでにバックアップ装置は購入していますよ。ご安心下さい。");
+  if (gs.BackupDeviceOwned == 1) return SecretaryRefuses(gs, ui, "すでにバックアップ装置は購入していますよ。ご安心下さい。");
   SecretarySays(gs, ui, "突然の事故でもデータが消えないバックアップ装置です。1億円で購入できます。");
   if (!AskYesNo(gs, ui, "1億円でバックアップ装置を購入しますか？")) return CommandResult::Refused("いいえ");
-  if (gs.Money < kBackupDevicePrice) return Refuse(gs, ui, "お金が足りませんよ。");
+  if (gs.Money < kBackupDevicePrice) return SecretaryRefuses(gs, ui, "お金が足りませんよ。");
   SecretarySays(gs, ui, "これで一安心ですね。");
   gs.BackupDeviceOwned = 1;
   AddMoney(gs, -kBackupDevicePrice);
@@ -78,7 +73,7 @@ CommandResult BeginLicenceNegotiation(GameState& gs, UiPort& ui, int console) {
   if (!ValidConsole(gs, console) || gs.Hardware[console].onMarket != 1)
     return CommandResult::Refused("そのゲーム機は発売されていません。");
   const hk::Hardware& h = gs.Hardware[console];
-  if (h.licensed == 1) return Refuse(gs, ui, h.name.str() + "のライセンスは既に取得済みです。");
+  if (h.licensed == 1) return SecretaryRefuses(gs, ui, h.name.str() + "のライセンスは既に取得済みです。");
   const std::string maker = MakerName(h.maker).empty() ? gs.CompanyName.str() : MakerName(h.maker);
   SecretarySays(gs, ui, maker + "社" + h.name.str() + "のライセンス許可の交渉へ行きます。");
   SecretarySays(gs, ui, "秘書の私もついていきますので取得できるよう努力いたします。他の社員も見送りにきてくれました。");
@@ -107,7 +102,7 @@ CommandResult BuyTechnology(GameState& gs, UiPort& ui, int technology) {
     return CommandResult::Refused("そのテクノロジーはありません。");
   hk::Technology& t = gs.Technology[technology];
   if (t.owned >= 1) return CommandResult::Refused("「" + TechnologyName(gs, technology) + "」テクノロジーは購入済みです。");
-  if (gs.Money < t.price) return Refuse(gs, ui, "お金が足りません！");
+  if (gs.Money < t.price) return SecretaryRefuses(gs, ui, "お金が足りません！");
   SecretarySays(gs, ui, "「" + TechnologyName(gs, technology) + "」テクノロジーを購入しました。これを利用してより良いゲームを作りましょう！");
   AddMoney(gs, -t.price);
   t.owned = 3;

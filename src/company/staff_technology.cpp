@@ -8,17 +8,14 @@
 #include "state/game_state.h"
 #include "conversation/conversation.h"
 #include "state/technology_names.h"
+#include "state/room_states.h"
+#include "ground/format_money.h"
 
 namespace hk {
 
 namespace {
 
 constexpr int64_t kMaxTechLevel = 3;
-
-CommandResult Refuse(GameState& gs, UiPort& ui, const std::string& line) {
-  SecretarySays(gs, ui, line);
-  return CommandResult::Refused(line);
-}
 
 bool ValidStaff(const GameState& gs, int staff) { return staff >= 0 && staff < gs.StaffCount && staff < static_cast<int>(kStaffSize); }
 bool ValidTechnology(const GameState& gs, int t) { return t >= 0 && t < gs.TechnologyCount && t < static_cast<int>(kTechnologySize); }
@@ -33,8 +30,6 @@ int64_t PersonOf(const GameState& gs, int staff) {
 
 bool AtWorkstation(const hk::Character& c) { return c.State == 0 && c.AtDesk == 1 && c.Seat >= 1 && c.Seat <= 5; }
 
-std::string Num(int64_t v) { return std::to_string(v); }
-
 CommandResult NotAnEmployee() { return CommandResult::Refused("その社員はいません。"); }
 
 // Stress technologies act at once; the others are counted down at the desk.
@@ -46,8 +41,8 @@ void ReduceStress(GameState& gs, UiPort& ui, hk::Staff& s, int64_t level) {
   }
   const int p = level == 2 ? 80 : 50;
   const int64_t after = Int(s.Stress - s.Stress * p / 100.0);
-  SecretarySays(gs, ui, s.Name.str() + "さんのストレスが" + Num(p) + "％減少し、" + Num(Int(s.Stress)) + "から" +
-                            Num(after) + "になりました");
+  SecretarySays(gs, ui, s.Name.str() + "さんのストレスが" + NumberText(p) + "％減少し、" + NumberText(Int(s.Stress)) + "から" +
+                            NumberText(after) + "になりました");
   s.Stress = static_cast<double>(after);
 }
 
@@ -73,9 +68,9 @@ CommandResult RequestLearning(GameState& gs, UiPort& ui, int staff) {
   const int64_t p = PersonOf(gs, staff);
   if (p < 0) return NotAnEmployee();
   if (!AtWorkstation(gs.Character[p]))
-    return Refuse(gs, ui, "テクノロジーを習得するには、ワークステーションに座らせてください。");
+    return SecretaryRefuses(gs, ui, "テクノロジーを習得するには、ワークステーションに座らせてください。");
   if (gs.Character[p].Activity == kLearningActivity)
-    return Refuse(gs, ui, gs.Staff[staff].Name.str() + "さんは今テクノロジーを習得中です。習得が終わるまでお待ちください。");
+    return SecretaryRefuses(gs, ui, gs.Staff[staff].Name.str() + "さんは今テクノロジーを習得中です。習得が終わるまでお待ちください。");
   gs.SelectedStaff = staff;
   gs.SelectedCharacter = p;
   return CommandResult::Done();
@@ -89,16 +84,16 @@ CommandResult StartLearning(GameState& gs, UiPort& ui, int staff, int technology
     return CommandResult::Refused("そのテクノロジーは習得できません。");
   hk::Character& c = gs.Character[p];
   hk::Staff& s = gs.Staff[staff];
-  if (!AtWorkstation(c)) return Refuse(gs, ui, "テクノロジーを習得するには、ワークステーションに座らせてください。");
+  if (!AtWorkstation(c)) return SecretaryRefuses(gs, ui, "テクノロジーを習得するには、ワークステーションに座らせてください。");
   if (c.Activity == kLearningActivity)
-    return Refuse(gs, ui, s.Name.str() + "さんは今テクノロジーを習得中です。習得が終わるまでお待ちください。");
+    return SecretaryRefuses(gs, ui, s.Name.str() + "さんは今テクノロジーを習得中です。習得が終わるまでお待ちください。");
   const int64_t level = gs.TechLevel[technology][staff] + 1;
   const int64_t cost = gs.Technology[technology].learnExperience[level];
-  if (s.Experience < static_cast<double>(cost)) return Refuse(gs, ui, "経験値がたりません！");
+  if (s.Experience < static_cast<double>(cost)) return SecretaryRefuses(gs, ui, "経験値がたりません！");
   const int known = LearnedTechnologyCount(gs, staff) - (level > 1 ? 1 : 0);
   if (known >= s.TechLimit) {
-    if (s.TechLimit == 0) return Refuse(gs, ui, s.Name.str() + "さんはﾃｸﾉﾛｼﾞｰの習得ができません。");
-    return Refuse(gs, ui, s.Name.str() + "さんは最大" + Num(s.TechLimit) + "つのテクノロジーしか習得できません。");
+    if (s.TechLimit == 0) return SecretaryRefuses(gs, ui, s.Name.str() + "さんはﾃｸﾉﾛｼﾞｰの習得ができません。");
+    return SecretaryRefuses(gs, ui, s.Name.str() + "さんは最大" + NumberText(s.TechLimit) + "つのテクノロジーしか習得できません。");
   }
   s.Experience = s.Experience - static_cast<double>(cost);
   c.Activity = kLearningActivity;
@@ -118,13 +113,13 @@ CommandResult UseTechnology(GameState& gs, UiPort& ui, int staff, int technology
   const hk::Technology& t = gs.Technology[technology];
   const int64_t level = std::min<int64_t>(gs.TechLevel[technology][staff], kMaxTechLevel);
   const int room = RoomOfSeat(c.Seat);
-  if (room < 0) return Refuse(gs, ui, "開発室に座らせてから使用してください。");
-  if (gs.DevRoom[room].state == 0) return Refuse(gs, ui, "第" + Num(room + 1) + "開発室で開発をしていません。");
-  if (s.Experience < static_cast<double>(t.useExperience[level])) return Refuse(gs, ui, s.Name.str() + "さんの経験値が足りません。");
-  if (gs.DevRoom[room].broken == 1) return Refuse(gs, ui, "ただいま開発室は故障中ですので使用できません。");
+  if (room < 0) return SecretaryRefuses(gs, ui, "開発室に座らせてから使用してください。");
+  if (gs.DevRoom[room].state == kRoomFree) return SecretaryRefuses(gs, ui, "第" + NumberText(room + 1) + "開発室で開発をしていません。");
+  if (s.Experience < static_cast<double>(t.useExperience[level])) return SecretaryRefuses(gs, ui, s.Name.str() + "さんの経験値が足りません。");
+  if (gs.DevRoom[room].broken == 1) return SecretaryRefuses(gs, ui, "ただいま開発室は故障中ですので使用できません。");
   // A technology still counting down would be overwritten and its experience lost.
   if (t.kind != kTechStress && c.TechActive == 1)
-    return Refuse(gs, ui, s.Name.str() + "さんが使ったテクノロジーはまだ発揮されていません。発揮されるまでお待ちください。");
+    return SecretaryRefuses(gs, ui, s.Name.str() + "さんが使ったテクノロジーはまだ発揮されていません。発揮されるまでお待ちください。");
   if (!AskYesNo(gs, ui, "「" + TechnologyName(gs, technology) + "」テクノロジーを使用します。")) return CommandResult::Refused("いいえ");
   s.Experience = s.Experience - static_cast<double>(t.useExperience[level]);
   if (t.kind == kTechStress) {

@@ -8,6 +8,7 @@
 #include "state/meeting_scene.h"
 #include "ground/money.h"
 #include "state/game_state.h"
+#include "state/room_states.h"
 #include "conversation/conversation.h"
 #include "ground/format_money.h"
 
@@ -18,13 +19,6 @@ namespace {
 constexpr const char* kNoMoneyText = "お金が足りません！";
 constexpr const char* kNoMoneyPoliteText = "お金が足りませんよ。";
 constexpr const char* kNoStaffText = "社員が一人もいません！";
-
-std::string Yen(const GameState& gs, int64_t v) { return FormatMoney(v, static_cast<int>(gs.NumberStyle)); }
-
-CommandResult Refuse(GameState& gs, UiPort& ui, const std::string& line) {
-  SecretarySays(gs, ui, line);
-  return CommandResult::Refused(line);
-}
 
 // A service is reachable only through its facility's window.
 CommandResult NeedFacility(const GameState& gs, int type) {
@@ -99,8 +93,8 @@ CommandResult RentTenant(GameState& gs, UiPort& ui, int floor, int type) {
   if (type < 0 || type >= kTenantTypes || type >= gs.TenantTypeCount) return CommandResult::Refused("no such facility");
   if (FloorTenantType(gs, floor) >= 0) return CommandResult::Refused("the floor is already taken");
   const int64_t price = TenantPrice(gs, type);
-  if (gs.Money < price) return Refuse(gs, ui, kNoMoneyText);
-  if (FloorOfTenant(gs, type) >= 0) return Refuse(gs, ui, "すでに" + gs.Tenant[type].name.str() + "は設置されています。");
+  if (gs.Money < price) return SecretaryRefuses(gs, ui, kNoMoneyText);
+  if (FloorOfTenant(gs, type) >= 0) return SecretaryRefuses(gs, ui, "すでに" + gs.Tenant[type].name.str() + "は設置されています。");
   MoveMoneyOutsideProfits(gs, -price);  // a purchase of the building, not an expense of the week
   gs.FloorTenant[static_cast<size_t>(floor)] = type;
   gs.SelectedFloor = floor;
@@ -120,11 +114,11 @@ CommandResult CloseTenant(GameState& gs, UiPort& ui, int floor) {
 CommandResult HotSpringStay(GameState& gs, UiPort& ui) {
   if (CommandResult r = NeedFacility(gs, kTenantHotSpring); !r) return r;
   const int64_t fee = gs.HotSpringFee;
-  SecretarySays(gs, ui, "社員全員温泉保養します。費用は" + Yen(gs, fee) + "円です。");
+  SecretarySays(gs, ui, "社員全員温泉保養します。費用は" + MoneyText(gs, fee) + "円です。");
   if (!AskYesNo(gs, ui, "温泉保養しますか？")) return CommandResult::Refused("declined");
   const std::vector<int64_t> staff = Employees(gs);
-  if (staff.empty()) return Refuse(gs, ui, kNoStaffText);
-  if (gs.Money < fee) return Refuse(gs, ui, kNoMoneyText);
+  if (staff.empty()) return SecretaryRefuses(gs, ui, kNoStaffText);
+  if (gs.Money < fee) return SecretaryRefuses(gs, ui, kNoMoneyText);
   AddMoney(gs, -fee);
   SecretarySays(gs, ui, "社員のみなさんがゆったりとくつろぎ、ストレスが 0になりました。");
   for (int64_t i : staff) gs.Staff[i].Stress = 0.0;
@@ -142,21 +136,21 @@ CommandResult RecycleStock(GameState& gs, UiPort& ui) {
   if (CommandResult r = NeedFacility(gs, kTenantRecycleShop); !r) return r;
   int64_t copies = 0;
   for (int64_t j = 0; j < gs.OwnTitleCount; ++j)
-    if (gs.OwnTitle[j].state == 2) copies += gs.OwnTitle[j].stock;
+    if (gs.OwnTitle[j].state == kTitleOnSale) copies += gs.OwnTitle[j].stock;
   SecretarySays(gs, ui,
-                "当社には" + Yen(gs, copies) + "本の在庫があります。一本500円ですべて業者に引き取ってもらいますか？");
+                "当社には" + MoneyText(gs, copies) + "本の在庫があります。一本500円ですべて業者に引き取ってもらいますか？");
   if (!AskYesNo(gs, ui, "ゲームソフトの在庫をリサイクル業者に引き取ってもらいますか？"))
     return CommandResult::Refused("declined");
   for (int64_t j = 0; j < gs.OwnTitleCount; ++j)
-    if (gs.OwnTitle[j].state == 2) gs.OwnTitle[j].stock = 0;
-  SecretarySays(gs, ui, "合計" + Yen(gs, kRecyclePricePerCopy * copies) + "円の買取金額になりました。");
+    if (gs.OwnTitle[j].state == kTitleOnSale) gs.OwnTitle[j].stock = 0;
+  SecretarySays(gs, ui, "合計" + MoneyText(gs, kRecyclePricePerCopy * copies) + "円の買取金額になりました。");
   AddMoney(gs, kRecyclePricePerCopy * copies);
   return CommandResult::Done();
 }
 
 CommandResult TechSchoolMayOpen(GameState& gs, UiPort& ui) {
   if (CommandResult r = NeedFacility(gs, kTenantTechSchool); !r) return r;
-  if (Employees(gs).empty()) return Refuse(gs, ui, kNoStaffText);
+  if (Employees(gs).empty()) return SecretaryRefuses(gs, ui, kNoStaffText);
   return CommandResult::Done();
 }
 
@@ -164,7 +158,7 @@ CommandResult TrainTechnology(GameState& gs, UiPort& ui, int64_t staff) {
   if (CommandResult r = NeedFacility(gs, kTenantTechSchool); !r) return r;
   if (staff < 0 || staff >= gs.StaffCount || staff >= static_cast<int64_t>(kStaffSize) || gs.Staff[staff].Employed != 1)
     return CommandResult::Refused("not an employee");
-  if (gs.Money < gs.TechSchoolFee) return Refuse(gs, ui, kNoMoneyPoliteText);
+  if (gs.Money < gs.TechSchoolFee) return SecretaryRefuses(gs, ui, kNoMoneyPoliteText);
   AddMoney(gs, -gs.TechSchoolFee.get());
   hk::Staff& s = gs.Staff[staff];
   s.TechLimit = s.TechLimit + 1;
@@ -182,7 +176,7 @@ CommandResult BuyCasinoCoins(GameState& gs, UiPort& ui) {
 
 CommandResult CasinoCardGameMayOpen(GameState& gs, UiPort& ui) {
   if (CommandResult r = NeedFacility(gs, kTenantCasino); !r) return r;
-  if (gs.CasinoCoins <= 0) return Refuse(gs, ui, kNoCoinsText);
+  if (gs.CasinoCoins <= 0) return SecretaryRefuses(gs, ui, kNoCoinsText);
   return CommandResult::Done();
 }
 
@@ -194,12 +188,12 @@ CommandResult LawyerNegotiation(GameState& gs, UiPort& ui, bool retailer) {
 
 CommandResult PayLawyer(GameState& gs, UiPort& ui, bool retailer) {
   if (CommandResult r = NeedFacility(gs, kTenantLawyer); !r) return r;
-  const std::string fee = Yen(gs, gs.LawyerFee);
+  const std::string fee = MoneyText(gs, gs.LawyerFee);
   SecretarySays(gs, ui, retailer ? "弁護士を連れて小売店の取り分引き下げ交渉へ行きます。費用は" + fee + "円です。"
                                  : "弁護士を連れて運送会社に引き下げ交渉へ行きます。費用は" + fee + "円です。");
   if (!AskYesNo(gs, ui, retailer ? "小売店へ交渉に行きますか？" : "運送会社へ交渉に行きますか？"))
     return CommandResult::Refused("declined");
-  if (gs.Money < gs.LawyerFee) return Refuse(gs, ui, kNoMoneyText);
+  if (gs.Money < gs.LawyerFee) return SecretaryRefuses(gs, ui, kNoMoneyText);
   AddMoney(gs, -gs.LawyerFee.get());
   gs.MeetingMode = retailer ? kSceneLawyerRetailer : kSceneLawyerCarrier;
   return CommandResult::Done();
@@ -212,8 +206,8 @@ void PlayLawyerScene(GameState& gs, UiPort& ui) {
 
 CommandResult StartMysteryLab(GameState& gs, UiPort& ui) {
   if (CommandResult r = NeedFacility(gs, kTenantMysteryLab); !r) return r;
-  if (gs.NazoLabState > 0) return Refuse(gs, ui, "すでにナゾプンテ研究中です。");
-  SecretarySays(gs, ui, "何が起こるかわかないナゾプンテ。" + Yen(gs, gs.NazoLabFee) + "円の費用がかかります。");
+  if (gs.NazoLabState > 0) return SecretaryRefuses(gs, ui, "すでにナゾプンテ研究中です。");
+  SecretarySays(gs, ui, "何が起こるかわかないナゾプンテ。" + MoneyText(gs, gs.NazoLabFee) + "円の費用がかかります。");
   if (!AskYesNo(gs, ui, "ナゾプンテしてみますか？")) return CommandResult::Refused("declined");
   gs.NazoLabState = 1.0;
   gs.NazoLabResult = gs.run.rng.Draw(8);
@@ -223,7 +217,7 @@ CommandResult StartMysteryLab(GameState& gs, UiPort& ui) {
 
 CommandResult BoostProductionPower(GameState& gs, UiPort& ui) {
   if (CommandResult r = NeedFacility(gs, kTenantProductionPlant); !r) return r;
-  SecretarySays(gs, ui, "自社の生産力の増強をします。" + Yen(gs, gs.ProductionLabFee) + "円の費用がかかります。");
+  SecretarySays(gs, ui, "自社の生産力の増強をします。" + MoneyText(gs, gs.ProductionLabFee) + "円の費用がかかります。");
   if (!AskYesNo(gs, ui, "生産力を増強しますか？")) return CommandResult::Refused("declined");
   const int64_t g = 15 + gs.run.rng.Draw(5);
   const int64_t old = gs.ProductionPower;

@@ -67,6 +67,11 @@ void SecretarySays(GameState& gs, UiPort& ui, const std::string& text) {
   ShowConversation(gs, ui, text, "秘書", SpeakerSecretary, "", true);
 }
 
+CommandResult SecretaryRefuses(GameState& gs, UiPort& ui, const std::string& text) {
+  SecretarySays(gs, ui, text);
+  return CommandResult::Refused(text);
+}
+
 bool AskYesNo(GameState& gs, UiPort& ui, const std::string& question) {
   bool yes = ui.AskYesNo(gs, question);
   gs.run.Answer = yes ? 0 : 1;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ground/command.h"
 #include "port/port.h"
 
 namespace hk {
@@ -21,6 +22,8 @@ void ShowConversation(GameState& gs, UiPort& ui, const std::string& text, const 
                       int speaker, const std::string& label, bool openNow);
 // Shorthand for the secretary's single message, opened at once.
 void SecretarySays(GameState& gs, UiPort& ui, const std::string& text);
+// The secretary says why a command is refused, and the command refuses with the same words.
+CommandResult SecretaryRefuses(GameState& gs, UiPort& ui, const std::string& text);
 // The answer window: true for はい. Leaves gs.run.Answer at 0 for はい, 1 for いいえ.
 bool AskYesNo(GameState& gs, UiPort& ui, const std::string& question);
 

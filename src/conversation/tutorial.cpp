@@ -5,6 +5,7 @@
 
 #include "ground/money.h"
 #include "state/game_state.h"
+#include "state/tutorial_steps.h"
 #include "conversation/conversation.h"
 
 namespace hk {
@@ -45,13 +46,13 @@ bool AdvanceTutorial(GameState& gs, int from, int to) {
 }
 
 void BeginBeginnerMode(GameState& gs, UiPort& ui) {
-  gs.TutorialStep = 0;
+  gs.TutorialStep = kTutorialSettingUp;
   const char* caption = "初心者モード";
   ShowConversation(gs, ui, "初心者モードは各操作について説明があります。", caption, kTutorialGuidePortrait,
                    caption, false);
   ShowConversation(gs, ui, "資金が通常より多いですが、セーブすることができません。また、３年目までしかプレイできません。",
                    caption, kTutorialGuidePortrait, caption, true);
-  AdvanceTutorial(gs, 0, 1);
+  AdvanceTutorial(gs, kTutorialSettingUp, kTutorialNameCompany);
 }
 
 MouthFrame TutorialTick(GameState& gs, TutorialTyping& t) {
@@ -64,7 +65,7 @@ MouthFrame TutorialTick(GameState& gs, TutorialTyping& t) {
     if (const char* text = TutorialText(gs.TutorialStep)) t.tw.Start(text);
     t.tw.shown = 1;
     t.tw.restingDrawn = false;
-    if (gs.TutorialStep == 2) MoveMoneyOutsideProfits(gs, kBeginnerMoney - gs.Money);
+    if (gs.TutorialStep == kTutorialOpenRecruiting) MoveMoneyOutsideProfits(gs, kBeginnerMoney - gs.Money);
   }
   return TypeTick(t.tw, t.mouth);
 }

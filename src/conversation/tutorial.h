@@ -6,13 +6,14 @@
 #include <cstdint>
 
 #include "conversation/conversation.h"
+#include "state/tutorial_steps.h"
 
 namespace hk {
 
 struct GameState;
 class UiPort;
 
-constexpr int kTutorialLastStep = 16;
+constexpr int kTutorialLastStep = kTutorialEnd;
 constexpr int kTutorialGuidePortrait = 3;
 // Step 2 gives the beginner this much money, whatever the new game started with.
 constexpr int64_t kBeginnerMoney = 1200000000;

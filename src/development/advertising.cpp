@@ -7,6 +7,7 @@
 #include "ground/money.h"
 #include "ground/random.h"
 #include "state/game_state.h"
+#include "state/room_states.h"
 #include "conversation/conversation.h"
 
 namespace hk {
@@ -72,7 +73,7 @@ int RunAdCampaign(GameState& gs, UiPort& ui, int medium) {
 }
 
 CommandResult Advertise(GameState& gs, UiPort& ui, int room, int medium) {
-  if (room < 0 || room > 1 || gs.DevRoom[room].state != 1) return CommandResult::Refused("開発中のゲームがありません");
+  if (room < 0 || room > 1 || gs.DevRoom[room].state != kRoomGame) return CommandResult::Refused("開発中のゲームがありません");
   if (!RequestAdvertising(gs, ui, room)) return CommandResult::Refused("α版が完成するまで宣伝を行うことは出来ません。");
   if (CommandResult r = ChooseAdMedium(gs, ui, medium); !r) return r;
   RunAdCampaign(gs, ui, medium);

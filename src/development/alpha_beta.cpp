@@ -8,14 +8,15 @@
 #include "ground/money.h"
 #include "state/game_state.h"
 #include "state/master_data.h"
+#include "state/room_states.h"
+#include "state/tutorial_steps.h"
 #include "conversation/conversation.h"
 #include "conversation/tutorial.h"
+#include "ground/format_money.h"
 
 namespace hk {
 
 namespace {
-
-std::string Num(int64_t v) { return std::to_string(v); }
 
 void EmployeeSays(GameState& gs, UiPort& ui, const std::string& text) {
   ShowConversation(gs, ui, text, "社員", SpeakerDeveloper, "", true);
@@ -71,7 +72,7 @@ void AlphaSuggestions(GameState& gs, UiPort& ui, int room, const std::vector<int
 }
 
 std::vector<int> OpenAlpha(GameState& gs, UiPort& ui, int room) {
-  AdvanceTutorial(gs, 7, 8);
+  AdvanceTutorial(gs, kTutorialAwaitAlpha, kTutorialChooseContent);
   std::vector<int> list = ContentCandidates(gs, room);
   AlphaSuggestions(gs, ui, room, list);
   return list;
@@ -83,15 +84,15 @@ bool ChooseContent(GameState& gs, UiPort& ui, int room, int content) {
     SecretarySays(gs, ui, "お金が足りません！");
     return false;
   }
-  AdvanceTutorial(gs, 8, 9);
+  AdvanceTutorial(gs, kTutorialChooseContent, kTutorialAwaitBeta);
   AddMoney(gs, -c.price);
   hk::DevRoom& r = gs.DevRoom[room];
   r.content = content;
   r.requiredPoints += c.devPoints;
-  r.phase = 1;
+  r.phase = kPhaseAlpha;
   EmployeeSays(gs, ui, "ゲーム内容を" + c.name + "か、なるほど。資料をもとにβ版へ向けてがんばろう。");
   const int64_t popularity = Int(static_cast<double>(gs.CompanyPopularity) / 3) + r.popularity;
-  ShowConversation(gs, ui, "会社の宣伝網を利用した結果、ゲームの知名度が" + Num(popularity) + "になりました！", "社員",
+  ShowConversation(gs, ui, "会社の宣伝網を利用した結果、ゲームの知名度が" + NumberText(popularity) + "になりました！", "社員",
                    SpeakerSecretary, "", true);
   r.popularity = popularity;
   return true;
@@ -105,7 +106,7 @@ std::vector<int> GenreCandidates(const GameState& gs) {
 }
 
 void OpenBeta(GameState& gs, UiPort& ui, int room) {
-  AdvanceTutorial(gs, 9, 10);
+  AdvanceTutorial(gs, kTutorialAwaitBeta, kTutorialChooseGenre);
   const int64_t popularity = gs.DevRoom[room].popularity;
   EmployeeSays(gs, ui, "ついにβ版が完成か・・・随分形になってきたな。");
   if (popularity <= 10) EmployeeSays(gs, ui, "そうだな、せっかく作ったゲームなのに知名度が低すぎるな。もっと宣伝しなくては！");
@@ -131,11 +132,11 @@ bool ChooseGenre(GameState& gs, UiPort& ui, int room, int genre) {
     return false;
   }
   AddMoney(gs, -g.price);
-  AdvanceTutorial(gs, 10, 11);
+  AdvanceTutorial(gs, kTutorialChooseGenre, kTutorialAwaitCompletion);
   hk::DevRoom& r = gs.DevRoom[room];
   r.genre = genre;
   r.requiredPoints += g.devPoints;
-  r.phase = 2;
+  r.phase = kPhaseBeta;
   const std::string x = ContentOf(gs, r.content).name.str();
   if (GoodCombination(gs, room, genre)) {
     EmployeeSays(gs, ui, "ゲームジャンルが" + g.name + "で内容が" + x + "とはいい組み合わせだ！");
@@ -150,10 +151,10 @@ bool ChooseGenre(GameState& gs, UiPort& ui, int room, int genre) {
 bool StopAtMilestone(GameState& gs, UiPort& ui, int room) {
   SecretarySays(gs, ui, "いままで製作したものが全て無駄になってしまいますが、よろしいですか？。");
   if (!AskYesNo(gs, ui, "本当にこのゲームの開発を中止しますか？")) return false;
-  const std::string number = Num(room + 1);
+  const std::string number = NumberText(room + 1);
   SecretarySays(gs, ui, "第" + number + "開発室のゲームを破棄しました。");
   ClearRoomWork(gs, room);
-  gs.DevRoom[room].state = 0;
+  gs.DevRoom[room].state = kRoomFree;
   for (int64_t p = 0; p < gs.CharacterCount; ++p) {
     const int64_t staff = gs.CharacterStaff[p];
     if (RoomOfSeat(gs.Character[p].Seat) != room || staff < 0 || staff >= static_cast<int64_t>(kStaffSize)) continue;

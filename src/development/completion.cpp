@@ -5,6 +5,7 @@
 
 #include "ground/clock.h"
 #include "state/game_state.h"
+#include "state/tutorial_steps.h"
 #include "conversation/conversation.h"
 #include "port/port.h"
 #include "conversation/tutorial.h"
@@ -27,7 +28,7 @@ const char* QualityRemark(const hk::DevRoom& r) {
 
 }  // namespace
 
-void OpenCompletion(GameState& gs) { AdvanceTutorial(gs, 11, 12); }
+void OpenCompletion(GameState& gs) { AdvanceTutorial(gs, kTutorialAwaitCompletion, kTutorialFixOrShip); }
 
 void CompletionComments(GameState& gs, UiPort& ui, int room) {
   const hk::DevRoom& r = gs.DevRoom[room];
@@ -50,14 +51,14 @@ void CompletionComments(GameState& gs, UiPort& ui, int room) {
 }
 
 void ShipFromCompletion(GameState& gs, UiPort& ui, int room) {
-  AdvanceTutorial(gs, 12, 14);
+  AdvanceTutorial(gs, kTutorialFixOrShip, kTutorialShipping);
   gs.CurrentRoom = room;
   ui.ShippingWindow(gs, room);
 }
 
 void KeepRemovingBugs(GameState& gs) {
   StartClock(gs);
-  AdvanceTutorial(gs, 12, 13);
+  AdvanceTutorial(gs, kTutorialFixOrShip, kTutorialShipWhenFixed);
 }
 
 void CompletionAdvice(GameState& gs, UiPort& ui, int room) {

@@ -8,6 +8,7 @@
 #include "state/game_state.h"
 #include "conversation/conversation.h"
 #include "port/port.h"
+#include "ground/format_money.h"
 
 namespace hk {
 
@@ -122,8 +123,6 @@ std::string FilledComment(const GameState& gs, const Comment& c, int title) {
 
 int DrawRange(Rng& rng, int lo, int hi) { return static_cast<int>(rng.Draw(hi - lo + 1)) + lo; }
 
-std::string Num(int64_t v) { return std::to_string(v); }
-
 void SummaryLine(GameState& gs, UiPort& ui, const std::string& text) {
   ShowConversation(gs, ui, text, "秘書", SpeakerSecretary, "", true);
 }
@@ -201,17 +200,17 @@ void AnnounceReviewTotal(GameState& gs, UiPort& ui, ReviewSession& s) {
   const int total = s.Total();
   const hk::OwnTitle& t = gs.OwnTitle[s.title];
   if (total >= kHallOfFameScore) {
-    SummaryLine(gs, ui, "合計点数が" + Num(total) + "点でファミリオン通信の殿堂入りをはたしました！これは大ヒット間違い無しですね。");
+    SummaryLine(gs, ui, "合計点数が" + NumberText(total) + "点でファミリオン通信の殿堂入りをはたしました！これは大ヒット間違い無しですね。");
     gs.ReviewHallOfFame = 1;
     EnterHallOfFame(gs);  // counted as the celebration opens, once whatever the window does
     ui.HallOfFameWindow(gs, s.title);
     SummaryLine(gs, ui, "殿堂入りを果たしましたので、このゲームの続編が開発可能になりました。");
   } else if (total >= 24) {
-    SummaryLine(gs, ui, "合計点数が" + Num(total) + "点でした。なかなかな点数ですね、わりと売れるとおもいます。");
+    SummaryLine(gs, ui, "合計点数が" + NumberText(total) + "点でした。なかなかな点数ですね、わりと売れるとおもいます。");
   } else if (total >= 12) {
-    SummaryLine(gs, ui, "合計点数が" + Num(total) + "点でした。ちょっと低いですが、次のゲームは頑張って作りましょう！");
+    SummaryLine(gs, ui, "合計点数が" + NumberText(total) + "点でした。ちょっと低いですが、次のゲームは頑張って作りましょう！");
   } else {
-    SummaryLine(gs, ui, "合計点数が" + Num(total) + "点でした・・・ま、まあ雑誌の評価ですから市場で受け入れられるかもしれません。。。");
+    SummaryLine(gs, ui, "合計点数が" + NumberText(total) + "点でした・・・ま、まあ雑誌の評価ですから市場で受け入れられるかもしれません。。。");
   }
   if (t.kind == 1 && total < kHallOfFameScore)
     SummaryLine(gs, ui, "殿堂入りしませんでしたので、「" + t.seriesName + "」シリーズの続編は開発できなくなりました。");

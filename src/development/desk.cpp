@@ -6,13 +6,15 @@
 
 #include "office/desk_rooms.h"
 #include "state/game_state.h"
+#include "state/room_states.h"
+#include "state/tutorial_steps.h"
 #include "conversation/conversation.h"
 #include "conversation/tutorial.h"
+#include "ground/format_money.h"
 
 namespace hk {
 
 namespace {
-std::string Num(int64_t v) { return std::to_string(v); }
 const char* RoomName(int room) { return room == 0 ? "第１開発室-" : "第２開発室-"; }
 }  // namespace
 
@@ -32,7 +34,7 @@ std::string DeskKindLine(const GameState& gs, int room) {
 
 std::string DeskProgressText(const GameState& gs, int room) {
   const hk::DevRoom& r = gs.DevRoom[room];
-  return Num(Int(r.progressPoints)) + "/" + Num(r.requiredPoints) + "ﾎﾟｲﾝﾄ";
+  return NumberText(Int(r.progressPoints)) + "/" + NumberText(r.requiredPoints) + "ﾎﾟｲﾝﾄ";
 }
 
 std::string DeskGenreText(const GameState& gs, int room) {
@@ -46,19 +48,19 @@ std::string DeskContentText(const GameState& gs, int room) {
 }
 
 CommandResult RequestShipping(GameState& gs, UiPort& ui, int room) {
-  if (gs.DevRoom[room].phase <= 2) {
+  if (gs.DevRoom[room].phase <= kPhaseBeta) {
     static constexpr const char* kNotComplete = "まだ完成していないので出荷することは出来ません。";
     SecretarySays(gs, ui, kNotComplete);
     return CommandResult::Refused(kNotComplete);
   }
   gs.CurrentRoom = room;
-  if (room == 0) AdvanceTutorial(gs, 13, 14);
+  if (room == 0) AdvanceTutorial(gs, kTutorialShipWhenFixed, kTutorialShipping);
   gs.MediaFromShipping = 1;
   return CommandResult::Done();
 }
 
 bool RequestAdvertising(GameState& gs, UiPort& ui, int room) {
-  if (gs.DevRoom[room].phase == 0) {
+  if (gs.DevRoom[room].phase == kPhaseBeforeAlpha) {
     SecretarySays(gs, ui, "α版が完成するまで宣伝を行うことは出来ません。");
     return false;
   }
@@ -84,9 +86,9 @@ bool StopDevelopment(GameState& gs, UiPort& ui, int room) {
                      true);
     s.Stress = std::min(99.0, s.Stress + 20);
   }
-  SecretarySays(gs, ui, "第" + Num(room + 1) + "開発室にいた人のストレスが急上昇してしまいました。");
-  SecretarySays(gs, ui, "第" + Num(room + 1) + "開発室のゲームを破棄しました。");
-  gs.DevRoom[room].state = 0;
+  SecretarySays(gs, ui, "第" + NumberText(room + 1) + "開発室にいた人のストレスが急上昇してしまいました。");
+  SecretarySays(gs, ui, "第" + NumberText(room + 1) + "開発室のゲームを破棄しました。");
+  gs.DevRoom[room].state = kRoomFree;
   ClearRoomWork(gs, room);
   return true;
 }

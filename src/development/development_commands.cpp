@@ -8,6 +8,7 @@
 #include "development/planning.h"
 #include "development/shipping.h"
 #include "state/game_state.h"
+#include "state/room_states.h"
 #include "conversation/tutorial.h"
 
 namespace hk {
@@ -20,7 +21,7 @@ bool IsRoom(int room) { return room == 0 || room == 1; }
 
 CommandResult BeginPlanning(GameState& gs, int room, PlanKind kind) {
   if (!IsRoom(room)) return CommandResult::Refused("no such development room");
-  if (gs.DevRoom[room].state != 0) return CommandResult::Refused("the room is developing a title already");
+  if (gs.DevRoom[room].state != kRoomFree) return CommandResult::Refused("the room is developing a title already");
   gs.PlannedRoom = room;
   gs.DevKind = static_cast<int>(kind);
   return CommandResult::Done();
@@ -64,7 +65,7 @@ CommandResult PlanOriginalTitle(GameState& gs, UiPort& ui, int room, int console
 
 CommandResult ShipRoomTitle(GameState& gs, UiPort& ui, int room, const std::string& name, int64_t price,
                             int64_t quantity) {
-  if (!IsRoom(room) || gs.DevRoom[room].state != 1) return CommandResult::Refused("no title is developed in the room");
+  if (!IsRoom(room) || gs.DevRoom[room].state != kRoomGame) return CommandResult::Refused("no title is developed in the room");
   if (CommandResult r = RequestShipping(gs, ui, room); !r) return r;
   if (price < 0) return CommandResult::Refused("the price cannot be below 0");
   if (quantity < kMinQuantity || quantity > MaxShipQuantity(gs))
@@ -85,7 +86,7 @@ CommandResult ShipRoomTitle(GameState& gs, UiPort& ui, int room, const std::stri
 }
 
 CommandResult ReshipOwnTitle(GameState& gs, UiPort& ui, int title, int64_t quantity) {
-  if (title < 0 || title >= gs.OwnTitleCount || gs.OwnTitle[title].state != 2)
+  if (title < 0 || title >= gs.OwnTitleCount || gs.OwnTitle[title].state != kTitleOnSale)
     return CommandResult::Refused("no such title on sale");
   if (CommandResult r = CanOpenReshipping(gs, ui, title); !r) return r;
   OpenReshipping(gs, title);
@@ -98,7 +99,7 @@ CommandResult ReshipOwnTitle(GameState& gs, UiPort& ui, int title, int64_t quant
 }
 
 CommandResult StopRoomDevelopment(GameState& gs, UiPort& ui, int room) {
-  if (!IsRoom(room) || gs.DevRoom[room].state == 0) return CommandResult::Refused("no title is developed in the room");
+  if (!IsRoom(room) || gs.DevRoom[room].state == kRoomFree) return CommandResult::Refused("no title is developed in the room");
   // Only a game's desk has the stop button; the own console, once begun, is finished.
   if (gs.DevRoom[room].state == kConsoleRoomState)
     return CommandResult::Refused("the own console's development cannot be stopped");

@@ -7,17 +7,11 @@
 
 namespace hk {
 
-namespace {
-
-std::string Yen(const GameState& gs, int64_t v) { return FormatMoney(v, static_cast<int>(gs.NumberStyle.get())) + "円"; }
-
-}  // namespace
-
 bool ValidManga(const GameState& gs, int manga) { return manga >= 0 && manga < gs.MangaCount && manga < static_cast<int>(kMangaSize); }
 
 MangaListRow MangaRowOf(const GameState& gs, int manga) {
   const hk::Manga& m = gs.Manga[manga];
-  return {m.title.str(), m.rating.str(), Yen(gs, m.fee)};
+  return {m.title.str(), m.rating.str(), MoneyText(gs, m.fee) + "円"};
 }
 
 CommandResult PublisherScene(GameState& gs, UiPort& ui) {
@@ -31,7 +25,7 @@ CommandResult PublisherScene(GameState& gs, UiPort& ui) {
   partner("我が社の" + t + "をゲーム化したいということですが・・・", "", false);
   partner("そうですね・・・・・・・・・・・・・・・・・・・・・ええと・・・・・・・・・・・・・・・・・・・ううん・・・・・・・・・・・", "", false);
   partner("んー・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・・オッケーです。", "", true);
-  while (AskYesNo(gs, ui, t + "の契約金" + Yen(gs, m.fee) + "を支払いますか？")) {
+  while (AskYesNo(gs, ui, t + "の契約金" + MoneyText(gs, m.fee) + "円を支払いますか？")) {
     if (gs.Money >= m.fee) {
       partner("では是非おもしろいゲームをつくってください。", "秘書", true);
       return CommandResult::Done();

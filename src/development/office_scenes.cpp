@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kManagerPortrait = 4;
 
-std::string Yen(const GameState& gs, int64_t v) { return FormatMoney(v, static_cast<int>(gs.NumberStyle.get())); }
-
 constexpr int kBugsOfFailure = 60, kSizeOfFailure = 6;
 constexpr int kGainOfSuccess = 40, kGainOfTriumph = 100;
 constexpr double kExperienceOfSuccess = 30;
@@ -83,10 +81,10 @@ void LicenceNegotiationScene(GameState& gs, UiPort& ui) {
   };
   manager("どうもこんにちは" + maker + "社のライセンス担当の者です。", false);
   manager("是非" + gs.CompanyName.str() + "さんには" + h.name.str() + "で開発してもらいたいと思っていたのですよ。", false);
-  manager("ライセンス料金は" + Yen(gs, fee) + "円ですが、よろしいですか？", true);
+  manager("ライセンス料金は" + MoneyText(gs, fee) + "円ですが、よろしいですか？", true);
   // The funds cannot change while the scene is open: asking again only waits for the "no".
   for (;;) {
-    if (!AskYesNo(gs, ui, h.name.str() + "のライセンス料金" + Yen(gs, fee) + "円を支払いますか？")) {
+    if (!AskYesNo(gs, ui, h.name.str() + "のライセンス料金" + MoneyText(gs, fee) + "円を支払いますか？")) {
       manager("そうですか・・・残念です。", true);
       return;
     }

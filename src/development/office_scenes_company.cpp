@@ -7,6 +7,7 @@
 #include "development/office_scenes.h"
 #include "ground/money.h"
 #include "state/game_state.h"
+#include "state/room_states.h"
 #include "conversation/conversation.h"
 #include "ground/format_money.h"
 
@@ -16,8 +17,6 @@ namespace {
 
 constexpr int kConsumerPortrait = 5, kPartnerPortrait = 4;
 constexpr int64_t kShareStep = 200, kShareFloor = 500, kShareStart = 1500;
-
-std::string Yen(const GameState& gs, int64_t v) { return FormatMoney(v, static_cast<int>(gs.NumberStyle.get())); }
 
 bool TitleValid(const GameState& gs) { return gs.EventTitle >= 0 && gs.EventTitle < gs.OwnTitleCount; }
 
@@ -120,8 +119,8 @@ void ConsumerResultScene(GameState& gs, UiPort& ui) {
                              (fullPrice ? "円の定価で回収していただきます。" : "円で回収していただきます。"), true);
   t.recall = 2;
   SecretaryQueues(gs, ui, fullPrice ? "なんと定価の回収対象に指定されてしまいました！" : "なんと回収対象に指定されてしまいました！");
-  SecretarySays(gs, ui, "売れた本数と在庫本数の合計" + Yen(gs, copies) + "本を" + std::to_string(price) + "円で回収することになりました。");
-  SecretarySays(gs, ui, Yen(gs, price * copies) + "円の費用がかかります・・・");
+  SecretarySays(gs, ui, "売れた本数と在庫本数の合計" + MoneyText(gs, copies) + "本を" + std::to_string(price) + "円で回収することになりました。");
+  SecretarySays(gs, ui, MoneyText(gs, price * copies) + "円の費用がかかります・・・");
   AddMoney(gs, -price * copies);
   t.stock = 0;
   SecretaryQueues(gs, ui, "げ！大変なことになってしまいましたね・・・");
@@ -168,13 +167,13 @@ void MysteryLabScene(GameState& gs, UiPort& ui) {
       int64_t copies = 0;
       for (int64_t j = 0; j < gs.OwnTitleCount; ++j) {
         hk::OwnTitle& t = gs.OwnTitle[j];
-        if (t.state != 2) continue;
+        if (t.state != kTitleOnSale) continue;
         copies += t.stock;
         t.stock = 0;
       }
       MoveMoneyOutsideProfits(gs, 5000 * copies);
       SecretarySays(gs, ui, "ゲームソフトの在庫が一本5000円で回収されました！");
-      SecretarySays(gs, ui, Yen(gs, copies) + "本のソフトが" + Yen(gs, 5000 * copies) + "円になりました！");
+      SecretarySays(gs, ui, MoneyText(gs, copies) + "本のソフトが" + MoneyText(gs, 5000 * copies) + "円になりました！");
       break;
     }
     default: break;

@@ -5,14 +5,13 @@
 #include <cmath>
 
 #include "state/game_state.h"
+#include "state/room_states.h"
 #include "conversation/conversation.h"
 #include "ground/format_money.h"
 
 namespace hk {
 
 namespace {
-
-std::string Amount(const GameState& gs, int64_t v) { return FormatMoney(v, static_cast<int>(gs.NumberStyle.get())); }
 
 bool ValidTitle(const GameState& gs, int title) { return title >= 0 && title < gs.OwnTitleCount; }
 
@@ -21,16 +20,16 @@ bool ValidTitle(const GameState& gs, int title) { return title >= 0 && title < g
 std::vector<int> OwnListOrder(const GameState& gs) {
   std::vector<int> order;
   for (int64_t i = gs.OwnTitleCount - 1; i >= 0; --i)
-    if (gs.OwnTitle[i].state == 2) order.push_back(static_cast<int>(i));
+    if (gs.OwnTitle[i].state == kTitleOnSale) order.push_back(static_cast<int>(i));
   return order;
 }
 
 OwnTitleRow OwnTitleRowOf(const GameState& gs, int title) {
   const hk::OwnTitle& t = gs.OwnTitle[title];
-  return {t.name.str(), Amount(gs, t.price) + "円", Amount(gs, t.sold) + "本", Amount(gs, t.stock) + "本"};
+  return {t.name.str(), MoneyText(gs, t.price) + "円", MoneyText(gs, t.sold) + "本", MoneyText(gs, t.stock) + "本"};
 }
 
-std::string OwnListCaption(const GameState& gs) { return "自社発売ソフト (合計：" + Amount(gs, gs.OwnTitleCount) + "本)"; }
+std::string OwnListCaption(const GameState& gs) { return "自社発売ソフト (合計：" + MoneyText(gs, gs.OwnTitleCount) + "本)"; }
 
 AwardLine ContestAwardLine(int64_t award) {
   static const AwardLine kLines[6] = {{"なし", 5},        {"ｸﾞﾗﾝﾌﾟﾘ獲得", 0},   {"準ｸﾞﾗﾝﾌﾟﾘ獲得", 1},
@@ -85,7 +84,7 @@ CommandResult ChoosePrequel(GameState& gs, UiPort& ui, int title) {
   // kind and source, and must not block the sequel.
   for (int room = 0; room < 2; ++room) {
     const hk::DevRoom& r = gs.DevRoom[room];
-    if (r.state == 1 && r.kind == 1 && r.source == title) {
+    if (r.state == kRoomGame && r.kind == 1 && r.source == title) {
       const std::string line = "「" + name + "」の続編は現在開発中です。";
       SecretarySays(gs, ui, line);
       return CommandResult::Refused(line);

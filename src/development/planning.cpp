@@ -6,6 +6,8 @@
 #include "ground/money.h"
 #include "ground/random.h"
 #include "state/game_state.h"
+#include "state/room_states.h"
+#include "state/tutorial_steps.h"
 #include "conversation/conversation.h"
 #include "conversation/tutorial.h"
 
@@ -30,7 +32,7 @@ void KaihatuCostKeisan(GameState& gs) {
   gs.PlanPoints = h.devPoints + t.devPoints;
 }
 
-void SelectionOpened(GameState& gs) { AdvanceTutorial(gs, 3, 4); }
+void SelectionOpened(GameState& gs) { AdvanceTutorial(gs, kTutorialHireStaff, kTutorialPlanTitle); }
 
 CommandResult RequestPlanningMeeting(GameState& gs, UiPort& ui) {
   const int64_t pcBits = gs.DevMachine[gs.CurrentDevMachine].bits;
@@ -44,7 +46,7 @@ CommandResult RequestPlanningMeeting(GameState& gs, UiPort& ui) {
     return CommandResult::Refused("お金がたりません！");
   }
   // The guide's next text describes the meeting, so it moves on only once the meeting starts.
-  AdvanceTutorial(gs, 4, 5);
+  AdvanceTutorial(gs, kTutorialPlanTitle, kTutorialMeeting);
   return CommandResult::Done();
 }
 
@@ -143,7 +145,7 @@ void AcceptPlan(GameState& gs, UiPort& ui) {
   hk::DevRoom& r = gs.DevRoom[room];
   AddMoney(gs, -gs.PlanCost);
   ClearRoomWork(gs, room);
-  r.state = 1;
+  r.state = kRoomGame;
   if (gs.RoomMarkers[room].markerFigure.isSet()) {
     const int64_t marker = gs.RoomMarkers[room].markerFigure;
     if (marker >= 0 && marker < static_cast<int64_t>(kSpriteSize)) gs.Sprite[marker].X = room == 0 ? 162 : 258;
@@ -163,7 +165,7 @@ void AcceptPlan(GameState& gs, UiPort& ui) {
   r.userTier = gs.ChosenTier;
   r.genre = -1;
   r.content = -1;
-  r.phase = 0;
+  r.phase = kPhaseBeforeAlpha;
   for (IntField* f : {&r.bugs, &r.adCount, &r.interviewed, &r.broken, &r.repairCountdown, &r.nearDoneHinted,
                       &r.reserved})
     *f = 0;
@@ -172,7 +174,7 @@ void AcceptPlan(GameState& gs, UiPort& ui) {
   r.spare.unset();
   r.animTick = 1;
   gs.LastCapacityGrowth[room] = 0;
-  AdvanceTutorial(gs, 5, 6);
+  AdvanceTutorial(gs, kTutorialMeeting, kTutorialSeatStaff);
 }
 
 void ReplanMessage(GameState& gs, UiPort& ui) { SecretarySays(gs, ui, "この企画書を破棄して、再度企画会議を行います。"); }

@@ -11,6 +11,8 @@
 #include "ground/random.h"
 #include "state/game_state.h"
 #include "state/master_data.h"
+#include "state/room_states.h"
+#include "state/tutorial_steps.h"
 #include "ground/typed_text.h"
 #include "conversation/conversation.h"
 #include "conversation/tutorial.h"
@@ -274,7 +276,7 @@ ShipResult ConfirmShipping(GameState& gs, UiPort& ui, int room, const std::strin
     SecretarySays(gs, ui, "ゲームタイトルが入力されていません。");
     return ShipResult::EmptyName;
   }
-  AdvanceTutorial(gs, 14, 15);
+  AdvanceTutorial(gs, kTutorialShipping, kTutorialShipped);
   gs.ShippedThisWeek = 1;
   AddMoney(gs, -cost);
   // The title and ranking tables grow, so a new row always has a place.
@@ -288,7 +290,7 @@ ShipResult ConfirmShipping(GameState& gs, UiPort& ui, int room, const std::strin
   if (const char* remark = PriceRemark(gs.ShipPrice)) SecretarySays(gs, ui, remark);
   t.sold = 0;
   t.stock = gs.ShipQuantity;
-  t.state = 2;
+  t.state = kTitleOnSale;
   t.rankIndex = gs.RankingCount.get();
   AddRankingEntry(gs, name, 0, -1, t.console, 0, 0);
   gs.RankingDirty = 1;
@@ -296,7 +298,7 @@ ShipResult ConfirmShipping(GameState& gs, UiPort& ui, int room, const std::strin
   gs.ShippedTitleCount += 1;
   gs.OwnListRefresh[0] = 1;  // the own-title list takes the new row
   ClearRoomWork(gs, room);
-  gs.DevRoom[room].state = 0;
+  gs.DevRoom[room].state = kRoomFree;
   if (titleOut) *titleOut = n;
   return ShipResult::Shipped;
 }
@@ -347,7 +349,7 @@ bool ConfirmReshipping(GameState& gs, UiPort& ui, int title) {
     return false;
   }
   gs.ShippedThisWeek = 1;
-  AdvanceTutorial(gs, 15, 16);
+  AdvanceTutorial(gs, kTutorialShipped, kTutorialEnd);
   AddMoney(gs, -cost);
   gs.OwnTitle[title].stock += gs.ShipQuantity;
   gs.OwnListRefresh[1] = 1;  // the list shows the new stock also while the game is paused

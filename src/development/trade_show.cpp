@@ -9,6 +9,7 @@
 #include "ground/money.h"
 #include "ground/random.h"
 #include "state/game_state.h"
+#include "state/room_states.h"
 #include "conversation/conversation.h"
 #include "ground/format_money.h"
 
@@ -20,8 +21,6 @@ constexpr int kCaptionSteps = 4;
 constexpr int64_t kVisitorsBase = 450, kVisitorsSpread = 350;
 constexpr int64_t kVisitorsPerPoint = 500;
 constexpr int64_t kRoomPopularityLimit = 100;
-
-std::string Amount(const GameState& gs, int64_t v) { return FormatMoney(v, static_cast<int>(gs.NumberStyle.get())); }
 
 bool TitleListed(const TradeShowEntry& e, int title) {
   return std::find(e.titles.begin(), e.titles.end(), title) != e.titles.end();
@@ -64,7 +63,7 @@ TradeShowEntry OpenTradeShowEntry(const GameState& gs) {
   return e;
 }
 
-bool RoomExhibitable(const GameState& gs, int room) { return room >= 0 && room < 2 && gs.DevRoom[room].state == 1; }
+bool RoomExhibitable(const GameState& gs, int room) { return room >= 0 && room < 2 && gs.DevRoom[room].state == kRoomGame; }
 
 std::string RoomProgressText(const GameState& gs, int room) {
   static const char* const kPhase[] = {"", "α版", "β版", "完成版"};
@@ -141,12 +140,12 @@ void EndTradeShow(GameState& gs, UiPort& ui, TradeShowSession& s) {
   const int64_t record = gs.TradeShowRecordVisitors;
   if (record != 0 && s.visitors > record) {
     SecretarySays(gs, ui,
-                  "我が社のブースへの来客は過去の" + Amount(gs, record) + "人を上回り、" + Amount(gs, s.visitors) +
+                  "我が社のブースへの来客は過去の" + MoneyText(gs, record) + "人を上回り、" + MoneyText(gs, s.visitors) +
                       "人でした！！");
     gs.TradeShowRecordVisitors = s.visitors;
   } else {
     SecretarySays(gs, ui,
-                  "我が社のブースへの来客は" + Amount(gs, s.visitors) + "人でした。かなりアピールできたようです。");
+                  "我が社のブースへの来客は" + MoneyText(gs, s.visitors) + "人でした。かなりアピールできたようです。");
     if (record == 0) gs.TradeShowRecordVisitors = s.visitors;
   }
   s.gain = RaisePopularity(gs, s.exhibits, s.visitors / kVisitorsPerPoint);

@@ -106,7 +106,7 @@ void SchoolGraduates(GameState& gs, UiPort& ui) {
                     std::to_string(graduates.size()) + "人いました。");
   for (int s : graduates) {
     if (!RoomForAnotherEmployee(gs, ui)) break;  // the office is full: no more offers this year
-    ui.ContractOfferWindow(gs, s, true);
+    ui.GraduateOfferWindow(gs, s);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "staff/headhunt_defence.h"
 #include "staff/secretary.h"
 #include "state/game_state.h"
+#include "state/room_states.h"
 #include "conversation/conversation.h"
 #include "shell/display_clock.h"
 #include "office/office_walk.h"
@@ -67,8 +68,8 @@ void NearCompletionComments(GameState& gs) {
   for (int room = 0; room < 2; ++room) {
     hk::DevRoom& r = gs.DevRoom[room];
     const char* text = nullptr;
-    if (r.state == 1 && r.phase == 2 && RoomPercent(r) >= 90) text = "開発室のゲームの完成がかなり近づいます』";
-    if (r.state == 2 && ConsoleNearlyDone(r)) text = "開発室のゲーム機がついに完成間近ですよ！』";
+    if (r.state == kRoomGame && r.phase == kPhaseBeta && RoomPercent(r) >= 90) text = "開発室のゲームの完成がかなり近づいます』";
+    if (r.state == kRoomConsole && ConsoleNearlyDone(r)) text = "開発室のゲーム機がついに完成間近ですよ！』";
     if (!text || r.nearDoneHinted != 0) continue;
     r.nearDoneHinted = 1;
     ShowStatus(gs, std::string("『第") + Num(room + 1) + text + kCommentTail);
@@ -77,7 +78,7 @@ void NearCompletionComments(GameState& gs) {
 }
 
 void IdleCompanyComment(GameState& gs) {
-  if (gs.DevRoom[0].state != 0 || gs.DevRoom[1].state != 0) {
+  if (gs.DevRoom[0].state != kRoomFree || gs.DevRoom[1].state != kRoomFree) {
     gs.IdleCounter = 0;
     return;
   }
@@ -91,7 +92,7 @@ void IdleCompanyComment(GameState& gs) {
 void StartCheer(GameState& gs) {
   for (int room = 0; room < 2; ++room) {
     hk::DevRoom& r = gs.DevRoom[room];
-    if (r.state == 0 || r.animTick < 1 || r.animTick >= kCheerDone) continue;
+    if (r.state == kRoomFree || r.animTick < 1 || r.animTick >= kCheerDone) continue;
     r.animTick += 1;
     if (r.animTick != kCheerFrame) continue;
     for (int64_t p : SeatedInRoom(gs, room)) gs.Character[p].Balloon = 7 + gs.run.rng.Draw(3);
@@ -111,7 +112,7 @@ void MysteryLab(GameState& gs, UiPort& ui) {
 void MagazineInterviews(GameState& gs, UiPort& ui) {
   for (int room = 0; room < 2; ++room) {
     hk::DevRoom& r = gs.DevRoom[room];
-    if (r.state != 1 || (r.phase != 2 && r.phase != 3) || r.interviewed != 0) continue;
+    if (r.state != kRoomGame || (r.phase != kPhaseBeta && r.phase != kPhaseComplete) || r.interviewed != 0) continue;
     const int64_t pop = r.popularity;
     if (pop <= 15) continue;
     const double span = static_cast<double>(gs.TimeScale) * static_cast<double>(1500 - 15 * pop);
@@ -189,7 +190,7 @@ void ComputerVirus(GameState& gs, UiPort& ui, int room) {
   ShowConversation(gs, ui, "第 " + r + "開発室で開発していた人のストレスが急上昇しました！", "秘書", SpeakerSecretary, "秘書",
                    false);
   SecretarySays(gs, ui, "今後このようなことが無いように、バックアップ装置を購入しましょう。");
-  gs.DevRoom[room].state = 0;
+  gs.DevRoom[room].state = kRoomFree;
   ClearRoomWork(gs, room);
   Count(gs, kTallyVirusLoss);
 }
@@ -217,7 +218,7 @@ void OfficeEventsAfterSales(GameState& gs, UiPort& ui) {
   RivalHeadhunting(gs, ui);
   if (gs.OwnTitleCount < 5) return;
   for (int room = 0; room < 2; ++room) {
-    if (gs.DevRoom[room].state != 1) continue;
+    if (gs.DevRoom[room].state != kRoomGame) continue;
     if (Int(250000.0 * gs.TimeScale * gs.run.rng.Rnd()) == 33) ComputerVirus(gs, ui, room);
   }
 }

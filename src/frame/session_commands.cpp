@@ -5,6 +5,7 @@
 #include "persistence/save_commands.h"
 #include "staff/hiring.h"
 #include "state/game_state.h"
+#include "state/tutorial_steps.h"
 #include "start/new_game.h"
 #include "ground/typed_text.h"
 #include "conversation/tutorial.h"
@@ -27,7 +28,7 @@ CommandResult StartNewGame(GameState& gs, const std::string& companyName) {
   BeginNewGame(gs, name);
   EnterGameLoop(gs);
   HireFoundingEmployee(gs);
-  AdvanceTutorial(gs, 1, 2);  // step 2's text raises the funds to the beginner's amount
+  AdvanceTutorial(gs, kTutorialNameCompany, kTutorialOpenRecruiting);  // step 2's text raises the funds to the beginner's amount
   return CommandResult::Done();
 }
 

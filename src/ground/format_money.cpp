@@ -1,8 +1,10 @@
+// Money as text: the two number styles and the digit groups.
 #include "ground/format_money.h"
 
 #include <cmath>
 #include <cstdlib>
 
+#include "state/game_state.h"
 #include "state/value.h"
 
 namespace hk {
@@ -49,6 +51,10 @@ std::string FormatMoney(double value, int style) {
   if (!std::isfinite(value)) return "0";
   if (std::fabs(value) >= 9.0e18) return FormatMoney(static_cast<int64_t>(value < 0 ? -9.0e18 : 9.0e18), style);
   return FormatMoney(RoundHalfEven(value), style);
+}
+
+std::string MoneyText(const GameState& gs, int64_t value) {
+  return FormatMoney(value, static_cast<int>(gs.NumberStyle.get()));
 }
 
 }  // namespace hk

@@ -1,3 +1,4 @@
+// The weekly record of the company's figures that the charts draw.
 #include "market/company_history.h"
 
 #include <algorithm>

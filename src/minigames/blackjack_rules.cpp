@@ -25,13 +25,13 @@ namespace {
 
 constexpr int kBlackjackTimerMs = 50;
 constexpr int kSix = 5;  // rank of the six
-constexpr int kOfferAt = 30;
+constexpr int kBlackjackOfferAt = 30;
 constexpr int kOpeningEnd = 75;
 constexpr int kLayAt = 1, kTurnAt = 10;  // a further card is laid face down, then turned up
-constexpr int kRevealTicks[3] = {9, 18, 27};
+constexpr int kDealerRevealTicks[3] = {9, 18, 27};
 constexpr int kRevealSecond = 36, kCompareAt = 38;
 
-bool WinWaits(const CasinoTable& t) { return t.WinPending == 1 && t.view.betCaption == "終わる"; }
+bool BlackjackWinWaits(const CasinoTable& t) { return t.WinPending == 1 && t.view.betCaption == "終わる"; }
 
 std::string TotalText(int total) { return std::to_string(total); }
 
@@ -133,7 +133,7 @@ void StepDealer(CasinoTable& t) {
   WinLine(t, kLineWin);  // the dealer stands lower (at 17 or more, or with all nine cards)
 }
 
-void StepPayOut(GameState& gs, UiPort& ui) {
+void StepBlackjackPayOut(GameState& gs, UiPort& ui) {
   CasinoTable& t = gs.Casino;
   if (++t.PayTick < 2 || t.CasinoWin < 1) return;
   t.TimerMs = PayOutPeriod(t.CasinoWin);
@@ -179,7 +179,7 @@ void StepReveal(GameState& gs, UiPort& ui) {
   }
   if (t.CasinoTick >= kCompareAt) return;
   ++t.CasinoTick;
-  for (int at : kRevealTicks) {
+  for (int at : kDealerRevealTicks) {
     if (t.CasinoTick != at) continue;
     for (int p = 0; p < kTablePlaces; ++p) {
       if (t.CardHold[p] != 0) continue;
@@ -195,15 +195,15 @@ void StepReveal(GameState& gs, UiPort& ui) {
   if (t.CasinoTick == kCompareAt) CompareDoubleUp(t);
 }
 
-void StepOffer(CasinoTable& t) {
+void StepBlackjackOffer(CasinoTable& t) {
   if (t.OfferTick < 1) return;
   ++t.HandBlinkTick;
   if (t.HandBlinkTick == 1) t.view.rowHidden[t.PayoutLine] = false;
   if (t.HandBlinkTick == 6) t.view.rowHidden[t.PayoutLine] = true;
   if (t.HandBlinkTick >= 11) t.HandBlinkTick = 0;
-  if (t.OfferTick > kOfferAt) return;  // the caption keeps blinking while the win waits
-  if (++t.OfferTick < kOfferAt) return;
-  t.OfferTick = kOfferAt + 1;
+  if (t.OfferTick > kBlackjackOfferAt) return;  // the caption keeps blinking while the win waits
+  if (++t.OfferTick < kBlackjackOfferAt) return;
+  t.OfferTick = kBlackjackOfferAt + 1;
   t.view.doubleArea = false;
   OfferWin(t);
 }
@@ -309,7 +309,7 @@ CommandResult BlackjackStand(GameState& gs) {
 
 CommandResult BlackjackCollect(GameState& gs) {
   CasinoTable& t = gs.Casino;
-  if (!WinWaits(t)) return CommandResult::Refused(kNotNow);
+  if (!BlackjackWinWaits(t)) return CommandResult::Refused(kNotNow);
   t.view.decideEnabled = t.view.betEnabled = false;
   t.view.question = false;
   t.QuestionBlink = 0;
@@ -319,7 +319,7 @@ CommandResult BlackjackCollect(GameState& gs) {
 
 CommandResult BlackjackDoubleUp(GameState& gs) {
   CasinoTable& t = gs.Casino;
-  if (!WinWaits(t)) return CommandResult::Refused(kNotNow);
+  if (!BlackjackWinWaits(t)) return CommandResult::Refused(kNotNow);
   t.OfferTick = 0;
   t.view.question = false;
   t.view.rowHidden.fill(false);
@@ -355,14 +355,14 @@ CommandResult BlackjackLeave(GameState& gs) { return LeaveCasinoTable(gs); }
 CommandResult BlackjackDecideButton(GameState& gs) {
   const CasinoTable& t = gs.Casino;
   if (!t.view.decideEnabled) return CommandResult::Refused(kNotNow);
-  if (WinWaits(t)) return BlackjackDoubleUp(gs);
+  if (BlackjackWinWaits(t)) return BlackjackDoubleUp(gs);
   return t.CasinoState == kBjPlayerTurn ? BlackjackHit(gs) : BlackjackDeal(gs);
 }
 
 CommandResult BlackjackBetButton(GameState& gs, UiPort& ui) {
   const CasinoTable& t = gs.Casino;
   if (!t.view.betEnabled) return CommandResult::Refused(kNotNow);
-  if (WinWaits(t)) return BlackjackCollect(gs);
+  if (BlackjackWinWaits(t)) return BlackjackCollect(gs);
   return t.CasinoState == kBjPlayerTurn ? BlackjackStand(gs) : BlackjackBet(gs, ui);
 }
 
@@ -372,13 +372,13 @@ void BlackjackTick(GameState& gs, UiPort& ui) {
     case kBjDeal: StepOpening(t); break;
     case kBjPlayerCard: StepPlayerCard(t); break;
     case kBjDealerTurn: if (t.WinPending == 0 && t.HandOver == 0) StepDealer(t); break;
-    case kBjPayOut: StepPayOut(gs, ui); break;
+    case kBjPayOut: StepBlackjackPayOut(gs, ui); break;
     case kBjReveal: StepReveal(gs, ui); break;
     default: break;
   }
   StepFlash(t.WinFlash, t.WinFlashTick, t.view);
   StepQuestionBlink(t);
-  StepOffer(t);
+  StepBlackjackOffer(t);
   if (t.HandOver == 1) EndHand(t);
 }
 

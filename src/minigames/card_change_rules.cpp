@@ -5,6 +5,7 @@
 #include "minigames/casino_double_up.h"
 #include "minigames/casino_table.h"
 #include "state/game_state.h"
+#include "state/sound_codes.h"
 #include "conversation/conversation.h"
 #include "port/port.h"
 
@@ -30,7 +31,7 @@ constexpr int kCardChangeTimerMs = 40;
 constexpr int kTopShownAt = 1, kReplacedAt = 3;
 enum TrackerCell { kInDeck = 0, kInHand = 1, kPlayed = 2 };
 
-bool WinWaits(const CasinoTable& t) { return t.CasinoState == kCcWinWaits && t.view.betCaption == "終わる"; }
+bool CardChangeWinWaits(const CasinoTable& t) { return t.CasinoState == kCcWinWaits && t.view.betCaption == "終わる"; }
 
 bool Fits(const CasinoTable& t, int p) {
   return t.CardPresent[p] && (t.CardSuit[p] == t.TopSuit || t.CardRank[p] == t.TopRank);
@@ -97,7 +98,7 @@ void StepPlay(GameState& gs) {
   if (!any) EndRun(t);
 }
 
-void StepPayOut(GameState& gs, UiPort& ui) {
+void StepCardChangePayOut(GameState& gs, UiPort& ui) {
   CasinoTable& t = gs.Casino;
   if (++t.PayTick < 2 || t.CasinoWin < 1) return;
   int coins = 1;
@@ -204,7 +205,7 @@ CommandResult CardChangePlay(GameState& gs, UiPort& ui, int place) {
   if (t.CasinoState != kCcPlaying) return CommandResult::Refused(kNotNow);
   if (place < 0 || place >= kTablePlaces || !t.CardPresent[place])
     return CommandResult::Refused("そのカードはありません。");
-  ui.PlaySoundCode(gs, kCardSound);
+  ui.PlaySoundCode(gs, kSoundRise);
   if (t.CardsPlayed == 0) {
     t.view.pile = CardShow::Hidden;
     ShowBonusNames(t);
@@ -219,7 +220,7 @@ CommandResult CardChangePlay(GameState& gs, UiPort& ui, int place) {
 
 CommandResult CardChangeCollect(GameState& gs) {
   CasinoTable& t = gs.Casino;
-  if (!WinWaits(t)) return CommandResult::Refused(kNotNow);
+  if (!CardChangeWinWaits(t)) return CommandResult::Refused(kNotNow);
   t.CasinoState = kCcPayOut;
   t.QuestionBlink = 0;
   t.HandCode = 0;
@@ -230,7 +231,7 @@ CommandResult CardChangeCollect(GameState& gs) {
 }
 
 CommandResult CardChangeDoubleUp(GameState& gs) {
-  if (!WinWaits(gs.Casino)) return CommandResult::Refused(kNotNow);
+  if (!CardChangeWinWaits(gs.Casino)) return CommandResult::Refused(kNotNow);
   return StartDoubleUp(gs);
 }
 
@@ -242,19 +243,19 @@ void CardChangeHowTo(GameState& gs, UiPort& ui) {
 
 CommandResult CardChangeLeftButton(GameState& gs, UiPort& ui) {
   if (!gs.Casino.view.betEnabled) return CommandResult::Refused(kNotNow);
-  return WinWaits(gs.Casino) ? CardChangeCollect(gs) : CardChangeBet(gs, ui);
+  return CardChangeWinWaits(gs.Casino) ? CardChangeCollect(gs) : CardChangeBet(gs, ui);
 }
 
 CommandResult CardChangeRightButton(GameState& gs) {
   if (!gs.Casino.view.decideEnabled) return CommandResult::Refused(kNotNow);
-  return WinWaits(gs.Casino) ? CardChangeDoubleUp(gs) : CardChangeDeal(gs);
+  return CardChangeWinWaits(gs.Casino) ? CardChangeDoubleUp(gs) : CardChangeDeal(gs);
 }
 
 void CardChangeTick(GameState& gs, UiPort& ui) {
   CasinoTable& t = gs.Casino;
   switch (t.CasinoState) {
     case kCcPlayingCard: StepPlay(gs); break;
-    case kCcPayOut: StepPayOut(gs, ui); break;
+    case kCcPayOut: StepCardChangePayOut(gs, ui); break;
     case kDoubleUpDeal:
     case kDoubleUpReveal: StepDoubleUp(gs, ui, false); break;
     default: break;

@@ -15,7 +15,7 @@ constexpr int kDealTicks[kTablePlaces] = {3, 6, 9, 12, 15};
 constexpr int kDealDone = 18;
 constexpr int kDealStop = 19;
 // The reveal: the three cards not taken turn up at 1, 10 and 19; the taken card at 28.
-constexpr int kRevealTicks[3] = {1, 10, 19};
+constexpr int kDoubleUpRevealTicks[3] = {1, 10, 19};
 constexpr int kRevealTaken = 28;
 
 void NewDeal(CasinoTable& t) {
@@ -99,7 +99,7 @@ void StepDoubleUp(GameState& gs, UiPort& ui, bool tryAgainSound) {
   }
   if (t.CasinoState != kDoubleUpReveal) return;
   ++t.CasinoTick;
-  for (int at : kRevealTicks) {
+  for (int at : kDoubleUpRevealTicks) {
     if (t.CasinoTick != at) continue;
     for (int p = 1; p < kTablePlaces; ++p) {
       if (t.CardHold[p] != 0) continue;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "state/game_state.h"
+#include "state/sound_codes.h"
 #include "conversation/conversation.h"
 #include "port/port.h"
 
@@ -76,7 +77,7 @@ CommandResult TakeOneCoin(GameState& gs, UiPort& ui) {
   if (t.CasinoBet >= kMaxBet) return CommandResult::Refused(kBetFull);
   t.CasinoBet += 1;
   gs.CasinoCoins -= 1;
-  ui.PlaySoundCode(gs, kCoinSound);
+  ui.PlaySoundCode(gs, kSoundCoins);
   t.view.stake = t.CasinoBet;
   t.view.payoutFactor = t.CasinoBet;
   t.view.quitEnabled = false;
@@ -118,7 +119,7 @@ void OfferWin(CasinoTable& t) {
 bool PayOutStep(GameState& gs, UiPort& ui, int coins) {
   CasinoTable& t = gs.Casino;
   const int64_t n = std::min<int64_t>(coins, t.CasinoWin);
-  ui.PlaySoundCode(gs, kCoinSound);
+  ui.PlaySoundCode(gs, kSoundCoins);
   t.CasinoWin -= n;
   AddCoins(gs, n);
   t.view.panelRows[1] = t.CasinoWin;
@@ -152,7 +153,7 @@ bool StepTryAgain(GameState& gs, UiPort& ui, bool withSound) {
   const int k = t.TryAgainTick;
   if (k == 5 || k == 20 || k == 15 || k == 30) {
     t.view.tryAgain = (k == 5 || k == 20);
-    if (withSound) ui.PlaySoundCode(gs, kCardSound);
+    if (withSound) ui.PlaySoundCode(gs, kSoundRise);
   }
   if (k < 30) return false;
   t.TryAgainTick = 0;

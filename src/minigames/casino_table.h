@@ -9,6 +9,7 @@
 #include "ground/command.h"
 #include "ground/random.h"
 #include "state/records_casino.h"
+#include "state/sound_codes.h"
 
 namespace hk {
 
@@ -16,8 +17,6 @@ struct GameState;
 class UiPort;
 
 // Sound codes the machines play.
-inline constexpr int kCoinSound = 1;  // every coin bet or paid out
-inline constexpr int kCardSound = 2;  // a card turned up, a play, TRY AGAIN
 
 inline constexpr int kMaxBet = 50;
 // A double-up stops growing the win here, far beyond any coin count a player reaches.

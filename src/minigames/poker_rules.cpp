@@ -4,6 +4,7 @@
 #include "minigames/casino_double_up.h"
 #include "minigames/casino_table.h"
 #include "state/game_state.h"
+#include "state/sound_codes.h"
 #include "port/port.h"
 
 namespace hk {
@@ -25,10 +26,10 @@ namespace {
 constexpr int kPokerTimerMs = 30;
 constexpr int kTurnEvery = 9;     // a card turns up every 9 ticks
 constexpr int kCardsShown = 45;   // the fifth card is up: the player chooses
-constexpr int kOfferAt = 30;      // ticks after the win flash until the double-up question
+constexpr int kPokerOfferAt = 30;      // ticks after the win flash until the double-up question
 
 bool ChoosingNow(const CasinoTable& t) { return t.CasinoState == kPokerDeal && t.CasinoTick >= kCardsShown; }
-bool WinWaits(const CasinoTable& t) { return t.CasinoState == kPokerResult && t.view.betCaption == "終わる"; }
+bool PokerWinWaits(const CasinoTable& t) { return t.CasinoState == kPokerResult && t.view.betCaption == "終わる"; }
 
 void ShowAllHandNames(CasinoTable& t) {
   t.view.rowHidden.fill(false);
@@ -47,7 +48,7 @@ void Sorotta(CasinoTable& t) {
 
 void TurnUp(GameState& gs, UiPort& ui, int place) {
   gs.Casino.view.card[place] = CardShow::Face;
-  ui.PlaySoundCode(gs, kCardSound);
+  ui.PlaySoundCode(gs, kSoundRise);
 }
 
 void StepDeal(GameState& gs, UiPort& ui) {
@@ -82,7 +83,7 @@ void StepDraw(GameState& gs, UiPort& ui) {
   }
 }
 
-void StepPayOut(GameState& gs, UiPort& ui) {
+void StepPokerPayOut(GameState& gs, UiPort& ui) {
   CasinoTable& t = gs.Casino;
   if (++t.PayTick < 2 || t.CasinoWin < 1) return;
   t.TimerMs = PayOutPeriod(t.CasinoWin);
@@ -101,9 +102,9 @@ void StepHandBlink(CasinoTable& t) {
   }
 }
 
-void StepOffer(CasinoTable& t) {
+void StepPokerOffer(CasinoTable& t) {
   if (t.OfferTick < 1) return;
-  if (++t.OfferTick < kOfferAt) return;
+  if (++t.OfferTick < kPokerOfferAt) return;
   t.OfferTick = 0;
   if (t.CasinoState != kPokerResult || t.HandCode == 0) return;
   t.CasinoWin = t.CasinoPayout[PokerRowOf(t.HandCode)] * t.CasinoBet;
@@ -215,7 +216,7 @@ CommandResult PokerDraw(GameState& gs) {
 
 CommandResult PokerCollect(GameState& gs) {
   CasinoTable& t = gs.Casino;
-  if (!WinWaits(t)) return CommandResult::Refused(kNotNow);
+  if (!PokerWinWaits(t)) return CommandResult::Refused(kNotNow);
   t.CasinoState = kPokerPayOut;
   t.QuestionBlink = 0;
   t.HandCode = 0;
@@ -226,7 +227,7 @@ CommandResult PokerCollect(GameState& gs) {
 }
 
 CommandResult PokerDoubleUp(GameState& gs) {
-  if (!WinWaits(gs.Casino)) return CommandResult::Refused(kNotNow);
+  if (!PokerWinWaits(gs.Casino)) return CommandResult::Refused(kNotNow);
   return StartDoubleUp(gs);
 }
 
@@ -234,13 +235,13 @@ CommandResult PokerLeave(GameState& gs) { return LeaveCasinoTable(gs); }
 
 CommandResult PokerLeftButton(GameState& gs, UiPort& ui) {
   if (!gs.Casino.view.betEnabled) return CommandResult::Refused(kNotNow);
-  return WinWaits(gs.Casino) ? PokerCollect(gs) : PokerBet(gs, ui);
+  return PokerWinWaits(gs.Casino) ? PokerCollect(gs) : PokerBet(gs, ui);
 }
 
 CommandResult PokerRightButton(GameState& gs) {
   const CasinoTable& t = gs.Casino;
   if (!t.view.decideEnabled) return CommandResult::Refused(kNotNow);
-  if (WinWaits(t)) return PokerDoubleUp(gs);
+  if (PokerWinWaits(t)) return PokerDoubleUp(gs);
   return t.CasinoState == kPokerIdle ? PokerDeal(gs) : PokerDraw(gs);
 }
 
@@ -249,7 +250,7 @@ void PokerTick(GameState& gs, UiPort& ui) {
   switch (t.CasinoState) {
     case kPokerDeal: StepDeal(gs, ui); break;
     case kPokerDraw: StepDraw(gs, ui); break;
-    case kPokerPayOut: StepPayOut(gs, ui); break;
+    case kPokerPayOut: StepPokerPayOut(gs, ui); break;
     case kPokerDoubleDeal:
     case kPokerDoubleReveal: StepDoubleUp(gs, ui, true); break;
     default: break;
@@ -257,7 +258,7 @@ void PokerTick(GameState& gs, UiPort& ui) {
   if (StepFlash(t.WinFlash, t.WinFlashTick, t.view)) t.OfferTick = 1;
   StepHandBlink(t);
   StepQuestionBlink(t);
-  StepOffer(t);
+  StepPokerOffer(t);
   StepFlash(t.DoubleFlash, t.DoubleFlashTick, t.view);
 }
 

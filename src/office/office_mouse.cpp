@@ -8,6 +8,7 @@
 #include "port/port.h"
 #include "office/sprites.h"
 #include "conversation/tutorial.h"
+#include "state/tutorial_steps.h"
 
 namespace hk {
 
@@ -188,7 +189,7 @@ CommandResult SendPersonToPlace(GameState& gs, int64_t p, int place) {
     c.Balloon = kBalloonRefuse;
     result = CommandResult::Refused("too stressed to work: the person asks for rest");
   }
-  AdvanceTutorial(gs, 6, 7);
+  AdvanceTutorial(gs, kTutorialSeatStaff, kTutorialAwaitAlpha);
   return result;
 }
 

@@ -3,6 +3,7 @@
 #include "office/office_signs.h"
 
 #include "state/game_state.h"
+#include "state/room_states.h"
 #include "office/office_plan.h"
 #include "office/office_walk.h"
 #include "office/sprites.h"
@@ -13,7 +14,8 @@ namespace {
 
 bool Handle(const IntField& f) { return f.isSet(); }
 
-int64_t RoomPercent(const hk::DevRoom& r) {
+// The sign's bar: a room that needs no points shows an empty bar.
+int64_t SignPercent(const hk::DevRoom& r) {
   if (r.requiredPoints <= 0) return 0;
   return Int(100.0 * r.progressPoints / static_cast<double>(r.requiredPoints));
 }
@@ -23,19 +25,19 @@ void RoomSign(GameState& gs, int room) {
   if (!Handle(r.signFigure) || !Handle(r.gaugeFigure)) return;
   const PlanPoint at = kRoomSignAt[room];
   const int64_t sign = r.signFigure, bar = r.gaugeFigure;
-  if (r.state == 0) {
+  if (r.state == kRoomFree) {
     HideSprite(gs, sign);
     HideSprite(gs, bar);
     return;
   }
   bool showBar = true;
   PlanPoint cell = kSignWorking;
-  if (r.state == 2) {
+  if (r.state == kRoomConsole) {
     cell = kSignConsole;
   } else if (r.broken == 1) {
     cell = kSignBroken;
     showBar = false;
-  } else if (r.phase == 3) {
+  } else if (r.phase == kPhaseComplete) {
     showBar = false;
     if (r.bugs > 0) cell = kSignBugs;
     else cell = gs.run.FramesRun % 16 < 7 ? kSignDoneA : kSignDoneB;  // blink 7 frames on, 9 off
@@ -43,7 +45,7 @@ void RoomSign(GameState& gs, int room) {
   ShowCell(gs, sign, at.x, at.y, cell.x, cell.y, 57, 22);
   gs.Sprite[sign].Depth = at.y + kSignDepth;
   if (showBar) {
-    const PlanPoint b = BarCell(RoomPercent(r));
+    const PlanPoint b = BarCell(SignPercent(r));
     ShowCell(gs, bar, at.x + kBarFromSign.x, at.y + kBarFromSign.y, b.x, b.y, 15, 13);
     gs.Sprite[bar].Depth = at.y + kBarDepth;
   } else {
@@ -56,7 +58,7 @@ void RoomSign(GameState& gs, int room) {
 bool HideMarkerOfFreeRoom(GameState& gs, int room) {
   const IntField& marker = gs.RoomMarkers[room].markerFigure;
   if (!Handle(marker) || !ValidSprite(gs, marker)) return true;
-  if (gs.DevRoom[room].state != 0) return false;
+  if (gs.DevRoom[room].state != kRoomFree) return false;
   if (gs.Sprite[marker].X >= 0) HideSprite(gs, marker);
   return true;
 }

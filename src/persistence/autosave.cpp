@@ -1,3 +1,4 @@
+// The monthly autosave to AutoSave.PK2.
 #include "persistence/autosave.h"
 
 #include "state/game_state.h"

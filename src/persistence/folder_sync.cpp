@@ -1,3 +1,4 @@
+// Flushing a folder after a rename so that the new name survives a power cut.
 #include "persistence/folder_sync.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Writing and reading a save's history companion (.hist), bounded against hostile files.
 #include "persistence/history_file.h"
 
 #include <algorithm>

@@ -56,7 +56,7 @@ bool TakeItem(int line, const SaveItem& item, ArrivalRecord& r) {
 }
 
 // A set record carries the game date it is compared by; without one nobody could ever beat it.
-bool Plausible(const ArrivalRecord& r) {
+bool PlausibleRecord(const ArrivalRecord& r) {
   if (r.flag != 1) return true;
   return r.year.isSet() && r.month.isSet() && r.week.isSet() && r.year >= 1 && r.year <= 9999 && r.month >= 1 &&
          r.month <= 12 && r.week >= 1 && r.week <= 5;
@@ -130,7 +130,7 @@ RankingReadResult ParseRankingBytes(std::string_view bytes, ArrivalRecords& reco
     }
   }
   for (size_t j = 0; j < kArrivalRecordCount; ++j) {
-    const bool whole = taken[j] == kRankingLines && Plausible(scratch[j]);
+    const bool whole = taken[j] == kRankingLines && PlausibleRecord(scratch[j]);
     damaged = damaged || !whole;
     records[j] = whole ? scratch[j] : ArrivalRecord{};
   }

@@ -1,3 +1,4 @@
+// The rows and labels the two ranking windows show, worked out without a window.
 #include "persistence/ranking_views.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The bounds a loaded game is checked against before it replaces the running one.
 #include "persistence/save_checks.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "persistence/save_layout.h"
 #include "state/game_state.h"
+#include "state/room_states.h"
 
 namespace hk {
 
@@ -167,7 +169,7 @@ void CheckRoom(const GameState& gs, const hk::DevRoom& r, int64_t room, Checker&
   c.Range("DevRoom.kind", r.kind, 0, 2, room);
   c.Index("DevRoom.genre", r.genre, kGenreSize);
   c.Index("DevRoom.content", r.content, kContentSize);
-  if (r.state != 1) {  // free, or building the own console
+  if (r.state != kRoomGame) {  // free, or building the own console
     c.Index("DevRoom.console", r.console, kHardwareSize);
     c.Index("DevRoom.userTier", r.userTier, kUserTierSize);
     return;
@@ -175,8 +177,8 @@ void CheckRoom(const GameState& gs, const hk::DevRoom& r, int64_t room, Checker&
   c.Row("DevRoom.console", r.console, std::min<int64_t>(gs.HardwareCount, kHardwareSize), room);
   c.Row("DevRoom.userTier", r.userTier, std::min<int64_t>(gs.UserTierCount, kUserTierSize), room);
   // The alpha meeting chose the content, the beta meeting the genre; the rules read them from then on.
-  if (r.phase >= 1) c.Row("DevRoom.content", r.content, kContentSize, room);
-  if (r.phase >= 2) c.Row("DevRoom.genre", r.genre, kGenreSize, room);
+  if (r.phase >= kPhaseAlpha) c.Row("DevRoom.content", r.content, kContentSize, room);
+  if (r.phase >= kPhaseBeta) c.Row("DevRoom.genre", r.genre, kGenreSize, room);
   if (r.kind == 1) c.Row("DevRoom.source", r.source, gs.OwnTitleCount, room);
   if (r.kind == 2) c.Row("DevRoom.source", r.source, std::min<int64_t>(gs.MangaCount, kMangaSize), room);
 }

@@ -1,3 +1,4 @@
+// The save and load windows' rules: the slot lists, "新しく保存" and what a load does.
 #include "persistence/save_commands.h"
 
 #include "persistence/history_file.h"

@@ -1,3 +1,4 @@
+// Writing a save slot file atomically and reading it back into a fresh state.
 #include "persistence/save_file.h"
 
 #include <cstdio>

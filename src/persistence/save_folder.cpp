@@ -1,3 +1,4 @@
+// Choosing the folder of the saves: beside the program when writable, else the user's data folder.
 #include "persistence/save_folder.h"
 
 #include <filesystem>

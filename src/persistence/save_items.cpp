@@ -1,3 +1,4 @@
+// Reading and writing the save file's items: quoted texts, numbers, empty items, CR LF lines.
 #include "persistence/save_items.h"
 
 #include <charconv>

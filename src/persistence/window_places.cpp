@@ -1,3 +1,4 @@
+// Recording and restoring the game windows' placements in WindowPlace.
 #include "persistence/window_places.h"
 
 #include <algorithm>
@@ -19,21 +20,21 @@ constexpr double kFarthestPixels = 20000;
 
 int ToPixels(const RealField& twips) { return static_cast<int>(std::lround(twips.get() / kTwipsPerPixel)); }
 
-bool Plausible(const RealField& twips, bool size) {
+bool PlausiblePlace(const RealField& twips, bool size) {
   if (!twips.isSet() || !std::isfinite(twips.get())) return false;
   const double px = twips.get() / kTwipsPerPixel;
   return size ? px >= 1 && px <= kFarthestPixels : std::abs(px) <= kFarthestPixels;
 }
 
 bool ReadPosition(const hk::WindowPlace& w, PixelRect& r) {
-  if (!Plausible(w.Top, false) || !Plausible(w.Left, false)) return false;
+  if (!PlausiblePlace(w.Top, false) || !PlausiblePlace(w.Left, false)) return false;
   r.left = ToPixels(w.Left);
   r.top = ToPixels(w.Top);
   return true;
 }
 
 bool ReadSize(const hk::WindowPlace& w, PixelRect& r) {
-  if (!Plausible(w.Width, true) || !Plausible(w.Height, true)) return false;
+  if (!PlausiblePlace(w.Width, true) || !PlausiblePlace(w.Height, true)) return false;
   r.width = ToPixels(w.Width);
   r.height = ToPixels(w.Height);
   return r.width > 0 && r.height > 0;

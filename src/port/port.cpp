@@ -3,6 +3,7 @@
 
 #include "ground/clock.h"
 #include "state/game_state.h"
+#include "state/room_states.h"
 
 namespace hk {
 
@@ -43,24 +44,33 @@ HK_MODAL_WINDOW(TradeShowWindow, (GameState& gs, bool autumn), (gs, autumn))
 HK_MODAL_WINDOW(ConsoleReleaseWindow, (GameState& gs, int hardware), (gs, hardware))
 HK_MODAL_WINDOW(MilestoneWindow, (GameState& gs, int title, int level), (gs, title, level))
 HK_MODAL_WINDOW(MeetingScene, (GameState& gs, int scenario, int title), (gs, scenario, title))
-HK_MODAL_WINDOW(ContractOfferWindow, (GameState& gs, int staff, bool graduate), (gs, staff, graduate))
+HK_MODAL_WINDOW(GraduateOfferWindow, (GameState& gs, int staff), (gs, staff))
 HK_MODAL_WINDOW(HeadhuntWindow, (GameState& gs, int staff, bool defend), (gs, staff, defend))
 HK_MODAL_WINDOW(AlphaMeetingWindow, (GameState& gs, int room), (gs, room))
 HK_MODAL_WINDOW(BetaMeetingWindow, (GameState& gs, int room), (gs, room))
 HK_MODAL_WINDOW(CompletionWindow, (GameState& gs, int room), (gs, room))
-HK_MODAL_WINDOW(ShippingWindow, (GameState& gs, int room), (gs, room))
 HK_MODAL_WINDOW(OwnConsoleShippingWindow, (GameState& gs, int room), (gs, room))
 HK_MODAL_WINDOW(PlanningWindows, (GameState& gs, int room), (gs, room))
 HK_MODAL_WINDOW(AdvertisingWindow, (GameState& gs, int room), (gs, room))
 HK_MODAL_WINDOW(CrossReviewWindow, (GameState& gs, int title), (gs, title))
 HK_MODAL_WINDOW(HallOfFameWindow, (GameState& gs, int title), (gs, title))
 HK_MODAL_WINDOW(ReshippingWindow, (GameState& gs, int title), (gs, title))
-HK_MODAL_WINDOW(AdvancedProgramWindow, (GameState& gs, int staff), (gs, staff))
 HK_MODAL_WINDOW(LevelUpWindow, (GameState& gs, int staff, bool super, const std::array<int64_t, 7>& gains),
                 (gs, staff, super, gains))
 HK_MODAL_WINDOW(LearnTechnologyWindow, (GameState& gs, int staff), (gs, staff))
 HK_MODAL_WINDOW(TechnologyPurchaseWindow, (GameState& gs), (gs))
 #undef HK_MODAL_WINDOW
+
+void UiPort::ShippingWindow(GameState& gs, int room) {
+  if (!InTable(room, kDevRoomSize) || gs.DevRoom[room].state != kRoomGame) return;  // the own console ships through its own window
+  ModalWindowScope open(gs);
+  ShowShippingWindow(gs, room);
+}
+
+int UiPort::AdvancedProgramWindow(GameState& gs, int staff) {
+  ModalWindowScope open(gs);
+  return ShowAdvancedProgramWindow(gs, staff);
+}
 
 void UiPort::OpenTenantWindow(GameState& gs, int floor) {
   ModalWindowScope open(gs);

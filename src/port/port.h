@@ -17,7 +17,7 @@ struct GameState;
 enum class MessageIcon { None, Information, Warning, Critical, Question };
 
 // A rule calls the public methods. Each one that opens a modal window carries out the modal-window
-// rule (engine/clock.h) once, here, and then calls the protected Show... method that a port
+// rule (ground/clock.h) once, here, and then calls the protected Show... method that a port
 // overrides to show the window; so a port only shows windows and never touches the clock.
 class UiPort {
  public:
@@ -34,7 +34,7 @@ class UiPort {
 
   // The game has ended (bankruptcy, end of the beginner mode): the shell shows the title screen.
   virtual void ReturnToTitleScreen(GameState& gs) {}
-  // A sound effect (codes 1..4); silent by default.
+  // A sound effect (state/sound_codes.h); silent by default.
   virtual void PlaySoundCode(GameState& gs, int code) {}
 
   // Windows the calendar and the market open. The rule has already shown the secretary's message
@@ -54,8 +54,8 @@ class UiPort {
   // The meeting window in one of its office scenes (11 consumer group called, 12 its result)
   // for the event title.
   void MeetingScene(GameState& gs, int scenario, int title);
-  // The contract offer to one staff record; `graduate` for the game school's April graduates.
-  void ContractOfferWindow(GameState& gs, int staff, bool graduate);
+  // The contract offer to one of the game school's April graduates (a staff record).
+  void GraduateOfferWindow(GameState& gs, int staff);
   // The headhunting negotiation over a staff record: a rival's famous developer we try to lure,
   // or (defend) our employee a rival tries to lure. It ends with the person's decision.
   void HeadhuntWindow(GameState& gs, int staff, bool defend);
@@ -66,9 +66,9 @@ class UiPort {
   // A free development room (0 or 1): the modal window that starts a development.
   void OpenDevelopmentStart(GameState& gs, int room);
   // A room developing a game: its development desk is shown, or toggled when already open.
-  virtual void ToggleDevelopmentDesk(GameState& gs, int room) {}
+  virtual void ToggleDevelopmentDesk(GameState& gs, int room) = 0;
   // A room developing the own console: the console desk, with the same toggling.
-  virtual void ToggleConsoleDesk(GameState& gs, int room) {}
+  virtual void ToggleConsoleDesk(GameState& gs, int room) = 0;
   // The secretary: the talk with her.
   void OpenSecretaryTalk(GameState& gs);
 
@@ -79,6 +79,7 @@ class UiPort {
   void CompletionWindow(GameState& gs, int room);
   // Shipping the finished title (出荷決定).
   void ShippingWindow(GameState& gs, int room);
+  // (A room developing the own console has none: it ships through the window below.)
   // The own console of the room is complete: the release window, where it gets its name.
   void OwnConsoleShippingWindow(GameState& gs, int room);
   // Planning a new title in a free room: kind, selection, meeting and proposal.
@@ -90,8 +91,9 @@ class UiPort {
   void CrossReviewWindow(GameState& gs, int title);
   void HallOfFameWindow(GameState& gs, int title);
   void ReshippingWindow(GameState& gs, int title);
-  // The advanced-programming challenge of the event employee (EventStaff) in EventRoom.
-  void AdvancedProgramWindow(GameState& gs, int staff);
+  // The advanced-programming challenge of the event employee (EventStaff) in EventRoom: returns
+  // the scene it ended with, which the rule plays once the window has closed.
+  int AdvancedProgramWindow(GameState& gs, int staff);
 
   // The level-up window of an employee whose level has just risen: it plays the seven gains
   // already drawn (Fun, Graphics, Creativity, Music, Accuracy, Speed, Inspiration) and adds each
@@ -102,45 +104,42 @@ class UiPort {
   // The tool window's technology buttons belong to the purchases: 習得 (the learning window for
   // the selected employee), 使う (his learned technology: a command, whose questions open their
   // own windows) and ﾃｸﾉﾛｼﾞｰ購入 (the purchase window).
-  // They stay disabled while TechnologyWindowsReady() is false.
-  virtual bool TechnologyWindowsReady() const { return false; }
   void LearnTechnologyWindow(GameState& gs, int staff);
-  virtual void UseTechnology(GameState& gs, int staff, int technology) {}
+  virtual void UseTechnology(GameState& gs, int staff, int technology) = 0;
   void TechnologyPurchaseWindow(GameState& gs);
-  // The tool window's tenant-floor names open OpenTenantWindow; disabled while this is false.
-  virtual bool TenantWindowsReady() const { return false; }
+  // The tool window's tenant-floor names open OpenTenantWindow.
 
  protected:
-  // The windows themselves, each called with the clock stopped and frames suspended. Those not
-  // overridden show nothing.
+  // The windows themselves, each called with the clock stopped and frames suspended. Every port
+  // shows every one of them.
   virtual void ShowConversationWindow(GameState& gs, const std::vector<ConversationLine>& lines) = 0;
   virtual bool ShowAnswerWindow(GameState& gs, const std::string& question) = 0;
   virtual void ShowMessageBox(GameState& gs, const std::string& text, MessageIcon icon, const std::string& caption) = 0;
-  virtual void ShowContractRenewalWindow(GameState& gs) {}
-  virtual void ShowContestWindow(GameState& gs) {}
-  virtual void ShowTradeShowWindow(GameState& gs, bool autumn) {}
-  virtual void ShowConsoleReleaseWindow(GameState& gs, int hardware) {}
-  virtual void ShowMilestoneWindow(GameState& gs, int title, int level) {}
-  virtual void ShowMeetingScene(GameState& gs, int scenario, int title) {}
-  virtual void ShowContractOfferWindow(GameState& gs, int staff, bool graduate) {}
-  virtual void ShowHeadhuntWindow(GameState& gs, int staff, bool defend) {}
-  virtual void ShowTenantWindow(GameState& gs, int floor) {}
-  virtual void ShowDevelopmentStart(GameState& gs, int room) {}
-  virtual void ShowSecretaryTalk(GameState& gs) {}
-  virtual void ShowAlphaMeetingWindow(GameState& gs, int room) {}
-  virtual void ShowBetaMeetingWindow(GameState& gs, int room) {}
-  virtual void ShowCompletionWindow(GameState& gs, int room) {}
-  virtual void ShowShippingWindow(GameState& gs, int room) {}
-  virtual void ShowOwnConsoleShippingWindow(GameState& gs, int room) {}
-  virtual void ShowPlanningWindows(GameState& gs, int room) {}
-  virtual void ShowAdvertisingWindow(GameState& gs, int room) {}
-  virtual void ShowCrossReviewWindow(GameState& gs, int title) {}
-  virtual void ShowHallOfFameWindow(GameState& gs, int title) {}
-  virtual void ShowReshippingWindow(GameState& gs, int title) {}
-  virtual void ShowAdvancedProgramWindow(GameState& gs, int staff) {}
-  virtual void ShowLevelUpWindow(GameState& gs, int staff, bool super, const std::array<int64_t, 7>& gains) {}
-  virtual void ShowLearnTechnologyWindow(GameState& gs, int staff) {}
-  virtual void ShowTechnologyPurchaseWindow(GameState& gs) {}
+  virtual void ShowContractRenewalWindow(GameState& gs) = 0;
+  virtual void ShowContestWindow(GameState& gs) = 0;
+  virtual void ShowTradeShowWindow(GameState& gs, bool autumn) = 0;
+  virtual void ShowConsoleReleaseWindow(GameState& gs, int hardware) = 0;
+  virtual void ShowMilestoneWindow(GameState& gs, int title, int level) = 0;
+  virtual void ShowMeetingScene(GameState& gs, int scenario, int title) = 0;
+  virtual void ShowGraduateOfferWindow(GameState& gs, int staff) = 0;
+  virtual void ShowHeadhuntWindow(GameState& gs, int staff, bool defend) = 0;
+  virtual void ShowTenantWindow(GameState& gs, int floor) = 0;
+  virtual void ShowDevelopmentStart(GameState& gs, int room) = 0;
+  virtual void ShowSecretaryTalk(GameState& gs) = 0;
+  virtual void ShowAlphaMeetingWindow(GameState& gs, int room) = 0;
+  virtual void ShowBetaMeetingWindow(GameState& gs, int room) = 0;
+  virtual void ShowCompletionWindow(GameState& gs, int room) = 0;
+  virtual void ShowShippingWindow(GameState& gs, int room) = 0;
+  virtual void ShowOwnConsoleShippingWindow(GameState& gs, int room) = 0;
+  virtual void ShowPlanningWindows(GameState& gs, int room) = 0;
+  virtual void ShowAdvertisingWindow(GameState& gs, int room) = 0;
+  virtual void ShowCrossReviewWindow(GameState& gs, int title) = 0;
+  virtual void ShowHallOfFameWindow(GameState& gs, int title) = 0;
+  virtual void ShowReshippingWindow(GameState& gs, int title) = 0;
+  virtual int ShowAdvancedProgramWindow(GameState& gs, int staff) = 0;
+  virtual void ShowLevelUpWindow(GameState& gs, int staff, bool super, const std::array<int64_t, 7>& gains) = 0;
+  virtual void ShowLearnTechnologyWindow(GameState& gs, int staff) = 0;
+  virtual void ShowTechnologyPurchaseWindow(GameState& gs) = 0;
 };
 
 }  // namespace hk

@@ -1,3 +1,4 @@
+// The status strip's message counter on the 100 ms display clock.
 #include "shell/display_clock.h"
 
 #include "state/game_state.h"

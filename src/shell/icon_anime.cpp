@@ -1,3 +1,4 @@
+// The title-bar face's blinking, looking around and following the mouse.
 #include "shell/icon_anime.h"
 
 #include <cstdlib>

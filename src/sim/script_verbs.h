@@ -15,6 +15,9 @@ namespace hk {
 struct GameState;
 class UiPort;
 
+// A verb's arguments as written.
+using VerbArgs = std::vector<std::string>;
+
 // TextList, only as the last argument: one or more texts.
 enum class VerbArg { Int, Text, TextList };
 

@@ -63,6 +63,8 @@ void ScriptedPort::ShowMessageBox(GameState& gs, const std::string& text, Messag
 void ScriptedPort::ReturnToTitleScreen(GameState&) { events.push_back({"title", "", "", "", 0, 0}); }
 
 void ScriptedPort::PlaySoundCode(GameState&, int code) { events.push_back({"sound", "", "", "", 0, code}); }
+void ScriptedPort::ToggleDevelopmentDesk(GameState&, int room) { events.push_back({"desk", "", "", "", room, 0}); }
+void ScriptedPort::ToggleConsoleDesk(GameState&, int room) { events.push_back({"console desk", "", "", "", room, 0}); }
 
 void ScriptedPort::Window(GameState& gs, const char* name, int code, int detail) {
   Event e{"window", name, "", "", 0, code};
@@ -107,11 +109,11 @@ void ScriptedPort::ShowLevelUpWindow(GameState& gs, int staff, bool super, const
   Window(gs, "levelup", staff, super ? 1 : 0);
   if (super) InsideWindow(gs, [&] { AnnounceSuperLevelUp(gs, *this); });
 }
-void ScriptedPort::ShowAdvancedProgramWindow(GameState& gs, int staff) {
+int ScriptedPort::ShowAdvancedProgramWindow(GameState& gs, int staff) {
   Window(gs, "challenge", staff, 0);
   int scene = 0;
   InsideWindow(gs, [&] { scene = SpinChallenge(gs, staff, challengeStopSlot); });
-  OpenChallengeScene(gs, *this, scene);  // the challenge window has closed
+  return scene;
 }
 void ScriptedPort::ShowLearnTechnologyWindow(GameState& gs, int staff) {
   if (!RequestLearning(gs, *this, staff)) return;
@@ -123,8 +125,8 @@ void ScriptedPort::UseTechnology(GameState& gs, int staff, int technology) {
   hk::UseTechnology(gs, *this, staff, technology);
 }
 void ScriptedPort::ShowTechnologyPurchaseWindow(GameState& gs) { Window(gs, "techshop", 0, 0); }
-void ScriptedPort::ShowContractOfferWindow(GameState& gs, int staff, bool graduate) {
-  Window(gs, "offer", staff, graduate ? 1 : 0);
+void ScriptedPort::ShowGraduateOfferWindow(GameState& gs, int staff) {
+  Window(gs, "offer", staff, 1);
   auto answer = graduateAnswers.find(staff);
   if (answer == graduateAnswers.end()) return;
   const bool hire = answer->second;

@@ -30,8 +30,10 @@ class ScriptedPort : public UiPort {
 
   void ReturnToTitleScreen(GameState& gs) override;
   void PlaySoundCode(GameState& gs, int code) override;
+  // The desks are views without rules of their own: opening one is only noted.
+  void ToggleDevelopmentDesk(GameState& gs, int room) override;
+  void ToggleConsoleDesk(GameState& gs, int room) override;
   // 使う runs the same command as the Qt tool window.
-  bool TechnologyWindowsReady() const override { return true; }
   void UseTechnology(GameState& gs, int staff, int technology) override;
   int challengeStopSlot = 0;
 
@@ -96,7 +98,7 @@ class ScriptedPort : public UiPort {
   void ShowConsoleReleaseWindow(GameState& gs, int hardware) override;
   void ShowMilestoneWindow(GameState& gs, int title, int level) override;
   void ShowMeetingScene(GameState& gs, int scenario, int title) override;
-  void ShowContractOfferWindow(GameState& gs, int staff, bool graduate) override;
+  void ShowGraduateOfferWindow(GameState& gs, int staff) override;
   // The negotiation ("headhunt", code = the staff record, detail 1 when defending) runs to its
   // end with headhuntBidding; a tenant window ("tenant", code = the floor) only records.
   void ShowHeadhuntWindow(GameState& gs, int staff, bool defend) override;
@@ -124,7 +126,7 @@ class ScriptedPort : public UiPort {
   // record) stops its roulette when the highlight reaches challengeStopSlot; meeting scenes that
   // exist are played.
   void ShowLevelUpWindow(GameState& gs, int staff, bool super, const std::array<int64_t, 7>& gains) override;
-  void ShowAdvancedProgramWindow(GameState& gs, int staff) override;
+  int ShowAdvancedProgramWindow(GameState& gs, int staff) override;
   // The tool window's technology windows, through the same commands as the Qt windows: learning
   // takes the first technology the employee can learn; the purchase window buys nothing.
   void ShowLearnTechnologyWindow(GameState& gs, int staff) override;

@@ -29,6 +29,7 @@
 #include "staff/renewal.h"
 #include "staff/roster.h"
 #include "state/game_state.h"
+#include "state/room_states.h"
 #include "sim/scripted_port.h"
 
 namespace hk {
@@ -93,7 +94,7 @@ void ExpandProductionWhenShort(GameState& gs, ScriptedPort& ui) {
   if (gs.ExpansionDoneThisWeek != 0 || gs.UnitCost <= 0) return;
   if (gs.Money < gs.CompanyDevCost + Autoplay::kPlanReserve + ContestFineReserve(gs)) return;
   bool waiting = false;
-  for (int room = 0; room < 2; ++room) waiting |= gs.DevRoom[room].state == 1 && gs.DevRoom[room].phase >= 2;
+  for (int room = 0; room < 2; ++room) waiting |= gs.DevRoom[room].state == kRoomGame && gs.DevRoom[room].phase >= kPhaseBeta;
   const int64_t run = MaxShipQuantity(gs);
   if (!waiting || run >= Autoplay::kProductionRun || (gs.Money - gs.CompanyDevCost) / gs.UnitCost <= run) return;
   if (OpenExpansion(gs, ui)) Expand(gs, ui, kExpandProduction);
@@ -171,7 +172,7 @@ void Autoplay::AnswerMeetings(ScriptedPort& ui) {
 
 void Autoplay::PlanTitles(GameState& gs, ScriptedPort& ui) {
   for (int room = 0; room < 2; ++room) {
-    if (gs.DevRoom[room].state != 0 || (room == kConsoleDesignRoom && ConsoleRoomWanted(gs))) continue;
+    if (gs.DevRoom[room].state != kRoomFree || (room == kConsoleDesignRoom && ConsoleRoomWanted(gs))) continue;
     const int console = BestConsole(gs);
     if (console < 0) return;
     gs.PlannedRoom = room;
@@ -182,8 +183,8 @@ void Autoplay::PlanTitles(GameState& gs, ScriptedPort& ui) {
     if (gs.Money < gs.PlanCost + kPlanReserve + ContestFineReserve(gs) || !RequestPlanningMeeting(gs, ui)) return;
     // A hall-of-fame title whose sequel is not under way is continued, through the sequel window's rule.
     for (int prequel : SequelCandidates(gs)) {
-      const bool underWay = (gs.DevRoom[0].state == 1 && gs.DevRoom[0].kind == 1 && gs.DevRoom[0].source == prequel) ||
-                            (gs.DevRoom[1].state == 1 && gs.DevRoom[1].kind == 1 && gs.DevRoom[1].source == prequel);
+      const bool underWay = (gs.DevRoom[0].state == kRoomGame && gs.DevRoom[0].kind == 1 && gs.DevRoom[0].source == prequel) ||
+                            (gs.DevRoom[1].state == kRoomGame && gs.DevRoom[1].kind == 1 && gs.DevRoom[1].source == prequel);
       if (!underWay && ChoosePrequel(gs, ui, prequel)) break;
     }
     RunPlanningMeeting(gs, ui);
@@ -201,13 +202,13 @@ void Autoplay::SeatStaff(GameState& gs) {
     const hk::Character& c = gs.Character[p];
     if (c.State != kPersonSeated || c.SentToRest == 1 || c.Activity == kLearningActivity || !employee(p)) continue;
     const int room = RoomOfSeat(c.Seat);
-    if (room >= 0 && gs.DevRoom[room].state != 0) continue;
+    if (room >= 0 && gs.DevRoom[room].state != kRoomFree) continue;
     if (gs.Staff[gs.CharacterStaff[p]].Stress >= 80) {
       SendTo(gs, p, 18);
       continue;
     }
     for (int place = 6; place <= 17; ++place) {
-      if (gs.DevRoom[RoomOfSeat(place)].state == 0 || gs.Seat[place].Character != -1) continue;
+      if (gs.DevRoom[RoomOfSeat(place)].state == kRoomFree || gs.Seat[place].Character != -1) continue;
       SendTo(gs, p, place);
       break;
     }
@@ -217,7 +218,7 @@ void Autoplay::SeatStaff(GameState& gs) {
     const hk::Character& c = gs.Character[p];
     if (c.State == kPersonResting && c.SentToRest != 1 && employee(p) && gs.Staff[gs.CharacterStaff[p]].Stress <= 10)
       for (int place = 6; place <= 17; ++place) {
-        if (gs.DevRoom[RoomOfSeat(place)].state == 0 || gs.Seat[place].Character != -1) continue;
+        if (gs.DevRoom[RoomOfSeat(place)].state == kRoomFree || gs.Seat[place].Character != -1) continue;
         SendTo(gs, p, place);
         break;
       }
@@ -257,7 +258,7 @@ void Autoplay::CutPayroll(GameState& gs, ScriptedPort& ui) {
 void Autoplay::AdvertiseTitles(GameState& gs, ScriptedPort& ui) {
   for (int room = 0; room < 2; ++room) {
     const hk::DevRoom& r = gs.DevRoom[room];
-    if (r.state != 1 || r.phase == 0 || r.adCount >= kCampaignsPerTitle || r.popularity >= 99) continue;
+    if (r.state != kRoomGame || r.phase == kPhaseBeforeAlpha || r.adCount >= kCampaignsPerTitle || r.popularity >= 99) continue;
     if (gs.Money < gs.AdMedium[0].price + 2 * kPlanReserve + ContestFineReserve(gs)) return;
     if (Advertise(gs, ui, room, 0)) ++campaigns;
   }

@@ -13,6 +13,7 @@
 #include "sim/sim_shipping.h"
 #include "staff/roster.h"
 #include "state/game_state.h"
+#include "state/room_states.h"
 #include "office/office_walk.h"
 #include "sim/scripted_port.h"
 
@@ -30,7 +31,7 @@ constexpr int64_t kOwnConsoleBits = 64;
 constexpr std::array<int, 4> kFlagTechnology = {6, 7, 1, 3};
 
 // The funds a step may spend: its price while keeping twice the planning reserve and a fine.
-bool Affordable(const GameState& gs, int64_t price) {
+bool PriceAffordable(const GameState& gs, int64_t price) {
   return gs.Money >= price + 2 * Autoplay::kPlanReserve + ContestFineReserve(gs);
 }
 
@@ -58,7 +59,7 @@ bool SendToFreePlace(GameState& gs, int64_t person, int first, int last, int roo
 
 void RentLaboratory(GameState& gs, ScriptedPort& ui) {
   const int64_t price = TenantPrice(gs, kTenantHardwareLab);
-  if (!Affordable(gs, price + ConsoleDesignCost(kForm, kMedium) + TechnologiesStillToBuy(gs))) return;
+  if (!PriceAffordable(gs, price + ConsoleDesignCost(kForm, kMedium) + TechnologiesStillToBuy(gs))) return;
   for (int floor = 0; floor < kFloorCount; ++floor)
     if (FloorTenantType(gs, floor) < 0) {
       RentTenant(gs, ui, floor, kTenantHardwareLab);
@@ -73,7 +74,7 @@ void RentLaboratory(GameState& gs, ScriptedPort& ui) {
 // One flag's technology: bought, learned by someone with room for it, and used in the room.
 void SwitchOn(GameState& gs, ScriptedPort& ui, int room, int tech) {
   if (gs.Technology[tech].owned < 1) {
-    if (Affordable(gs, gs.Technology[tech].price)) BuyTechnology(gs, ui, tech);
+    if (PriceAffordable(gs, gs.Technology[tech].price)) BuyTechnology(gs, ui, tech);
     return;
   }
   int64_t learner = -1;
@@ -107,7 +108,7 @@ void SwitchOn(GameState& gs, ScriptedPort& ui, int room, int tech) {
 
 bool ConsoleRoomWanted(const GameState& gs) {
   return FloorOfTenant(gs, kTenantHardwareLab) >= 0 && !OwnConsoleReleased(gs) && ConsoleRoom(gs) < 0 &&
-         Affordable(gs, ConsoleDesignCost(kForm, kMedium) + TechnologiesStillToBuy(gs));
+         PriceAffordable(gs, ConsoleDesignCost(kForm, kMedium) + TechnologiesStillToBuy(gs));
 }
 
 void ConsolePolicy(GameState& gs, ScriptedPort& ui) {
@@ -115,7 +116,7 @@ void ConsolePolicy(GameState& gs, ScriptedPort& ui) {
   if (OwnConsoleReleased(gs)) {
     const int next = static_cast<int>(gs.CurrentDevMachine) + 1;
     if (gs.WeekFrame == 0 && gs.DevMachine[gs.CurrentDevMachine].bits < kOwnConsoleBits && next < gs.DevMachineCount &&
-        Affordable(gs, gs.DevMachine[next].price))
+        PriceAffordable(gs, gs.DevMachine[next].price))
       BuyDevMachine(gs, ui, next);
     return;
   }
@@ -123,7 +124,7 @@ void ConsolePolicy(GameState& gs, ScriptedPort& ui) {
     if (gs.WeekFrame == 0) RentLaboratory(gs, ui);
     return;
   }
-  if (ConsoleRoomWanted(gs) && gs.DevRoom[kConsoleDesignRoom].state == 0)
+  if (ConsoleRoomWanted(gs) && gs.DevRoom[kConsoleDesignRoom].state == kRoomFree)
     StartConsoleDesign(gs, ui, kConsoleDesignRoom, kForm, kMedium);
   const int room = ConsoleRoom(gs);
   if (room < 0 || gs.WeekFrame % 20 != 0) return;

@@ -1,3 +1,4 @@
+// The simulator's yearly report lines.
 #include "sim/sim_report.h"
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include "development/contest.h"
 #include "ground/random.h"
 #include "state/game_state.h"
+#include "state/room_states.h"
 #include "ground/format_money.h"
 
 namespace hk {
@@ -68,7 +70,7 @@ void YearReport::AfterFrame(const GameState& gs, std::FILE* out) {
   profitSoFar_ = gs.ProfitThisYear;
   // A title is completed when its room moves on to bug fixing.
   for (int room = 0; room < 2; ++room) {
-    const bool done = gs.DevRoom[room].state == 1 && gs.DevRoom[room].phase == 3;
+    const bool done = gs.DevRoom[room].state == kRoomGame && gs.DevRoom[room].phase == kPhaseComplete;
     if (done && !roomDone_[room]) ++completedThisYear_;
     roomDone_[room] = done;
   }

@@ -1,3 +1,4 @@
+// Running a game headless: new game or loaded save, the scripted player, frame by frame.
 #include "sim/sim_run.h"
 
 #include "frame/main_loop.h"

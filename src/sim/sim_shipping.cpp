@@ -6,6 +6,7 @@
 #include "development/contest.h"
 #include "development/shipping.h"
 #include "state/game_state.h"
+#include "state/room_states.h"
 
 namespace hk {
 
@@ -66,7 +67,7 @@ void ShippingPolicy::BetweenFrames(GameState& gs, UiPort& ui) {
   lastWeekSeen_ = week;
   for (int room = 0; room < 2; ++room) {
     const hk::DevRoom& r = gs.DevRoom[room];
-    if (r.state != 1 || r.phase != 3) {
+    if (r.state != kRoomGame || r.phase != kPhaseComplete) {
       debugWeeks_[room] = 0;
       continue;
     }
@@ -77,7 +78,7 @@ void ShippingPolicy::BetweenFrames(GameState& gs, UiPort& ui) {
   if (gs.ShippedThisWeek == 1) return;
   for (int64_t t = 0; t < gs.OwnTitleCount; ++t) {
     const hk::OwnTitle& o = gs.OwnTitle[t];
-    if (o.state != 2 || o.stock > 0 || o.recall == 2 || o.demand < kReshipMinDemand) continue;
+    if (o.state != kTitleOnSale || o.stock > 0 || o.recall == 2 || o.demand < kReshipMinDemand) continue;
     if (ReshipTitle(gs, ui, static_cast<int>(t))) ++reshipped;
     break;  // one run a week
   }

@@ -18,7 +18,7 @@ constexpr int64_t kRentShareOfFunds = 10;
 constexpr double kWornOutStress = 60;
 
 // What a service may spend: its fee while the funds keep twice the planning reserve and a fine.
-bool Affordable(const GameState& gs, int64_t fee) {
+bool FeeAffordable(const GameState& gs, int64_t fee) {
   return gs.Money >= fee + 2 * Autoplay::kPlanReserve + ContestFineReserve(gs);
 }
 
@@ -26,7 +26,7 @@ void RentNext(GameState& gs, ScriptedPort& ui) {
   for (int floor = 0; floor < kFloorCount; ++floor) {
     const int type = kRentOrder[static_cast<size_t>(floor)];
     if (FloorOfTenant(gs, type) >= 0) continue;
-    if (FloorTenantType(gs, floor) < 0 && Affordable(gs, kRentShareOfFunds * TenantPrice(gs, type)))
+    if (FloorTenantType(gs, floor) < 0 && FeeAffordable(gs, kRentShareOfFunds * TenantPrice(gs, type)))
       RentTenant(gs, ui, floor, type);
     return;  // one floor at a time, in order
   }
@@ -43,10 +43,10 @@ bool SomeoneWornOut(const GameState& gs) {
 void TenantsPolicy(GameState& gs, ScriptedPort& ui) {
   RentNext(gs, ui);
   if (gs.Week != 1) return;
-  if (FloorOfTenant(gs, kTenantHotSpring) >= 0 && SomeoneWornOut(gs) && Affordable(gs, TenantFee(gs, kTenantHotSpring)))
+  if (FloorOfTenant(gs, kTenantHotSpring) >= 0 && SomeoneWornOut(gs) && FeeAffordable(gs, TenantFee(gs, kTenantHotSpring)))
     HotSpringStay(gs, ui);
   const bool lawyerMonth = gs.Month == 1 || gs.Month == 7;
-  if (lawyerMonth && FloorOfTenant(gs, kTenantLawyer) >= 0 && Affordable(gs, TenantFee(gs, kTenantLawyer)))
+  if (lawyerMonth && FloorOfTenant(gs, kTenantLawyer) >= 0 && FeeAffordable(gs, TenantFee(gs, kTenantLawyer)))
     LawyerNegotiation(gs, ui, gs.Month == 1);
 }
 

@@ -10,9 +10,7 @@ namespace hk {
 
 namespace {
 
-using Args = std::vector<std::string>;
-
-CommandResult ExpandVerb(GameState& gs, UiPort& ui, const Args& args) {
+CommandResult ExpandVerb(GameState& gs, UiPort& ui, const VerbArgs& args) {
   const std::string& kind = args[0];
   ExpansionKind k = kExpandFame;
   if (kind == "genre") k = kExpandGenre;
@@ -28,28 +26,28 @@ std::vector<ScriptVerb> CompanyVerbs() {
   using enum VerbArg;
   return {
       {"buy-pc", {Int},
-       [](GameState& gs, UiPort& ui, const Args& a) {
+       [](GameState& gs, UiPort& ui, const VerbArgs& a) {
          return WithIndexes<1>(a, [&](int pc) { return BuyDevMachine(gs, ui, pc); });
        }},
-      {"buy-backup", {}, [](GameState& gs, UiPort& ui, const Args&) { return BuyBackupDevice(gs, ui); }},
+      {"buy-backup", {}, [](GameState& gs, UiPort& ui, const VerbArgs&) { return BuyBackupDevice(gs, ui); }},
       {"licence", {Int},
-       [](GameState& gs, UiPort& ui, const Args& a) {
+       [](GameState& gs, UiPort& ui, const VerbArgs& a) {
          return WithIndexes<1>(a, [&](int console) { return NegotiateLicence(gs, ui, console); });
        }},
       {"buy-tech", {Int},
-       [](GameState& gs, UiPort& ui, const Args& a) {
+       [](GameState& gs, UiPort& ui, const VerbArgs& a) {
          return WithIndexes<1>(a, [&](int tech) { return BuyTechnology(gs, ui, tech); });
        }},
       {"learn", {Int, Int},
-       [](GameState& gs, UiPort& ui, const Args& a) {
+       [](GameState& gs, UiPort& ui, const VerbArgs& a) {
          return WithIndexes<2>(a, [&](int staff, int tech) { return StartLearning(gs, ui, staff, tech); });
        }},
       {"use-tech", {Int, Int},
-       [](GameState& gs, UiPort& ui, const Args& a) {
+       [](GameState& gs, UiPort& ui, const VerbArgs& a) {
          return WithIndexes<2>(a, [&](int staff, int tech) { return UseTechnology(gs, ui, staff, tech); });
        }},
       {"borrow", {Int},
-       [](GameState& gs, UiPort& ui, const Args& a) {
+       [](GameState& gs, UiPort& ui, const VerbArgs& a) {
          return WithIndexes<1>(a, [&](int code) { return Borrow(gs, ui, code); });
        }},
       {"expand", {Text}, ExpandVerb},

@@ -12,10 +12,8 @@ namespace hk {
 
 namespace {
 
-using Args = std::vector<std::string>;
-
 // console-design R home|handheld cartridge|cdrom: ハード開発, then 開発決定 with these rows.
-CommandResult Design(GameState& gs, UiPort& ui, const Args& a) {
+CommandResult Design(GameState& gs, UiPort& ui, const VerbArgs& a) {
   if (a[1] != "home" && a[1] != "handheld") return CommandResult::Refused("the form is home or handheld");
   if (a[2] != "cartridge" && a[2] != "cdrom") return CommandResult::Refused("the medium is cartridge or cdrom");
   int room = 0;
@@ -27,7 +25,7 @@ CommandResult Design(GameState& gs, UiPort& ui, const Args& a) {
 
 // console-release R NAME: 決定 in the release window. A console still in development is released
 // under the name as soon as it is finished.
-CommandResult Release(GameState& gs, UiPort& ui, const Args& a) {
+CommandResult Release(GameState& gs, UiPort& ui, const VerbArgs& a) {
   int room = 0;
   if (CommandResult r = VerbNumbered(a, 0, kRoomNumbers, room); !r) return r;
   if (gs.DevRoom[room].state != kConsoleRoomState) return CommandResult::Refused("the room develops no console");

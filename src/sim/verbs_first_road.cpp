@@ -9,21 +9,19 @@ namespace hk {
 
 namespace {
 
-using Args = const std::vector<std::string>&;
-
 constexpr IntRange kPlaces{1, 20, "places are 1 to 20"};
 constexpr IntRange kConsoles{0, 1'000'000, "no such console or user tier"};
 constexpr IntRange kTitles{0, 1'000'000, "no such title on sale"};
 
-CommandResult HireVerb(GameState& gs, UiPort& ui, Args a) { return HireFromPool(gs, ui, VerbInt(a, 0)); }
+CommandResult HireVerb(GameState& gs, UiPort& ui, const VerbArgs& a) { return HireFromPool(gs, ui, VerbInt(a, 0)); }
 
-CommandResult SeatVerb(GameState& gs, UiPort&, Args a) {
+CommandResult SeatVerb(GameState& gs, UiPort&, const VerbArgs& a) {
   int place = 0;
   if (CommandResult r = VerbIntIn(a, 1, kPlaces, place); !r) return r;
   return SendEmployeeToPlace(gs, VerbInt(a, 0), place);
 }
 
-CommandResult PlanVerb(GameState& gs, UiPort& ui, Args a) {
+CommandResult PlanVerb(GameState& gs, UiPort& ui, const VerbArgs& a) {
   int room = 0, console = 0, tier = 0;
   if (CommandResult r = VerbNumbered(a, 0, kRoomNumbers, room); !r) return r;
   if (CommandResult r = VerbIntIn(a, 1, kConsoles, console); !r) return r;
@@ -31,19 +29,19 @@ CommandResult PlanVerb(GameState& gs, UiPort& ui, Args a) {
   return PlanOriginalTitle(gs, ui, room, console, tier);
 }
 
-CommandResult ShipVerb(GameState& gs, UiPort& ui, Args a) {
+CommandResult ShipVerb(GameState& gs, UiPort& ui, const VerbArgs& a) {
   int room = 0;
   if (CommandResult r = VerbNumbered(a, 0, kRoomNumbers, room); !r) return r;
   return ShipRoomTitle(gs, ui, room, a[1], VerbInt(a, 2), VerbInt(a, 3));
 }
 
-CommandResult ReshipVerb(GameState& gs, UiPort& ui, Args a) {
+CommandResult ReshipVerb(GameState& gs, UiPort& ui, const VerbArgs& a) {
   int title = 0;
   if (CommandResult r = VerbIntIn(a, 0, kTitles, title); !r) return r;
   return ReshipOwnTitle(gs, ui, title, VerbInt(a, 1));
 }
 
-CommandResult StopVerb(GameState& gs, UiPort& ui, Args a) {
+CommandResult StopVerb(GameState& gs, UiPort& ui, const VerbArgs& a) {
   int room = 0;
   if (CommandResult r = VerbNumbered(a, 0, kRoomNumbers, room); !r) return r;
   return StopRoomDevelopment(gs, ui, room);

@@ -16,12 +16,10 @@ namespace hk {
 
 namespace {
 
-using Args = std::vector<std::string>;
-
 constexpr int64_t kManYen = 10'000;
 constexpr IntRange kNegotiationTime{0, 99, "the negotiation's time is 0 to 99"};
 
-CommandResult Defend(GameState&, UiPort& ui, const Args& a) {
+CommandResult Defend(GameState&, UiPort& ui, const VerbArgs& a) {
   auto* player = dynamic_cast<ScriptedPort*>(&ui);
   if (!player) return CommandResult::Refused("the answer needs the scripted player");
   if (a[0] == "auto") player->headhuntBidding = DefendWhenWorthIt;
@@ -32,7 +30,7 @@ CommandResult Defend(GameState&, UiPort& ui, const Args& a) {
 }
 
 // The button whose amount is MAN 万円, kept for the next negotiation with its time.
-CommandResult QueueBid(UiPort& ui, const Args& a, bool donation) {
+CommandResult QueueBid(UiPort& ui, const VerbArgs& a, bool donation) {
   auto* player = dynamic_cast<ScriptedPort*>(&ui);
   if (!player) return CommandResult::Refused("the bid needs the scripted player");
   const int64_t(&amounts)[kBidOptions] = donation ? kDonations : kFeeRaises;
@@ -53,8 +51,8 @@ std::vector<ScriptVerb> HeadhuntVerbs() {
   using enum VerbArg;
   return {
       {"defend", {Text}, Defend},
-      {"raise-fee", {Int, Int}, [](GameState&, UiPort& ui, const Args& a) { return QueueBid(ui, a, false); }},
-      {"donate", {Int, Int}, [](GameState&, UiPort& ui, const Args& a) { return QueueBid(ui, a, true); }},
+      {"raise-fee", {Int, Int}, [](GameState&, UiPort& ui, const VerbArgs& a) { return QueueBid(ui, a, false); }},
+      {"donate", {Int, Int}, [](GameState&, UiPort& ui, const VerbArgs& a) { return QueueBid(ui, a, true); }},
   };
 }
 

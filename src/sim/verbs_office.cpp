@@ -9,10 +9,8 @@ namespace hk {
 
 namespace {
 
-using Args = std::vector<std::string>;
-
 // consult: 秘書と話す; her advice is reported to the script.
-CommandResult Consult(GameState& gs, UiPort& ui, const Args&) {
+CommandResult Consult(GameState& gs, UiPort& ui, const VerbArgs&) {
   auto* player = dynamic_cast<ScriptedPort*>(&ui);
   if (!player) return CommandResult::Refused("the advice needs the scripted player");
   for (std::string& line : ConsultSecretary(gs, ui)) player->report.push_back(std::move(line));
@@ -20,7 +18,7 @@ CommandResult Consult(GameState& gs, UiPort& ui, const Args&) {
 }
 
 // repair yes|no: the answer whenever development equipment breaks down from now on.
-CommandResult Repair(GameState&, UiPort& ui, const Args& a) {
+CommandResult Repair(GameState&, UiPort& ui, const VerbArgs& a) {
   auto* player = dynamic_cast<ScriptedPort*>(&ui);
   if (!player) return CommandResult::Refused("the answer needs the scripted player");
   if (a[0] != "yes" && a[0] != "no") return CommandResult::Refused("repair takes yes or no");
@@ -34,11 +32,11 @@ std::vector<ScriptVerb> OfficeVerbs() {
   using enum VerbArg;
   return {
       {"secretary", {Int},
-       [](GameState& gs, UiPort& ui, const Args& a) {
+       [](GameState& gs, UiPort& ui, const VerbArgs& a) {
          return WithIndexes<1>(a, [&](int index) { return HireSecretary(gs, ui, index); });
        }},
       {"orders", {Int, Int, Int},
-       [](GameState& gs, UiPort&, const Args& a) {
+       [](GameState& gs, UiPort&, const VerbArgs& a) {
          return WithIndexes<3>(a, [&](int boost, int rest, int back) { return SetStandingOrders(gs, {boost, rest, back}); });
        }},
       {"consult", {}, Consult},

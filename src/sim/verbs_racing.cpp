@@ -13,8 +13,6 @@ namespace hk {
 
 namespace {
 
-using Args = std::vector<std::string>;
-
 constexpr IntRange kPosts{1, 8, "posts are 1 to 8"};
 
 // The posts as written (from 1) are checked before the visit; the stake's own rules check the rest.
@@ -27,13 +25,13 @@ CommandResult Visit(GameState& gs, BetPanel panel, int first, int second, long l
   return r;
 }
 
-CommandResult RaceWin(GameState& gs, UiPort&, const Args& args) {
+CommandResult RaceWin(GameState& gs, UiPort&, const VerbArgs& args) {
   int post = 0;
   if (CommandResult r = VerbNumbered(args, 0, kPosts, post); !r) return r;
   return Visit(gs, BetPanel::Win, post, 0, VerbInt(args, 1));
 }
 
-CommandResult RaceExacta(GameState& gs, UiPort&, const Args& args) {
+CommandResult RaceExacta(GameState& gs, UiPort&, const VerbArgs& args) {
   int first = 0, second = 0;
   if (CommandResult r = VerbNumbered(args, 0, kPosts, first); !r) return r;
   if (CommandResult r = VerbNumbered(args, 1, kPosts, second); !r) return r;

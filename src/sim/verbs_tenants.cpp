@@ -14,10 +14,8 @@ namespace hk {
 
 namespace {
 
-using Args = std::vector<std::string>;
-
 // rent FLOOR TYPE: floor 1 to 3 as the tool window names them (テナント1..3), type a table index.
-CommandResult Rent(GameState& gs, UiPort& ui, const Args& a) {
+CommandResult Rent(GameState& gs, UiPort& ui, const VerbArgs& a) {
   int floor = 0, type = 0;
   if (CommandResult r = VerbNumbered(a, 0, kFloorNumbers, floor); !r) return r;
   if (CommandResult r = VerbIntIn(a, 1, kTableIndex, type); !r) return r;
@@ -25,20 +23,20 @@ CommandResult Rent(GameState& gs, UiPort& ui, const Args& a) {
 }
 
 // close FLOOR (1 to 3).
-CommandResult Close(GameState& gs, UiPort& ui, const Args& a) {
+CommandResult Close(GameState& gs, UiPort& ui, const VerbArgs& a) {
   int floor = 0;
   if (CommandResult r = VerbNumbered(a, 0, kFloorNumbers, floor); !r) return r;
   return CloseTenant(gs, ui, floor);
 }
 
 // lawyer retailer|carrier
-CommandResult Lawyer(GameState& gs, UiPort& ui, const Args& a) {
+CommandResult Lawyer(GameState& gs, UiPort& ui, const VerbArgs& a) {
   if (a[0] != "retailer" && a[0] != "carrier") return CommandResult::Refused("lawyer takes retailer or carrier");
   return LawyerNegotiation(gs, ui, a[0] == "retailer");
 }
 
 // techschool S: the school window, then the list with employee S.
-CommandResult TechSchool(GameState& gs, UiPort& ui, const Args& a) {
+CommandResult TechSchool(GameState& gs, UiPort& ui, const VerbArgs& a) {
   int staff = 0;
   if (CommandResult r = VerbIntIn(a, 0, kTableIndex, staff); !r) return r;
   if (CommandResult open = TechSchoolMayOpen(gs, ui); !open) return open;
@@ -46,7 +44,7 @@ CommandResult TechSchool(GameState& gs, UiPort& ui, const Args& a) {
 }
 
 // headhunt S: the chooser's 引き抜き交渉 for S; the scripted player outbids the rival's last offer.
-CommandResult Headhunt(GameState& gs, UiPort& ui, const Args& a) {
+CommandResult Headhunt(GameState& gs, UiPort& ui, const VerbArgs& a) {
   auto* scripted = dynamic_cast<ScriptedPort*>(&ui);
   if (!scripted) return CommandResult::Refused("the negotiation needs the scripted player");
   int staff = 0;
@@ -60,7 +58,7 @@ CommandResult Headhunt(GameState& gs, UiPort& ui, const Args& a) {
 }
 
 // graduate S yes|no: the answer given when S's contract window opens (this April).
-CommandResult Graduate(GameState& gs, UiPort& ui, const Args& a) {
+CommandResult Graduate(GameState& gs, UiPort& ui, const VerbArgs& a) {
   auto* scripted = dynamic_cast<ScriptedPort*>(&ui);
   if (!scripted) return CommandResult::Refused("the answer needs the scripted player");
   if (a[1] != "yes" && a[1] != "no") return CommandResult::Refused("graduate takes yes or no");
@@ -80,13 +78,13 @@ std::vector<ScriptVerb> TenantVerbs() {
   return {
       {"rent", {Int, Int}, Rent},
       {"close", {Int}, Close},
-      {"hotspring", {}, [](GameState& gs, UiPort& ui, const Args&) { return HotSpringStay(gs, ui); }},
-      {"recycle", {}, [](GameState& gs, UiPort& ui, const Args&) { return RecycleStock(gs, ui); }},
+      {"hotspring", {}, [](GameState& gs, UiPort& ui, const VerbArgs&) { return HotSpringStay(gs, ui); }},
+      {"recycle", {}, [](GameState& gs, UiPort& ui, const VerbArgs&) { return RecycleStock(gs, ui); }},
       {"techschool", {Int}, TechSchool},
-      {"coins", {}, [](GameState& gs, UiPort& ui, const Args&) { return BuyCasinoCoins(gs, ui); }},
+      {"coins", {}, [](GameState& gs, UiPort& ui, const VerbArgs&) { return BuyCasinoCoins(gs, ui); }},
       {"lawyer", {Text}, Lawyer},
-      {"nazo", {}, [](GameState& gs, UiPort& ui, const Args&) { return StartMysteryLab(gs, ui); }},
-      {"plant", {}, [](GameState& gs, UiPort& ui, const Args&) { return BoostProductionPower(gs, ui); }},
+      {"nazo", {}, [](GameState& gs, UiPort& ui, const VerbArgs&) { return StartMysteryLab(gs, ui); }},
+      {"plant", {}, [](GameState& gs, UiPort& ui, const VerbArgs&) { return BoostProductionPower(gs, ui); }},
       {"headhunt", {Int}, Headhunt},
       {"graduate", {Int, Text}, Graduate},
   };

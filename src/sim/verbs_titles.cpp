@@ -12,6 +12,7 @@
 #include "development/trade_show.h"
 #include "sim/script_verbs.h"
 #include "state/game_state.h"
+#include "state/room_states.h"
 #include "sim/scripted_port.h"
 
 namespace hk {
@@ -21,7 +22,7 @@ namespace {
 // The room as written (1 or 2), as its index, once it is free.
 CommandResult FreeRoom(const GameState& gs, const std::vector<std::string>& a, int& room) {
   if (CommandResult r = VerbNumbered(a, 0, kRoomNumbers, room); !r) return r;
-  if (gs.DevRoom[room].state != 0) return CommandResult::Refused("開発室は使用中です");
+  if (gs.DevRoom[room].state != kRoomFree) return CommandResult::Refused("開発室は使用中です");
   return CommandResult::Done();
 }
 

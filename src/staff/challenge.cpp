@@ -7,6 +7,7 @@
 #include "ground/random.h"
 #include "staff/roster.h"
 #include "state/game_state.h"
+#include "state/room_states.h"
 #include "conversation/conversation.h"
 #include "office/office_walk.h"
 
@@ -117,7 +118,7 @@ CommandResult ChallengeCommand(GameState& gs, UiPort& ui, int64_t staff, int sto
   if (room < 0 || gs.Character[static_cast<size_t>(p)].State != kPersonSeated)
     return CommandResult::Refused("開発室の席に座っている社員だけが挑戦できます。");
   const DevRoom& r = gs.DevRoom[static_cast<size_t>(room)];
-  if (r.state != 1 || r.phase > 2) return CommandResult::Refused("第" + std::to_string(room + 1) + "開発室で開発をしていません。");
+  if (r.state != kRoomGame || r.phase > kPhaseBeta) return CommandResult::Refused("第" + std::to_string(room + 1) + "開発室で開発をしていません。");
   gs.EventStaff = static_cast<int>(staff);
   gs.EventRoom = room;
   AnnounceChallenge(gs, ui, staff);

@@ -6,6 +6,7 @@
 
 #include "staff/hiring.h"
 #include "state/game_state.h"
+#include "state/tutorial_steps.h"
 #include "conversation/conversation.h"
 #include "ground/format_money.h"
 #include "conversation/tutorial.h"
@@ -61,7 +62,7 @@ bool RecruitingMayOpen(GameState& gs, UiPort& ui) {
   return true;
 }
 
-void RecruitingOpened(GameState& gs) { AdvanceTutorial(gs, 2, 3); }
+void RecruitingOpened(GameState& gs) { AdvanceTutorial(gs, kTutorialOpenRecruiting, kTutorialHireStaff); }
 
 std::string RecruitCaption(const GameState& gs) {
   return "社員雇用 資金 " + FormatMoney(gs.Money.get(), static_cast<int>(gs.NumberStyle.get())) + "円";

@@ -7,6 +7,7 @@
 #include "ground/money.h"
 #include "staff/hiring.h"
 #include "state/game_state.h"
+#include "state/tutorial_steps.h"
 #include "conversation/conversation.h"
 #include "ground/format_money.h"
 #include "conversation/tutorial.h"
@@ -36,7 +37,7 @@ int64_t RenewalSum(const GameState& gs, const std::vector<RenewalRow>& rows) {
   return sum;
 }
 
-void RenewalOpened(GameState& gs) { AdvanceTutorial(gs, 2, 3); }
+void RenewalOpened(GameState& gs) { AdvanceTutorial(gs, kTutorialOpenRecruiting, kTutorialHireStaff); }
 
 std::string RenewalCaption(const GameState& gs) {
   return "契約更新 資金 " + FormatMoney(gs.Money.get(), static_cast<int>(gs.NumberStyle.get())) + "円";

@@ -8,6 +8,7 @@
 #include "state/game_state.h"
 #include "state/office_layout.h"
 #include "state/sprite_store.h"
+#include "state/room_states.h"
 #include "conversation/conversation.h"
 
 namespace hk {
@@ -46,7 +47,7 @@ bool PcOutdated(const GameState& gs) {
 int64_t StockOnSale(const GameState& gs) {
   int64_t stock = 0;
   for (int64_t j = 0; j < gs.OwnTitleCount; ++j)
-    if (gs.OwnTitle[j].state == 2) stock += gs.OwnTitle[j].stock;
+    if (gs.OwnTitle[j].state == kTitleOnSale) stock += gs.OwnTitle[j].stock;
   return stock;
 }
 
@@ -84,7 +85,7 @@ CommandResult SetStandingOrders(GameState& gs, const StandingOrders& o) {
 
 std::vector<std::string> SecretaryAdvice(GameState& gs) {
   std::vector<std::string> advice;
-  if (gs.DevRoom[0].state == 0 && gs.DevRoom[1].state == 0) advice.push_back("なにかゲームソフトを開発したほうがいいですね。");
+  if (gs.DevRoom[0].state == kRoomFree && gs.DevRoom[1].state == kRoomFree) advice.push_back("なにかゲームソフトを開発したほうがいいですね。");
   const int64_t springPrice = gs.TenantTypeCount > kHotSpringTenant ? gs.Tenant[kHotSpringTenant].price.get() : 0;
   if (!HotSpringPresent(gs) && gs.Money >= 60'000'000 + springPrice && Half(gs))
     advice.push_back("テナントに温泉をいれてみると、社員が喜ぶと思います。");

@@ -13,16 +13,18 @@ namespace hk {
 // Storing a real into an integer cell takes the nearest whole number, halves to the even neighbour.
 inline int64_t RoundHalfEven(double x) { return static_cast<int64_t>(std::nearbyint(x)); }
 
+// A number a cell takes: arithmetic, or one of the state's named values.
+template <class U>
+concept CellNumber = std::is_arithmetic_v<U> || std::is_enum_v<U>;
+
 template <class T>
 class Value {
  public:
   Value() = default;
-  template <class U>
-    requires std::is_arithmetic_v<U>
+  template <CellNumber U>
   Value(U u) { *this = u; }
 
-  template <class U>
-    requires std::is_arithmetic_v<U>
+  template <CellNumber U>
   Value& operator=(U u) {
     if constexpr (std::is_integral_v<T> && std::is_floating_point_v<U>)
       v_ = RoundHalfEven(static_cast<double>(u));
@@ -56,9 +58,13 @@ class Value {
   T operator--(int) { T old = v_; *this = v_ - 1; return old; }
 
   bool operator==(const Value& o) const = default;  // unset and set 0 differ: the file shows it
-  template <class U>
-    requires std::is_arithmetic_v<U>
-  friend bool operator==(const Value& a, U b) { return a.v_ == b; }
+  template <CellNumber U>
+  friend bool operator==(const Value& a, U b) {
+    if constexpr (std::is_enum_v<U>)
+      return a.v_ == static_cast<T>(b);
+    else
+      return a.v_ == b;
+  }
 
  private:
   T v_{};

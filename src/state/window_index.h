@@ -1,5 +1,5 @@
 // The entries of the window-placement table WindowPlace: which window each index is, and the
-// states the windows keep in them.
+// states the windows keep in them; and the entries of WindowOpen.
 #pragma once
 
 namespace hk {
@@ -18,6 +18,15 @@ enum WindowIndex : int {
   kPlaceTitleDetails = 10,
 };
 inline constexpr int kPlacedWindows = 11;  // 11..15 of the table stay unset
+
+// The entries of WindowOpen: which of the kept windows are open (saved with the game).
+enum WindowOpenEntry : int {
+  kOpenRanking100 = 0,
+  kOpenDevelopmentDesk = 1,
+  kOpenOwnTitles = 3,
+  kOpenStaffRoster = 4,
+  kOpenConsoleDesk = 5,
+};
 
 // WindowPlace.State of a child window.
 inline constexpr int kPlaceClosed = 0, kPlaceNormal = 1, kPlaceMinimised = 2;

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "widgets/display_services.h"
+#include "state/sound_codes.h"
 
 namespace hk {
 
@@ -12,10 +13,10 @@ SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
 
 const char* SoundPlayer::FileOf(int code) {
   switch (code) {
-    case 1: return "Sound/Gold.wav";
-    case 2: return "Sound/Up.wav";
-    case 3: return "Sound/Bakuhatu.wav";
-    case 4: return "Sound/Fire.wav";
+    case kSoundCoins: return "Sound/Gold.wav";
+    case kSoundRise: return "Sound/Up.wav";
+    case kSoundBlast: return "Sound/Bakuhatu.wav";
+    case kSoundFanfare: return "Sound/Fire.wav";
     default: return nullptr;
   }
 }

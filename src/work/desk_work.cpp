@@ -7,6 +7,8 @@
 #include "office/desk_rooms.h"
 #include "work/desk_work_parts.h"
 #include "state/game_state.h"
+#include "state/room_states.h"
+#include "state/sound_codes.h"
 #include "port/port.h"
 
 namespace hk {
@@ -56,7 +58,7 @@ void ApplyUnit(GameState& gs, int room, int task, int grade, double n) {
   CapacityGrowth(gs, room, task);
   if (task == kTaskBugs) r.bugs += n;
   if (task == kTaskFixBugs) r.bugs = std::max<int64_t>(0, r.bugs - Int(n));
-  if (r.state == 2) {
+  if (r.state == kRoomConsole) {
     r.fun = std::min(r.fun.get(), r.hwTargetFun.get());
     r.originality = std::min(r.originality.get(), r.hwTargetOriginality.get());
     r.graphics = std::min(r.graphics.get(), r.hwTargetGraphics.get());
@@ -117,8 +119,8 @@ void StartUnit(GameState& gs, UiPort& ui, int64_t person, int task, bool keepCou
   const double a = task <= kTaskProgram ? ability[task] : static_cast<double>(s.Accuracy);
   c.Grade = UnitGrade(task, a, static_cast<double>(s.Inspiration), static_cast<double>(s.Accuracy),
                       gs.run.rng.Rnd());
-  if (c.Grade == 2) ui.PlaySoundCode(gs, 2);
-  if (c.Grade == 3) ui.PlaySoundCode(gs, 4);
+  if (c.Grade == 2) ui.PlaySoundCode(gs, kSoundRise);
+  if (c.Grade == 3) ui.PlaySoundCode(gs, kSoundFanfare);
   s.Experience = std::min(s.Experience + 3.7, static_cast<double>(s.ExperienceNeeded));
 }
 
@@ -128,14 +130,14 @@ void MaybeStartUnit(GameState& gs, UiPort& ui, int64_t person, int room) {
   hk::DevRoom& r = gs.DevRoom[room];
   hk::Staff& s = StaffOf(gs, person);
   const bool idle = c.UnitFrame == 0 && c.TechActive != 1 && c.OnBreak != 1 && r.broken != 1;
-  if (r.phase <= 2) {
+  if (r.phase <= kPhaseBeta) {
     const bool waited = SpeedActive(gs, c) || c.WorkCounter / static_cast<double>(gs.TimeScale) >= 25 - 0.15 * s.Speed;
     const bool free = c.UnitFrame == 0 && !ApplyingTechnology(c) && c.OnBreak != 1 && r.broken != 1;
     if (!(waited && free)) {
       c.WorkCounter += 1;
       return;
     }
-    if (r.state == 1) {
+    if (r.state == kRoomGame) {
       StartUnit(gs, ui, person, GameTask(r, gs.run.rng.Draw(300)), false);
     } else {
       const int task = ConsoleTask(r, gs.run.rng.Draw(400));
@@ -189,7 +191,7 @@ void DeskWork(GameState& gs, UiPort& ui, int64_t person) {
   hk::Character& c = gs.Character[person];
   const int room = RoomOfSeat(c.Seat);
   hk::DevRoom& r = gs.DevRoom[room];
-  if (r.state == 0) {
+  if (r.state == kRoomFree) {
     c.GreatPoints = 0;
     c.TechActive = 0;
     c.UnitFrame = 0;
@@ -199,11 +201,11 @@ void DeskWork(GameState& gs, UiPort& ui, int64_t person) {
     return;
   }
   hk::Staff& s = StaffOf(gs, person);
-  if (r.phase <= 2) AddStress(s, (gs.run.rng.Draw(3) + 1) / 60.0);
+  if (r.phase <= kPhaseBeta) AddStress(s, (gs.run.rng.Draw(3) + 1) / 60.0);
   StretchBreak(gs, person);
-  if (r.state == 1) RoomEvents(gs, ui, room, person);
+  if (r.state == kRoomGame) RoomEvents(gs, ui, room, person);
   // An event window may have freed the room or moved the person meanwhile.
-  if (gs.DevRoom[room].state == 0 || c.State != kPersonSeatedAtWork || RoomOfSeat(c.Seat) != room) return;
+  if (gs.DevRoom[room].state == kRoomFree || c.State != kPersonSeatedAtWork || RoomOfSeat(c.Seat) != room) return;
   StartTechnology(gs, person);
   MaybeStartUnit(gs, ui, person, room);
   RunUnit(gs, person, room);

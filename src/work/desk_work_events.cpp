@@ -10,14 +10,14 @@
 #include "work/desk_work_parts.h"
 #include "staff/challenge.h"
 #include "state/game_state.h"
+#include "state/room_states.h"
 #include "conversation/conversation.h"
 #include "port/port.h"
+#include "ground/format_money.h"
 
 namespace hk {
 
 namespace {
-
-std::string Num(int64_t v) { return std::to_string(v); }
 
 void GainExperience(GameState& gs, int64_t person, double amount) {
   hk::Staff& s = gs.Staff[gs.CharacterStaff[person]];
@@ -62,7 +62,7 @@ const std::array<MilestoneStep, 2> kMilestoneSteps = {{
 // A sequel keeps its prequel's choice; any other title has the meeting that makes it.
 void ReachMilestone(GameState& gs, UiPort& ui, int room, const MilestoneStep& step) {
   hk::DevRoom& r = gs.DevRoom[room];
-  Queue(gs, ui, "第" + Num(room + 1) + "開発室で開発していたゲームの" + step.version + "版が出来ました。");
+  Queue(gs, ui, "第" + NumberText(room + 1) + "開発室で開発していたゲームの" + step.version + "版が出来ました。");
   if (IsSequel(gs, r)) {
     const hk::OwnTitle& pre = gs.OwnTitle[r.source];
     const int64_t choice = pre.*step.prequelChoice;
@@ -93,14 +93,14 @@ void RoomEvents(GameState& gs, UiPort& ui, int room, int64_t person) {
   hk::DevRoom& r = gs.DevRoom[room];
   Rng& rng = gs.run.rng;
   const int64_t staff = gs.CharacterStaff[person];
-  if (r.phase <= 2) {
+  if (r.phase <= kPhaseBeta) {
     gs.AdvancedProgramCounter += 1;
     if (gs.AdvancedProgramCounter > 50000 && rng.Draw(20000) == 1) {
       gs.AdvancedProgramCounter = 0;
       gs.EventStaff = static_cast<int>(staff);
       gs.EventRoom = room;
       AnnounceChallenge(gs, ui, staff);
-      ui.AdvancedProgramWindow(gs, static_cast<int>(staff));
+      OpenChallengeScene(gs, ui, ui.AdvancedProgramWindow(gs, static_cast<int>(staff)));  // after the window closed
       return;
     }
     gs.CapacityEventCounter += 1;
@@ -132,7 +132,7 @@ void RoomMilestones(GameState& gs, UiPort& ui, int room, int64_t person) {
     ui.OwnConsoleShippingWindow(gs, room);
     return;
   }
-  if (r.state != 1) return;
+  if (r.state != kRoomGame) return;
   const int64_t p = RoomPercent(r);
   const MilestoneStep* step = nullptr;
   for (const MilestoneStep& s : kMilestoneSteps)
@@ -140,14 +140,14 @@ void RoomMilestones(GameState& gs, UiPort& ui, int room, int64_t person) {
   if (step && p >= step->percent) {
     GainExperience(gs, person, step->experience);
     ReachMilestone(gs, ui, room, *step);
-  } else if (r.phase == 2 && r.progressPoints >= static_cast<double>(r.requiredPoints)) {
+  } else if (r.phase == kPhaseBeta && r.progressPoints >= static_cast<double>(r.requiredPoints)) {
     GainExperience(gs, person, 40);
-    r.phase = 3;
-    SecretarySays(gs, ui, "第" + Num(room + 1) + "開発室で開発していたゲームが完成しました。");
+    r.phase = kPhaseComplete;
+    SecretarySays(gs, ui, "第" + NumberText(room + 1) + "開発室で開発していたゲームが完成しました。");
     gs.CurrentRoom = room;
     ui.CompletionWindow(gs, room);
   }
-  const bool near = (r.phase == 0 && p >= 46) || (r.phase == 1 && p >= 77) || (r.phase == 2 && p >= 96);
+  const bool near = (r.phase == kPhaseBeforeAlpha && p >= 46) || (r.phase == kPhaseAlpha && p >= 77) || (r.phase == kPhaseBeta && p >= 96);
   if (near && gs.run.rng.Draw(40) == 0) gs.Character[person].Balloon = 10 + gs.run.rng.Draw(5);
 }
 

@@ -9,6 +9,8 @@
 #include "state/master_data.h"
 #include "conversation/conversation.h"
 #include "state/technology_names.h"
+#include "state/room_states.h"
+#include "ground/format_money.h"
 
 namespace hk {
 
@@ -21,21 +23,19 @@ int TechPercent(int64_t usesBefore, int64_t level, int k) {
 
 namespace {
 
-std::string Num(int64_t v) { return std::to_string(v); }
-
 // Capacity and bugs shrink by q percent; returns the message.
 std::string Shrink(GameState& gs, int room, int64_t kind, int q) {
   hk::DevRoom& r = gs.DevRoom[room];
-  const std::string head = "第" + Num(room + 1);
+  const std::string head = "第" + NumberText(room + 1);
   if (kind == 0) {
     const int64_t old = Int(r.capacity);
     r.capacity = static_cast<double>(std::max<int64_t>(0, Int(r.capacity - r.capacity * q / 100.0)));
-    return head + "開発室のゲーム容量が" + Num(q) + "％減少し、" + Num(old) + "から" + Num(Int(r.capacity)) +
+    return head + "開発室のゲーム容量が" + NumberText(q) + "％減少し、" + NumberText(old) + "から" + NumberText(Int(r.capacity)) +
            "になりました！！";
   }
   const int64_t old = r.bugs;
   r.bugs = std::max<int64_t>(0, Int(old - old * q / 100.0));
-  return head + "開発室のバグ数が" + Num(q) + "％減少し、" + Num(old) + "から" + Num(r.bugs) + "になりました！！";
+  return head + "開発室のバグ数が" + NumberText(q) + "％減少し、" + NumberText(old) + "から" + NumberText(r.bugs) + "になりました！！";
 }
 
 struct Raise {
@@ -80,15 +80,15 @@ void ApplyTechnology(GameState& gs, UiPort& ui, int room, int64_t person) {
   }
   for (const Raise& x : kRaises) {
     if (x.kind != kind) continue;
-    if (r.state == 2) {
+    if (r.state == kRoomConsole) {
       r.hwFlag[x.flag] = 1;
-      SecretarySays(gs, ui, "第" + Num(room + 1) + x.consoleText);
+      SecretarySays(gs, ui, "第" + NumberText(room + 1) + x.consoleText);
       return;
     }
     IntField& v = RaisedValue(r, kind);
     const int64_t old = v;
     v = Int(old + old * q / 100.0);
-    SecretarySays(gs, ui, "第" + Num(room + 1) + x.text + Num(q) + "％上昇し、" + Num(old) + "から" + Num(v) +
+    SecretarySays(gs, ui, "第" + NumberText(room + 1) + x.text + NumberText(q) + "％上昇し、" + NumberText(old) + "から" + NumberText(v) +
                               "になりました！！");
   }
 }

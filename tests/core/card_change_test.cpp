@@ -73,7 +73,7 @@ TEST(CardChangeRules, OnlyAFittingCardIsPlayedButEveryClickSounds) {
   Midway(m, 1, 3, {0, 5}, {{1, 7}, {0, 8}, {2, 5}, {3, 9}, {1, 10}}, {{0, 1}, {0, 2}});
   const CasinoTable before = m.t();
   EXPECT_FALSE(CardChangePlay(*m.gs, m.ui, 0));  // neither suit nor rank
-  EXPECT_EQ(m.Sounds(kCardSound), 1);
+  EXPECT_EQ(m.Sounds(kSoundRise), 1);
   EXPECT_EQ(m.t(), before);
   Play(m, 2);  // same rank
   EXPECT_EQ(m.t().TopSuit, 2);

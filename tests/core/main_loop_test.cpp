@@ -7,24 +7,13 @@
 #include "frame/main_loop.h"
 #include "state/game_state.h"
 #include "conversation/conversation.h"
+#include "common/running_game.h"
 #include "sim/scripted_port.h"
 
 namespace hk {
 
-namespace {
-std::unique_ptr<GameState> RunningGame() {
-  auto gs = std::make_unique<GameState>();
-  gs->Year = 1;
-  gs->Month = 4;
-  gs->Week = 1;
-  gs->Money = 1000;
-  EnterGameLoop(*gs);
-  return gs;
-}
-}  // namespace
-
 TEST(MainLoop, AWeekIsExactly200UnpausedFrames) {
-  auto gs = RunningGame();
+  auto gs = test::RunningGame();
   ScriptedPort ui;
   for (int i = 0; i < 199; ++i) ASSERT_EQ(DriveTick(*gs, ui, false), TickOutcome::FrameRan);
   EXPECT_EQ(gs->Week, 1);
@@ -35,7 +24,7 @@ TEST(MainLoop, AWeekIsExactly200UnpausedFrames) {
 }
 
 TEST(MainLoop, ThirtySixWeeksLeadToJanuaryOfYearTwo) {
-  auto gs = RunningGame();
+  auto gs = test::RunningGame();
   ScriptedPort ui;
   for (int i = 0; i < 36 * 200; ++i) DriveTick(*gs, ui, false);
   EXPECT_EQ(gs->Year, 2);
@@ -44,7 +33,7 @@ TEST(MainLoop, ThirtySixWeeksLeadToJanuaryOfYearTwo) {
 }
 
 TEST(MainLoop, PauseStopsGameTime) {
-  auto gs = RunningGame();
+  auto gs = test::RunningGame();
   ScriptedPort ui;
   for (int i = 0; i < 150; ++i) DriveTick(*gs, ui, false);
   gs->Paused = 1;
@@ -57,7 +46,7 @@ TEST(MainLoop, PauseStopsGameTime) {
 }
 
 TEST(MainLoop, BankruptcyAtMinusOneNotAtZero) {
-  auto gs = RunningGame();
+  auto gs = test::RunningGame();
   ScriptedPort ui;
   gs->Money = 0;
   EXPECT_EQ(DriveTick(*gs, ui, false), TickOutcome::FrameRan);
@@ -76,7 +65,7 @@ TEST(MainLoop, BankruptcyAtMinusOneNotAtZero) {
 }
 
 TEST(MainLoop, AModalWindowInsideAFrameSuspendsItWithoutLosingOrRepeatingFrames) {
-  auto gs = RunningGame();
+  auto gs = test::RunningGame();
   ScriptedPort ui;
   int nested = 0;
   // While the window is open, the timer keeps firing: none of those ticks may run a frame.
@@ -98,7 +87,7 @@ TEST(MainLoop, AModalWindowInsideAFrameSuspendsItWithoutLosingOrRepeatingFrames)
 }
 
 TEST(MainLoop, AWindowThatLeavesTheClockStoppedEndsTheLoopAtTheNextFrame) {
-  auto gs = RunningGame();
+  auto gs = test::RunningGame();
   ScriptedPort ui;
   DriveTick(*gs, ui, false);
   StopClock(*gs);
@@ -113,7 +102,7 @@ TEST(MainLoop, AWindowThatLeavesTheClockStoppedEndsTheLoopAtTheNextFrame) {
 namespace hk {
 
 TEST(MainLoop, BankruptcyFarewellsComeFromEmployeesInTableOrderWithTheirFaces) {
-  auto gs = RunningGame();
+  auto gs = test::RunningGame();
   ScriptedPort ui;
   for (int i : {3, 7, 12}) {
     gs->Staff[i].Employed = 1;

@@ -9,6 +9,8 @@
 #include "ground/clock.h"
 #include "frame/main_loop.h"
 #include "state/game_state.h"
+#include "common/null_port.h"
+#include "common/running_game.h"
 #include "port/port.h"
 
 namespace hk {
@@ -16,7 +18,7 @@ namespace hk {
 namespace {
 
 // A port whose every window looks at the game while it is open.
-class CheckingPort : public UiPort {
+class CheckingPort : public NullPort {
  public:
   std::function<void(GameState&)> whileOpen;
   int shown = 0;
@@ -43,16 +45,6 @@ class CheckingPort : public UiPort {
   }
 };
 
-std::unique_ptr<GameState> RunningGame() {
-  auto gs = std::make_unique<GameState>();
-  gs->Year = 1;
-  gs->Month = 4;
-  gs->Week = 1;
-  gs->Money = 1000;
-  EnterGameLoop(*gs);
-  return gs;
-}
-
 }  // namespace
 
 TEST(ModalWindowRule, TheClockStopsTheFrameWaitsAndTheClockIsAsBeforeAfterwards) {
@@ -70,7 +62,7 @@ TEST(ModalWindowRule, TheClockStopsTheFrameWaitsAndTheClockIsAsBeforeAfterwards)
   for (const Case& c : cases) {
     for (bool runningBefore : {true, false}) {
       SCOPED_TRACE(std::string(c.window) + (runningBefore ? ", clock running" : ", clock stopped"));
-      auto gs = RunningGame();
+      auto gs = test::RunningGame();
       CheckingPort ui;
       ASSERT_EQ(DriveTick(*gs, ui, false), TickOutcome::FrameRan);
       if (!runningBefore) StopClock(*gs);
@@ -96,7 +88,7 @@ TEST(ModalWindowRule, TheClockStopsTheFrameWaitsAndTheClockIsAsBeforeAfterwards)
 
 TEST(ModalWindowRule, TheAnswerWindowAlwaysLeavesTheClockRunning) {
   for (bool runningBefore : {true, false}) {
-    auto gs = RunningGame();
+    auto gs = test::RunningGame();
     CheckingPort ui;
     if (!runningBefore) StopClock(*gs);
     bool stoppedInside = false;

@@ -57,7 +57,7 @@ TEST(PokerMachine, RoyalFlushAtFiftyCoinsPaysFiftyThousandCoinByCoin) {
   Table m(50);
   DealAndWait(m, 50);
   EXPECT_EQ(m.gs->CasinoCoins, 0);
-  EXPECT_EQ(m.Sounds(kCardSound), 5);  // each card turned up
+  EXPECT_EQ(m.Sounds(kSoundRise), 5);  // each card turned up
   LayFive(m.t(), {{0, 9}, {0, 10}, {0, 11}, {0, 12}, {0, 0}});
   for (int p = 0; p < 5; ++p) ASSERT_TRUE(PokerHold(*m.gs, p));
   ASSERT_TRUE(PokerDraw(*m.gs));
@@ -156,7 +156,7 @@ TEST(PokerMachine, RefusalsChangeNothing) {
   OpenPoker(*m.gs);
   EXPECT_FALSE(PokerBet(*m.gs, m.ui));  // no coins: BET does nothing
   EXPECT_FALSE(PokerDeal(*m.gs));       // no bet
-  EXPECT_EQ(m.Sounds(kCoinSound), 0);
+  EXPECT_EQ(m.Sounds(kSoundCoins), 0);
   EXPECT_TRUE(PokerLeave(*m.gs));
 
   Table full(60);

@@ -12,6 +12,7 @@
 #include "ground/clock.h"
 #include "state/game_state.h"
 #include "conversation/conversation.h"
+#include "common/null_port.h"
 #include "port/port.h"
 #include "conversation/tutorial.h"
 #include "conversation/windows/answer_window.h"
@@ -24,7 +25,7 @@ namespace hk {
 namespace {
 
 // The rules' calls reach the real windows, as in the application.
-class WindowPort : public UiPort {
+class WindowPort : public NullPort {
  protected:
   void ShowConversationWindow(GameState& gs, const std::vector<ConversationLine>& lines) override {
     RunConversationWindow(gs, lines);

@@ -30,8 +30,6 @@ namespace {
 
 QPointer<ConsoleDeskWindow> gDesk;
 
-constexpr int kConsoleDeskOpen = 5;  // WindowOpen entry of the console desk
-
 constexpr std::array<const char*, 4> kValueNames = {"fun", "originality", "graphics", "music"};
 constexpr std::array<const char*, 4> kValueCaptions = {"おもしろさ", "独創性", "ｸﾞﾗﾌｨｯｸ", "音楽"};
 
@@ -52,7 +50,7 @@ QLabel* Figure(QWidget* parent, const QString& widest, Qt::Alignment align = Qt:
 ConsoleDeskWindow::ConsoleDeskWindow(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
   setObjectName("fGMDevH");
   setWindowTitle("ゲーム機開発中");
-  gs.WindowOpen[kConsoleDeskOpen] = 1;
+  gs.WindowOpen[kOpenConsoleDesk] = 1;
   auto* col = new QVBoxLayout(this);
   col->setContentsMargins(8, 6, 8, 6);
   col->setSpacing(4);
@@ -150,7 +148,7 @@ void ConsoleDeskWindow::Closed() {
   closed_ = true;
   timer_->stop();
   if (gDesk == this) gDesk = nullptr;
-  gs_.WindowOpen[kConsoleDeskOpen] = 0;
+  gs_.WindowOpen[kOpenConsoleDesk] = 0;
 }
 
 bool ConsoleDeskWindow::eventFilter(QObject* o, QEvent* e) {

@@ -21,6 +21,7 @@
 #include "state/game_state.h"
 #include "state/window_index.h"
 #include "state/master_data.h"
+#include "state/room_states.h"
 #include "port/port.h"
 #include "widgets/display_services.h"
 #include "shell/windows/main_window.h"
@@ -43,7 +44,7 @@ int PlaceIndex(int room) { return room == 0 ? kPlaceDevDesk1 : kPlaceDevDesk2; }
 DevDeskWindow::DevDeskWindow(GameState& gs, UiPort& ui, int room, QWidget* parent)
     : QWidget(parent), gs_(gs), ui_(ui), room_(room) {
   setObjectName(room == 0 ? "fGMDevW1" : "fGMDevW2");
-  gs.WindowOpen[1] = 1;  // a development desk is open (kept with the saved game)
+  gs.WindowOpen[kOpenDevelopmentDesk] = 1;  // a development desk is open (kept with the saved game)
   auto* col = new QVBoxLayout(this);
   col->setContentsMargins(8, 6, 8, 6);
   col->setSpacing(6);
@@ -58,7 +59,7 @@ DevDeskWindow::DevDeskWindow(GameState& gs, UiPort& ui, int room, QWidget* paren
   advertise_->setToolTip("宣伝を行います");
   stop_->setToolTip("かいはつ");
   // A title that cannot be shipped yet does not give way under the mouse.
-  ship_->SetPressedLookAllowed([this] { return gs_.DevRoom[room_].phase == 3; });
+  ship_->SetPressedLookAllowed([this] { return gs_.DevRoom[room_].phase == kPhaseComplete; });
   row->addWidget(ship_);
   row->addWidget(advertise_);
   row->addStretch(1);
@@ -101,12 +102,12 @@ void DevDeskWindow::Closed() {
   closed_ = true;
   timer_->stop();
   if (gDesks[static_cast<size_t>(room_)] == this) gDesks[static_cast<size_t>(room_)] = nullptr;
-  if (!OpenDesk(1 - room_)) gs_.WindowOpen[1] = 0;
+  if (!OpenDesk(1 - room_)) gs_.WindowOpen[kOpenDevelopmentDesk] = 0;
 }
 
 void DevDeskWindow::Refresh() {
   if (closed_) return;
-  if (gs_.DevRoom[room_].state == 0) {
+  if (gs_.DevRoom[room_].state == kRoomFree) {
     CloseDesk();
     return;
   }
@@ -160,7 +161,7 @@ void RegisterDesksForLoad() {
   for (int room = 0; room < 2; ++room)
     RegisterPlacedWindow(PlaceIndex(room), [room](MainWindow& main) -> QMdiSubWindow* {
       GameState& gs = main.State();
-      if (gs.DevRoom[room].state != 1) return nullptr;  // shipped or stopped: nothing to show
+      if (gs.DevRoom[room].state != kRoomGame) return nullptr;  // shipped or stopped: nothing to show
       return ShowDevelopmentDesk(gs, main.Port(), room);
     });
 }

@@ -16,6 +16,7 @@
 #include "persistence/window_places.h"
 #include "persistence/windows/window_place_keeper.h"
 #include "state/game_state.h"
+#include "state/window_index.h"
 #include "ground/format_money.h"
 #include "widgets/display_services.h"
 #include "widgets/picture_button.h"
@@ -94,7 +95,7 @@ OwnTitleListView::OwnTitleListView(MainWindow& main, QWidget* parent)
   connect(list_, &TitleListView::doubleClicked, this, [this](int row, int column) {
     if (column == kNameColumn) ShowTitleDetails(main_);
   });
-  gs_.WindowOpen[3] = 1;
+  gs_.WindowOpen[kOpenOwnTitles] = 1;
   gs_.OwnListRefresh[kOwnListRebuild] = 1;
   timer_.setInterval(100);
   connect(&timer_, &QTimer::timeout, this, &OwnTitleListView::Tick);
@@ -162,7 +163,7 @@ void OwnTitleListView::closeEvent(QCloseEvent* e) {
   if (!closed_) {
     closed_ = true;
     timer_.stop();
-    gs_.WindowOpen[3] = 0;
+    gs_.WindowOpen[kOpenOwnTitles] = 0;
   }
   QWidget::closeEvent(e);
 }

@@ -15,6 +15,7 @@
 #include "minigames/windows/race_stake_panel.h"
 #include "minigames/windows/race_track_view.h"
 #include "state/game_state.h"
+#include "state/sound_codes.h"
 #include "conversation/conversation.h"
 #include "ground/format_money.h"
 #include "port/port.h"
@@ -24,7 +25,6 @@ namespace hk {
 
 namespace {
 
-constexpr int kSoundGold = 1, kSoundFanfare = 4;
 const char* const kBoardCaptions[2] = {"単勝式", "連勝式"};
 
 QLabel* HeaderStrip(const char* text, QWidget* parent) {
@@ -238,7 +238,7 @@ void RaceTrackWindow::ResultTimerTick() {
 
 void RaceTrackWindow::RunPayout() {
   busy_ = true;
-  ui_.PlaySoundCode(gs_, kSoundGold);
+  ui_.PlaySoundCode(gs_, kSoundCoins);
   RacePayoutWindow w(gs_, this);
   w.exec();
   busy_ = false;

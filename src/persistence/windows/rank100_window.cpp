@@ -12,6 +12,7 @@
 #include "shell/windows/main_window.h"
 #include "widgets/quiet_set.h"
 #include "widgets/child_place.h"
+#include "state/window_index.h"
 
 namespace hk {
 
@@ -136,7 +137,7 @@ void Rank100View::closeEvent(QCloseEvent* e) {
   if (!closed_) {
     closed_ = true;
     refresh_.stop();
-    gs_.WindowOpen[0] = 0;
+    gs_.WindowOpen[kOpenRanking100] = 0;
   }
   QWidget::closeEvent(e);
 }
@@ -151,7 +152,7 @@ QMdiSubWindow* OpenRank100(MainWindow& main) {
   sub->setWindowTitle("ソフト売上ランキング100");
   sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
   main.Mdi()->addSubWindow(sub);
-  gs.WindowOpen[0] = 1;
+  gs.WindowOpen[kOpenRanking100] = 1;
   QObject::connect(&main, &MainWindow::unloadGameWindows, sub, [sub] { sub->close(); });
   KeepFrameWidth(sub, kFrameWidth, kFrameMinHeight);
   sub->resize(kFrameWidth, kStartHeight);

@@ -90,7 +90,6 @@ void QtPort::ShowCompletionWindow(GameState& gs, int room) {
 }
 
 void QtPort::ShowShippingWindow(GameState& gs, int room) {
-  if (gs.DevRoom[room].state != 1) return;  // the own console ships through its own window
   const int64_t titlesBefore = gs.OwnTitleCount;
   RunShippingWindow(gs, *this, room);
   if (gs.OwnTitleCount > titlesBefore) ShowTitleDetails(main_);  // the new title, selected by the shipping
@@ -126,10 +125,7 @@ void QtPort::ShowLevelUpWindow(GameState& gs, int staff, bool super, const std::
   RunLevelUpWindow(gs, *this, staff, LevelUpGains{super, gains});
 }
 
-void QtPort::ShowAdvancedProgramWindow(GameState& gs, int staff) {
-  const int scene = RunChallengeWindow(gs, staff);
-  OpenChallengeScene(gs, *this, scene);  // the challenge window has closed
-}
+int QtPort::ShowAdvancedProgramWindow(GameState& gs, int staff) { return RunChallengeWindow(gs, staff); }
 
 void QtPort::ShowLearnTechnologyWindow(GameState& gs, int staff) {
   LearningButton(gs, *this, staff);

@@ -17,8 +17,6 @@ class QtPort : public UiPort {
   // A developing room toggles its desk.
   void ToggleDevelopmentDesk(GameState& gs, int room) override;
   // The tool window's technology buttons open the purchases' windows and commands.
-  bool TechnologyWindowsReady() const override { return true; }
-  bool TenantWindowsReady() const override { return true; }
   void UseTechnology(GameState& gs, int staff, int technology) override;
   // The own console's desk (qt_port_consoles.cpp).
   void ToggleConsoleDesk(GameState& gs, int room) override;
@@ -42,7 +40,7 @@ class QtPort : public UiPort {
   void ShowPlanningWindows(GameState& gs, int room) override;
   // The staff windows: level-up and the programming challenge.
   void ShowLevelUpWindow(GameState& gs, int staff, bool super, const std::array<int64_t, 7>& gains) override;
-  void ShowAdvancedProgramWindow(GameState& gs, int staff) override;
+  int ShowAdvancedProgramWindow(GameState& gs, int staff) override;
   void ShowLearnTechnologyWindow(GameState& gs, int staff) override;
   void ShowTechnologyPurchaseWindow(GameState& gs) override;
   // The meeting window in an office scene whose rules are built.
@@ -51,7 +49,7 @@ class QtPort : public UiPort {
   void ShowSecretaryTalk(GameState& gs) override;
 
   // People changing companies and the tenant floors (qt_port_tenants.cpp).
-  void ShowContractOfferWindow(GameState& gs, int staff, bool graduate) override;
+  void ShowGraduateOfferWindow(GameState& gs, int staff) override;
   void ShowHeadhuntWindow(GameState& gs, int staff, bool defend) override;
   void ShowTenantWindow(GameState& gs, int floor) override;
 

@@ -6,9 +6,7 @@
 
 namespace hk {
 
-void QtPort::ShowContractOfferWindow(GameState& gs, int staff, bool graduate) {
-  if (graduate) RunGraduateWindow(gs, *this, staff);
-}
+void QtPort::ShowGraduateOfferWindow(GameState& gs, int staff) { RunGraduateWindow(gs, *this, staff); }
 
 void QtPort::ShowHeadhuntWindow(GameState& gs, int staff, bool defend) {
   RunNegotiationWindow(gs, *this, staff, defend ? HeadhuntMode::Defend : HeadhuntMode::Lure);

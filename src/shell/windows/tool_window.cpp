@@ -240,7 +240,6 @@ QWidget* ToolWindow::BuildTechnologyPage() {
   genres_->setGeometry(kMargin, second + kLine + 2, kInner, listH);
   buy_ = new QPushButton("ﾃｸﾉﾛｼﾞｰ購入", page);
   buy_->setGeometry(kMargin, kHeight - 26, kInner, 22);
-  buy_->setEnabled(ui_.TechnologyWindowsReady());
   connect(buy_, &QPushButton::clicked, this, [this] { ui_.TechnologyPurchaseWindow(gs_); });
   return page;
 }
@@ -282,11 +281,9 @@ void ToolWindow::RefreshCompany() {
       {"secretary", t.secretary},
   };
   for (const auto& [field, text] : values) Set(fields_[field], text);
-  const bool tenantsReady = ui_.TenantWindowsReady();
   for (size_t f = 0; f < tenants_.size(); ++f) {
     QPushButton* b = tenants_[f];
     if (SetTextIfChanged(b, Q(t.tenants[f]))) ++sets_;
-    if (b->isEnabled() != tenantsReady) b->setEnabled(tenantsReady);
   }
 }
 

@@ -176,10 +176,7 @@ QWidget* ToolWindow::BuildTechView() {
   use_ = new QPushButton("使う", view);
   learn_->setGeometry(kMargin, y + kLine + 6, kInner / 2 - 2, 22);
   use_->setGeometry(kMargin + kInner / 2 + 2, y + kLine + 6, kInner / 2 - 2, 22);
-  // The learning and use windows belong to the purchases; until the port offers them the
-  // buttons stay disabled.
-  learn_->setEnabled(ui_.TechnologyWindowsReady());
-  use_->setEnabled(false);
+  use_->setEnabled(false);  // until a learned technology is chosen
   connect(learn_, &QPushButton::clicked, this, [this] { ui_.LearnTechnologyWindow(gs_, static_cast<int>(gs_.SelectedStaff)); });
   connect(use_, &QPushButton::clicked, this, [this] {
     if (chosenTech_ >= 0) ui_.UseTechnology(gs_, static_cast<int>(gs_.SelectedStaff), chosenTech_);
@@ -200,7 +197,7 @@ void ToolWindow::ChooseTechnology(int row) {
   staffTech_->SetBar(tech >= 0 ? row : -1);
   Set(techDescription_, tech >= 0 ? gs_.Technology[static_cast<size_t>(tech)].description.str() : "");
   Set(fields_["useExperience"], UseExperienceText(gs_, gs_.SelectedStaff, tech));
-  use_->setEnabled(tech >= 0 && ui_.TechnologyWindowsReady());
+  use_->setEnabled(tech >= 0);
 }
 
 void ToolWindow::RefreshStaff() {

@@ -14,6 +14,7 @@
 #include "widgets/display_services.h"
 #include "shell/windows/main_window.h"
 #include "widgets/child_place.h"
+#include "state/window_index.h"
 
 namespace hk {
 
@@ -226,7 +227,7 @@ void RosterView::closeEvent(QCloseEvent* e) {
   if (!closed_) {
     closed_ = true;
     refresh_.stop();
-    gs_.WindowOpen[4] = 0;
+    gs_.WindowOpen[kOpenStaffRoster] = 0;
   }
   QWidget::closeEvent(e);
 }
@@ -263,7 +264,7 @@ QMdiSubWindow* OpenRoster(MainWindow& main) {
   sub->setWindowTitle(view->Caption());
   QObject::connect(view, &RosterView::captionChanged, sub, &QMdiSubWindow::setWindowTitle);
   main.Mdi()->addSubWindow(sub);
-  gs.WindowOpen[4] = 1;
+  gs.WindowOpen[kOpenStaffRoster] = 1;
   QObject::connect(&main, &MainWindow::unloadGameWindows, sub, [sub] { sub->close(); });
   sub->show();
   const QSize frame = sub->size() - view->size();
