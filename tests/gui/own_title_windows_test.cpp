@@ -22,7 +22,7 @@
 #include "modal_script.h"
 #include "gui/window_shot.h"
 #include "persistence/window_places.h"
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "sim/scripted_port.h"
 #include "conversation/windows/answer_window.h"
 #include "shell/windows/main_window.h"

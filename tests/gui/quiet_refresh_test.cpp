@@ -19,7 +19,7 @@
 #include "frame/frame_steps.h"
 #include "office/office_signs.h"
 #include "start/new_game.h"
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "state/window_index.h"
 #include "office/office_walk.h"
 #include "sim/scripted_port.h"

@@ -10,7 +10,7 @@
 #include "persistence/window_places.h"
 #include "persistence/windows/arrival_rank_window.h"
 #include "persistence/windows/rank100_window.h"
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "state/game_state.h"
 #include "state/master_data.h"
 #include "start/new_game.h"

@@ -11,11 +11,11 @@
 #include "company/own_console.h"
 #include "company/windows/own_console_windows.h"
 #include "start/windows/new_game_window.h"
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "state/window_index.h"
 #include "widgets/display_services.h"
 #include "widgets/list_window_parts.h"
-#include "shell/windows/main_window.h"
+#include "widgets/window_host.h"
 #include "widgets/quiet_set.h"
 #include "widgets/child_place.h"
 
@@ -36,7 +36,7 @@ const std::array<Qt::Alignment, 4> kAlign = {Qt::AlignLeft | Qt::AlignVCenter, Q
                                              Qt::AlignRight | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignVCenter};
 
 // At the left edge directly under the office view.
-int UnderOffice(MainWindow& main) {
+int UnderOffice(WindowHost& main) {
   QMdiSubWindow* office = FindPlacedWindow(main, kPlaceOfficeView);
   return office && !office->isMinimized() ? office->geometry().bottom() + 1 : 0;
 }
@@ -134,7 +134,7 @@ void ConsoleListView::resizeEvent(QResizeEvent*) {
 
 void ConsoleListView::wheelEvent(QWheelEvent* e) { QCoreApplication::sendEvent(scroll_, e); }
 
-QMdiSubWindow* OpenConsoleList(MainWindow& main) {
+QMdiSubWindow* OpenConsoleList(WindowHost& main) {
   GameState& gs = main.State();
   auto* view = new ConsoleListView(gs);
   auto* sub = new QMdiSubWindow;
@@ -143,7 +143,7 @@ QMdiSubWindow* OpenConsoleList(MainWindow& main) {
   sub->setWindowTitle("ゲーム機情報");
   sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
   main.Mdi()->addSubWindow(sub);
-  QObject::connect(&main, &MainWindow::unloadGameWindows, sub, [sub] { sub->close(); });
+  QObject::connect(&main, &WindowHost::unloadGameWindows, sub, [sub] { sub->close(); });
   sub->show();
   const QSize frame = sub->size() - view->size();
   const int width = view->minimumWidth() + frame.width();
@@ -154,8 +154,8 @@ QMdiSubWindow* OpenConsoleList(MainWindow& main) {
   return sub;
 }
 
-void ShowConsoleList(MainWindow& main) {
-  ShowPlacedWindow(main, kPlaceConsoleInfo, [](MainWindow& m) { OpenConsoleList(m); });
+void ShowConsoleList(WindowHost& main) {
+  ShowPlacedWindow(main, kPlaceConsoleInfo, [](WindowHost& m) { OpenConsoleList(m); });
 }
 
 }  // namespace hk

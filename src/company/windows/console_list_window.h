@@ -15,7 +15,7 @@
 
 namespace hk {
 
-class MainWindow;
+class WindowHost;
 
 class ConsoleListView : public QWidget {
  public:
@@ -51,8 +51,8 @@ class ConsoleListView : public QWidget {
 };
 
 // Opens the window under the office view (a new one each time it was closed); returns its frame.
-QMdiSubWindow* OpenConsoleList(MainWindow& main);
+QMdiSubWindow* OpenConsoleList(WindowHost& main);
 // 現在発売のゲーム機: open the window, or restore it and bring it forward.
-void ShowConsoleList(MainWindow& main);
+void ShowConsoleList(WindowHost& main);
 
 }  // namespace hk

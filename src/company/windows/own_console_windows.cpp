@@ -16,8 +16,7 @@
 #include "ground/typed_text.h"
 #include "state/game_state.h"
 #include "port/port.h"
-#include "shell/windows/main_window.h"
-#include "shell/windows/qt_port.h"
+#include "widgets/window_host.h"
 #include "widgets/quiet_set.h"
 #include "widgets/yen_text.h"
 #include "widgets/child_place.h"
@@ -220,7 +219,7 @@ void RunConsoleReleaseWindow(GameState& gs, UiPort& ui, int room, QWidget* paren
     if (w.exec() != QDialog::Accepted) return;
   }
   CloseConsoleDesk();
-  if (MainWindow* main = TheMainWindow()) ShowOwnConsoleWindow(*main);
+  if (WindowHost* main = TheWindowHost()) ShowOwnConsoleWindow(*main);
 }
 
 // ---- The own console on the market --------------------------------------------------------
@@ -279,7 +278,7 @@ QString OwnConsoleView::Text(const char* field) const {
   return l ? l->text() : QString();
 }
 
-QMdiSubWindow* ShowOwnConsoleWindow(MainWindow& main) {
+QMdiSubWindow* ShowOwnConsoleWindow(WindowHost& main) {
   for (QMdiSubWindow* w : main.Mdi()->subWindowList())
     if (w->objectName() == kOwnConsoleName && !w->isHidden()) {
       w->showNormal();
@@ -294,7 +293,7 @@ QMdiSubWindow* ShowOwnConsoleWindow(MainWindow& main) {
   sub->setWindowTitle("自社発売ゲーム機");
   sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
   main.Mdi()->addSubWindow(sub);
-  QObject::connect(&main, &MainWindow::unloadGameWindows, sub, [sub] { sub->close(); });
+  QObject::connect(&main, &WindowHost::unloadGameWindows, sub, [sub] { sub->close(); });
   sub->show();
   sub->adjustSize();
   sub->setFixedSize(sub->size());
@@ -303,7 +302,7 @@ QMdiSubWindow* ShowOwnConsoleWindow(MainWindow& main) {
   return sub;
 }
 
-void RunOwnConsoleCommand(MainWindow& main) {
+void RunOwnConsoleCommand(WindowHost& main) {
   if (OwnConsoleWindowMayOpen(main.State(), main.Port())) ShowOwnConsoleWindow(main);
 }
 

@@ -1,3 +1,4 @@
+// The load window and the load command; a damaged file leaves the running game as it was.
 #include "persistence/windows/game_load_window.h"
 
 #include <QTimer>
@@ -5,9 +6,9 @@
 #include "frame/session_commands.h"
 #include "persistence/autosave.h"
 #include "persistence/windows/game_save_folders.h"
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "state/game_state.h"
-#include "shell/windows/main_window.h"
+#include "widgets/window_host.h"
 
 namespace hk {
 
@@ -56,7 +57,7 @@ void GameLoadWindow::Load() {
   accept();
 }
 
-bool LoadGameFile(MainWindow& main, const std::string& path) {
+bool LoadGameFile(WindowHost& main, const std::string& path) {
   GameState& gs = main.State();
   // The old game's windows close on the game they belong to, before it is replaced.
   if (!LoadSavedGame(gs, path, [&main] { emit main.unloadGameWindows(); })) {
@@ -69,9 +70,9 @@ bool LoadGameFile(MainWindow& main, const std::string& path) {
   return true;
 }
 
-void RunLoadCommand(MainWindow& main) { RunLoadCommand(main, GameSaveFolders()); }
+void RunLoadCommand(WindowHost& main) { RunLoadCommand(main, GameSaveFolders()); }
 
-void RunLoadCommand(MainWindow& main, const SaveFolders& folders) {
+void RunLoadCommand(WindowHost& main, const SaveFolders& folders) {
   GameLoadWindow w(main.State(), folders);
   if (w.exec() != QDialog::Accepted || w.ChosenPath().empty()) return;
   LoadGameFile(main, w.ChosenPath());

@@ -13,7 +13,7 @@
 
 namespace hk {
 
-class MainWindow;
+class WindowHost;
 
 class GameLoadWindow : public GameDialog {
  public:
@@ -46,10 +46,10 @@ class GameLoadWindow : public GameDialog {
 };
 
 // The menu command ゲームの読込 over the game's save folders (or the given ones).
-void RunLoadCommand(MainWindow& main);
-void RunLoadCommand(MainWindow& main, const SaveFolders& folders);
+void RunLoadCommand(WindowHost& main);
+void RunLoadCommand(WindowHost& main, const SaveFolders& folders);
 // Loads a file in place of the running game with its windows where they were saved. False
 // after a read error (its message box shown, nothing changed).
-bool LoadGameFile(MainWindow& main, const std::string& path);
+bool LoadGameFile(WindowHost& main, const std::string& path);
 
 }  // namespace hk

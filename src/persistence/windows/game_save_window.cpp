@@ -1,3 +1,4 @@
+// The save window: the slots, a new save in the first free one, and overwriting with a question.
 #include "persistence/windows/game_save_window.h"
 
 #include <QMessageBox>
@@ -5,11 +6,11 @@
 
 #include "persistence/history_file.h"
 #include "persistence/windows/game_save_folders.h"
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "state/game_state.h"
 #include "conversation/conversation.h"
-#include "shell/windows/main_window.h"
-#include "shell/windows/qt_port.h"
+#include "widgets/window_host.h"
+#include "port/port.h"
 
 namespace hk {
 
@@ -63,13 +64,13 @@ void GameSaveWindow::Save() {
   accept();
 }
 
-void RunSaveCommand(MainWindow& main, const SaveFolders& folders) {
+void RunSaveCommand(WindowHost& main, const SaveFolders& folders) {
   GameState& gs = main.State();
   if (RefuseSaveInBeginnerMode(gs, main.Port())) return;
   GameSaveWindow w(gs, main.Port(), folders, [&main] { RecordWindowPlaces(main); });
   w.exec();
 }
 
-void RunSaveCommand(MainWindow& main) { RunSaveCommand(main, GameSaveFolders()); }
+void RunSaveCommand(WindowHost& main) { RunSaveCommand(main, GameSaveFolders()); }
 
 }  // namespace hk

@@ -13,7 +13,7 @@
 
 namespace hk {
 
-class MainWindow;
+class WindowHost;
 class UiPort;
 
 class GameSaveWindow : public GameDialog {
@@ -44,7 +44,7 @@ class GameSaveWindow : public GameDialog {
 
 // The menu command ゲームの保存: refused in the beginner mode, else the save window over the
 // game's save folders (or the given ones).
-void RunSaveCommand(MainWindow& main);
-void RunSaveCommand(MainWindow& main, const SaveFolders& folders);
+void RunSaveCommand(WindowHost& main);
+void RunSaveCommand(WindowHost& main, const SaveFolders& folders);
 
 }  // namespace hk

@@ -1,3 +1,4 @@
+// The all-time sales ranking's first 100 titles in a child window, own titles in red.
 #include "persistence/windows/rank100_window.h"
 
 #include <QCloseEvent>
@@ -6,10 +7,10 @@
 #include <algorithm>
 
 #include "persistence/window_places.h"
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "widgets/display_services.h"
 #include "widgets/list_window_parts.h"
-#include "shell/windows/main_window.h"
+#include "widgets/window_host.h"
 #include "widgets/quiet_set.h"
 #include "widgets/child_place.h"
 
@@ -141,7 +142,7 @@ void Rank100View::closeEvent(QCloseEvent* e) {
   QWidget::closeEvent(e);
 }
 
-QMdiSubWindow* OpenRank100(MainWindow& main) {
+QMdiSubWindow* OpenRank100(WindowHost& main) {
   GameState& gs = main.State();
   auto* view = new Rank100View(gs);
   auto* sub = new QMdiSubWindow;
@@ -152,7 +153,7 @@ QMdiSubWindow* OpenRank100(MainWindow& main) {
   sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
   main.Mdi()->addSubWindow(sub);
   gs.WindowOpen[0] = 1;
-  QObject::connect(&main, &MainWindow::unloadGameWindows, sub, [sub] { sub->close(); });
+  QObject::connect(&main, &WindowHost::unloadGameWindows, sub, [sub] { sub->close(); });
   KeepFrameWidth(sub, kFrameWidth, kFrameMinHeight);
   sub->resize(kFrameWidth, kStartHeight);
   sub->show();
@@ -161,8 +162,8 @@ QMdiSubWindow* OpenRank100(MainWindow& main) {
   return sub;
 }
 
-void ToggleRank100(MainWindow& main) {
-  TogglePlacedWindow(main, kPlaceSalesRanking, [](MainWindow& m) { OpenRank100(m); });
+void ToggleRank100(WindowHost& main) {
+  TogglePlacedWindow(main, kPlaceSalesRanking, [](WindowHost& m) { OpenRank100(m); });
 }
 
 }  // namespace hk

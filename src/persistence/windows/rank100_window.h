@@ -15,7 +15,7 @@
 
 namespace hk {
 
-class MainWindow;
+class WindowHost;
 
 class Rank100View : public QWidget {
   Q_OBJECT
@@ -51,8 +51,8 @@ class Rank100View : public QWidget {
 };
 
 // Opens the window (a new one each time it was closed); returns its frame.
-QMdiSubWindow* OpenRank100(MainWindow& main);
+QMdiSubWindow* OpenRank100(WindowHost& main);
 // 通算ランキング100 and tool-bar button 21: open, minimise, restore or bring the window forward.
-void ToggleRank100(MainWindow& main);
+void ToggleRank100(WindowHost& main);
 
 }  // namespace hk

@@ -1,3 +1,4 @@
+// The staff roster under the office view; a pressed name is chosen for the tool window.
 #include "staff/windows/roster_window.h"
 
 #include <QCursor>
@@ -10,9 +11,9 @@
 #include <array>
 
 #include "persistence/window_places.h"
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "widgets/display_services.h"
-#include "shell/windows/main_window.h"
+#include "widgets/window_host.h"
 #include "widgets/child_place.h"
 
 namespace hk {
@@ -53,7 +54,7 @@ QCursor HandCursor(bool closed) {
 }
 
 // At the left edge directly under the office view.
-int UnderOffice(MainWindow& main) {
+int UnderOffice(WindowHost& main) {
   QMdiSubWindow* office = FindPlacedWindow(main, kPlaceOfficeView);
   return office && !office->isMinimized() ? office->geometry().bottom() + 1 : 0;
 }
@@ -250,7 +251,7 @@ class RosterHeading : public QWidget {
   }
 };
 
-QMdiSubWindow* OpenRoster(MainWindow& main) {
+QMdiSubWindow* OpenRoster(WindowHost& main) {
   GameState& gs = main.State();
   auto* view = new RosterView(gs);
   auto* heading = new RosterHeading(view);
@@ -264,22 +265,22 @@ QMdiSubWindow* OpenRoster(MainWindow& main) {
   QObject::connect(view, &RosterView::captionChanged, sub, &QMdiSubWindow::setWindowTitle);
   main.Mdi()->addSubWindow(sub);
   gs.WindowOpen[4] = 1;
-  QObject::connect(&main, &MainWindow::unloadGameWindows, sub, [sub] { sub->close(); });
+  QObject::connect(&main, &WindowHost::unloadGameWindows, sub, [sub] { sub->close(); });
   sub->show();
   const QSize frame = sub->size() - view->size();
   const int width = kListW + kBarW + frame.width();
   new WidthKeeper(sub, width);
   sub->resize(width, kStartHeight);
   PlaceInClientArea(main, sub, QPoint(0, UnderOffice(main)));
-  QObject::connect(&main, &MainWindow::officeLayoutChanged, sub, [&main, sub] {
+  QObject::connect(&main, &WindowHost::officeLayoutChanged, sub, [&main, sub] {
     if (!sub->isMinimized()) sub->move(0, UnderOffice(main));
   });
   KeepPlaceState(sub, gs, kPlaceStaffRoster);
   return sub;
 }
 
-void ToggleRoster(MainWindow& main) {
-  TogglePlacedWindow(main, kPlaceStaffRoster, [](MainWindow& m) { OpenRoster(m); });
+void ToggleRoster(WindowHost& main) {
+  TogglePlacedWindow(main, kPlaceStaffRoster, [](WindowHost& m) { OpenRoster(m); });
 }
 
 }  // namespace hk
