@@ -1,3 +1,4 @@
+// The tenant floors: choosing a facility, the facility windows, the school's list and the casino's games.
 #include "company/windows/tenant_windows.h"
 
 #include <QHBoxLayout>

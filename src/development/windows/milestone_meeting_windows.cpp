@@ -1,3 +1,4 @@
+// The alpha and beta meetings and the completion window of a title in development.
 #include "development/windows/milestone_meeting_windows.h"
 
 #include <QGridLayout>

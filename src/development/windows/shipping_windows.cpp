@@ -1,3 +1,4 @@
+// Shipping a finished title and reshipping a title on sale.
 #include "development/windows/shipping_windows.h"
 
 #include <QGridLayout>

@@ -1,3 +1,4 @@
+// The race card: one painted table of runners, marks and odds, every column as wide as its widest text.
 #include "minigames/windows/race_card_view.h"
 
 #include <QPainter>

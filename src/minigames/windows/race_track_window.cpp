@@ -1,3 +1,4 @@
+// The race track window: betting, the race, the result board and the winning ticket.
 #include "minigames/windows/race_track_window.h"
 
 #include <QGridLayout>

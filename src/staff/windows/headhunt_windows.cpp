@@ -1,3 +1,4 @@
+// Headhunting a rival's developer, the fee and donation windows, and the graduate's offer.
 #include "staff/windows/headhunt_windows.h"
 
 #include <QGridLayout>

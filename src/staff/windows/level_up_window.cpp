@@ -1,3 +1,4 @@
+// The level-up window: seven values spinning like a slot machine and settling on their gains.
 #include "staff/windows/level_up_window.h"
 
 #include <QGridLayout>

@@ -1,3 +1,4 @@
+// Recruiting: a fresh draw of free people at every opening, one hired for his fee.
 #include "staff/windows/recruit_window.h"
 
 #include <QHBoxLayout>

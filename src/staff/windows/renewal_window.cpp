@@ -1,3 +1,4 @@
+// The contract renewal at the end of March: the unticked leave, the others are paid again.
 #include "staff/windows/renewal_window.h"
 
 #include <QGridLayout>

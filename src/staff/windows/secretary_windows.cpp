@@ -1,3 +1,4 @@
+// The secretary's settings and the hiring of another secretary.
 #include "staff/windows/secretary_windows.h"
 
 #include <QButtonGroup>

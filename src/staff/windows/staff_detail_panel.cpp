@@ -1,3 +1,4 @@
+// One person at a glance: portrait, abilities with their radar, bars, level and technologies.
 #include "staff/windows/staff_detail_panel.h"
 
 #include <QLabel>

@@ -1,3 +1,4 @@
+// The staff list of the recruiting and renewal windows: rows, selection bar and tick boxes.
 #include "staff/windows/staff_list_view.h"
 
 #include <QMouseEvent>

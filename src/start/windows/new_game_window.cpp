@@ -1,3 +1,4 @@
+// The new-game window: the company name and its limits.
 #include "start/windows/new_game_window.h"
 
 #include <QHBoxLayout>
