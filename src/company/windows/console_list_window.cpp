@@ -14,6 +14,7 @@
 #include "widgets/window_place_keeper.h"
 #include "state/window_index.h"
 #include "widgets/display_services.h"
+#include "widgets/list_frame.h"
 #include "widgets/list_window_parts.h"
 #include "widgets/window_host.h"
 #include "widgets/quiet_set.h"
@@ -23,9 +24,7 @@ namespace hk {
 
 namespace {
 constexpr char kWindowName[] = "fGMGameHardInfo";
-constexpr int kHeaderH = 40;  // heading and column headings above the list
-constexpr int kFirstRowY = 2;
-constexpr int kRowPitch = 15, kBarW = 17, kGap = 8;
+constexpr int kGap = 8;
 constexpr int kFrameMinHeight = 87;  // 1301 twips
 constexpr int kStartHeight = 133;    // 2000 twips
 constexpr std::array<const char*, 4> kHeadings = {"名前", "ﾗｲｾﾝｽ", "出荷台数", "ハード会社"};
@@ -42,7 +41,7 @@ int UnderOffice(WindowHost& main) {
 }
 }  // namespace
 
-ConsoleListView::ConsoleListView(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
+ConsoleListView::ConsoleListView(GameState& gs, QWidget* parent) : ListFrame(parent), gs_(gs) {
   setObjectName(kWindowName);
   int x = 4;
   for (size_t c = 0; c < 4; ++c) {
@@ -57,12 +56,6 @@ ConsoleListView::ConsoleListView(GameState& gs, QWidget* parent) : QWidget(paren
     auto* h = new ShadowHeading(kHeadings[c], kAlign[c], this);
     h->setGeometry(columnX_[c], 21, columnW_[c], 16);
   }
-  viewport_ = new QWidget(this);
-  viewport_->setAutoFillBackground(true);
-  QPalette white = viewport_->palette();
-  white.setColor(QPalette::Window, Qt::white);
-  viewport_->setPalette(white);
-  list_ = new QWidget(viewport_);
   for (size_t i = 0; i < kHardwareSize; ++i)
     for (size_t c = 0; c < 4; ++c) {
       auto* l = new QLabel(list_);
@@ -72,7 +65,6 @@ ConsoleListView::ConsoleListView(GameState& gs, QWidget* parent) : QWidget(paren
       rows_[i][c] = l;
     }
   // The bar counts rows: the list moves a whole row at a time, so no row is ever shown in part.
-  scroll_ = new QScrollBar(Qt::Vertical, this);
   scroll_->setSingleStep(1);
   connect(scroll_, &QScrollBar::valueChanged, this, [this](int v) { list_->move(0, -v * kRowPitch); });
   setMinimumWidth(std::max(ListWidth(), heading->width() + 8) + kBarW);
@@ -123,13 +115,6 @@ QString ConsoleListView::RowText(int row, Column c) const {
 void ConsoleListView::SizeScrollBar() {
   scroll_->setMaximum(std::max(std::max(shown_, 0) - VisibleRows(), 0));
   scroll_->setPageStep(std::max(1, VisibleRows()));
-}
-
-void ConsoleListView::resizeEvent(QResizeEvent*) {
-  const int visible = VisibleHeight();
-  viewport_->setGeometry(0, kHeaderH, width() - kBarW, visible);
-  scroll_->setGeometry(width() - kBarW, kHeaderH, kBarW, visible);
-  SizeScrollBar();
 }
 
 void ConsoleListView::wheelEvent(QWheelEvent* e) { QCoreApplication::sendEvent(scroll_, e); }

@@ -9,6 +9,7 @@
 #include "persistence/window_places.h"
 #include "widgets/window_place_keeper.h"
 #include "widgets/display_services.h"
+#include "widgets/list_frame.h"
 #include "widgets/list_window_parts.h"
 #include "widgets/window_host.h"
 #include "widgets/quiet_set.h"
@@ -18,9 +19,6 @@ namespace hk {
 
 namespace {
 constexpr char kName[] = "fGMRank100";
-constexpr int kHeaderH = 40;   // heading and column headings above the list
-constexpr int kFirstRowY = 2;  // offset of the first row inside the list
-constexpr int kRowPitch = 15, kBarW = 17;
 // Width kept, and least height, of the window (5669 and 1301 twips).
 constexpr int kFrameWidth = 378, kFrameMinHeight = 87;
 constexpr int kStartHeight = 314;  // 4710 twips
@@ -41,7 +39,7 @@ void SetTextColor(QLabel* l, const QColor& c) {
 }
 }  // namespace
 
-Rank100View::Rank100View(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
+Rank100View::Rank100View(GameState& gs, QWidget* parent) : ListFrame(parent), gs_(gs) {
   setObjectName("Rank100View");
   auto* heading = new QLabel("== 発売されているゲームの上位ランキング100ソフト  ==", this);
   heading->setGeometry(4, 2, 360, 16);
@@ -51,12 +49,6 @@ Rank100View::Rank100View(GameState& gs, QWidget* parent) : QWidget(parent), gs_(
     auto* h = new ShadowHeading(columns[c], Qt::AlignLeft | Qt::AlignVCenter, this);
     h->setGeometry(columnX[c], 21, 70, 16);
   }
-  viewport_ = new QWidget(this);
-  viewport_->setAutoFillBackground(true);
-  QPalette white = viewport_->palette();
-  white.setColor(QPalette::Window, Qt::white);
-  viewport_->setPalette(white);
-  list_ = new QWidget(viewport_);
   QFont bold = font();
   bold.setBold(true);
   for (int i = 0; i < kSalesRankingRows; ++i)
@@ -73,7 +65,6 @@ Rank100View::Rank100View(GameState& gs, QWidget* parent) : QWidget(parent), gs_(
       }
       rows_[static_cast<size_t>(i)][static_cast<size_t>(c)] = l;
     }
-  scroll_ = new QScrollBar(Qt::Vertical, this);
   scroll_->setSingleStep(kRowPitch);
   connect(scroll_, &QScrollBar::valueChanged, this, [this](int v) { list_->move(0, -v); });
   refresh_.setInterval(100);
@@ -108,7 +99,6 @@ void Rank100View::Refresh() {
 }
 
 int Rank100View::ListHeight() const { return kRowPitch * std::max(shown_, 0) + kFirstRowY; }
-int Rank100View::VisibleHeight() const { return std::max(0, height() - kHeaderH); }
 
 QString Rank100View::RowText(int row, Column c) const {
   const QLabel* l = rows_[static_cast<size_t>(row)][static_cast<size_t>(c)];
@@ -124,13 +114,6 @@ void Rank100View::SizeScrollBar() {
   const int hidden = ListHeight() - visible;
   scroll_->setMaximum(hidden > 0 ? hidden + 2 : 0);
   scroll_->setPageStep(std::max(1, visible / 2));
-}
-
-void Rank100View::resizeEvent(QResizeEvent*) {
-  const int visible = VisibleHeight();
-  viewport_->setGeometry(0, kHeaderH, width() - kBarW, visible);
-  scroll_->setGeometry(width() - kBarW, kHeaderH, kBarW, visible);
-  SizeScrollBar();
 }
 
 void Rank100View::closeEvent(QCloseEvent* e) {
