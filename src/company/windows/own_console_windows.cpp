@@ -20,6 +20,7 @@
 #include "widgets/quiet_set.h"
 #include "widgets/yen_text.h"
 #include "widgets/child_place.h"
+#include "widgets/heading_strip.h"
 
 namespace hk {
 
@@ -111,7 +112,7 @@ ConsoleDesignWindow::ConsoleDesignWindow(GameState& gs, UiPort& ui, QWidget* par
   boxes_[kFormBox] = new DesignChoiceBox(
       "ゲーム機の形態は？", "費用", {Q(ConsoleFormName(0)), Q(ConsoleFormName(1))},
       {YenText(gs, ConsoleFormCost(ConsoleForm::Home)), YenText(gs, ConsoleFormCost(ConsoleForm::Handheld))},
-      QColor(0xC0, 0xFF, 0xC0), this);
+      kLightGreen, this);
   boxes_[kMediumBox] = new DesignChoiceBox(
       "ゲームソフトのメディア", "費用", {Q(ConsoleMediumName(0)), Q(ConsoleMediumName(1))},
       {YenText(gs, ConsoleMediumCost(ConsoleMedium::Cartridge)), YenText(gs, ConsoleMediumCost(ConsoleMedium::CdRom))},

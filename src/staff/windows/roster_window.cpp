@@ -15,6 +15,7 @@
 #include "widgets/display_services.h"
 #include "widgets/window_host.h"
 #include "widgets/child_place.h"
+#include "widgets/heading_strip.h"
 
 namespace hk {
 
@@ -23,7 +24,6 @@ constexpr char kName[] = "fGMSyain";
 constexpr int kHeadingH = 18, kIconsH = 17;  // the heading line and the column icons above the list
 constexpr int kListW = 360, kBarW = 17;
 constexpr int kStartHeight = 133, kMinHeight = 87;
-const QColor kBar(0xC0, 0xFF, 0xC0);
 
 // Columns of a row: place icon, name, level, five abilities, stress, experience.
 constexpr int kPlaceX = 2, kNameX = 19, kNameW = 70, kLevelX = 90, kLevelW = 28, kAbilityX = 118, kAbilityW = 32;
@@ -93,7 +93,7 @@ class RosterView::Rows : public QWidget {
     const int to = std::min(v_.RowCount() - 1, e->rect().bottom() / kRowHeight);
     for (int r = from; r <= to; ++r) {
       const int y = r * kRowHeight;
-      if (r == v_.BarRow()) p.fillRect(0, y, width(), kRowHeight, kBar);
+      if (r == v_.BarRow()) p.fillRect(0, y, width(), kRowHeight, kLightGreen);
       const QStringList t = v_.RowTexts(r);
       p.drawPixmap(kPlaceX, y + 1, PlacePicture(v_.rows_[static_cast<size_t>(r)].place));
       p.setPen(Qt::black);
