@@ -56,17 +56,21 @@ function(harukaze_layer_closure folder out)
   set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
-# The Qt side above the core. Shared widgets come first; the windows of each area see the whole
-# core, the widgets and, for now, each other's windows (HARUKAZE_WINDOWS_SHARE); the program
-# stands on all of them.
+# The Qt side above the core, in the same manner: shared widgets first (with the abstract window
+# host the other windows talk to instead of the program's main window), then the windows of
+# each area over the widgets and the windows they open, the shell that installs them all, and the
+# program on top.
 set(HARUKAZE_WINDOW_LAYERS widgets
-    conversation/windows office/windows start/windows persistence/windows staff/windows
-    company/windows development/windows minigames/windows shell/windows app)
-set(HARUKAZE_WINDOWS_SHARE
-    conversation/windows office/windows start/windows persistence/windows staff/windows
-    company/windows development/windows minigames/windows shell/windows)
+    conversation/windows office/windows start/windows development/windows minigames/windows
+    persistence/windows company/windows staff/windows shell/windows app)
 set(HARUKAZE_USES_widgets sim)
-foreach(w IN LISTS HARUKAZE_WINDOWS_SHARE)
-  set(HARUKAZE_USES_${w} widgets)
-endforeach()
-set(HARUKAZE_USES_app ${HARUKAZE_WINDOWS_SHARE})
+set(HARUKAZE_USES_conversation/windows widgets)
+set(HARUKAZE_USES_office/windows widgets)
+set(HARUKAZE_USES_start/windows widgets)
+set(HARUKAZE_USES_development/windows widgets)
+set(HARUKAZE_USES_minigames/windows widgets)
+set(HARUKAZE_USES_persistence/windows start/windows office/windows development/windows)
+set(HARUKAZE_USES_company/windows start/windows development/windows minigames/windows)
+set(HARUKAZE_USES_staff/windows company/windows)
+set(HARUKAZE_USES_shell/windows conversation/windows persistence/windows company/windows staff/windows)
+set(HARUKAZE_USES_app shell/windows)

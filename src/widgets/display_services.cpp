@@ -1,3 +1,4 @@
+// Files beside the program, dialog placement over the main window, and the game's modal dialog.
 #include "widgets/display_services.h"
 
 #include <QCoreApplication>

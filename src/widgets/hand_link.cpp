@@ -1,3 +1,4 @@
+// The clickable text line: its two hand pointers drawn once, and the click on release over it.
 #include "widgets/hand_link.h"
 
 #include <QMouseEvent>

@@ -1,3 +1,4 @@
+// Playing the four sound effects; a new one cuts off the one still playing.
 #include "widgets/sound_player.h"
 
 #include <QFileInfo>

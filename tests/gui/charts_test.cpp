@@ -15,23 +15,18 @@
 #include "development/windows/own_title_windows.h"
 #include "development/windows/title_sales_chart.h"
 #include "market/company_history.h"
-#include "start/new_game.h"
 #include "gui/window_shot.h"
 #include "state/game_state.h"
 #include "shell/windows/main_window.h"
+#include "shown_game.h"
 
 namespace hk {
 namespace {
 
-class Charts : public testing::Test {
+class Charts : public test::ShownGameTest<> {
  protected:
   void SetUp() override {
-    gs->run.rng.Seed(3);
-    BeginNewGame(*gs, "春風ソフト");
-    main = std::make_unique<MainWindow>(*gs);
-    main->resize(1000, 760);
-    main->show();
-    main->EnterGameScreen();
+    ShowNewGame(3, QSize(1000, 760));
     gs->Paused = 1;
     test::TitleFigures s;
     s.name = "ハルカゼクエスト";
@@ -61,8 +56,6 @@ class Charts : public testing::Test {
     }
   }
   static constexpr int kWeeks = 120;
-  std::unique_ptr<GameState> gs = std::make_unique<GameState>();
-  std::unique_ptr<MainWindow> main;
   int64_t title = 0;
 };
 

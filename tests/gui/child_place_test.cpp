@@ -15,7 +15,7 @@
 #include "development/windows/own_title_windows.h"
 #include "gui/window_shot.h"
 #include "persistence/window_places.h"
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "started_game.h"
 #include "shell/windows/main_window.h"
 

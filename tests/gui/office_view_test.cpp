@@ -15,12 +15,12 @@
 #include "development/development_commands.h"
 #include "frame/frame_steps.h"
 #include "office/office_signs.h"
-#include "start/new_game.h"
 #include "office/office_mouse.h"
 #include "office/office_plan.h"
 #include "office/office_walk.h"
 #include "sim/scripted_port.h"
 #include "shell/windows/main_window.h"
+#include "shown_game.h"
 #include "shell/windows/new_game_command.h"
 #include "office/windows/office_view.h"
 #include "gui/window_shot.h"
@@ -31,15 +31,10 @@ namespace {
 // The pixel the view shows at an office point (1x, no scrolling).
 QRgb ShownAt(OfficeView& v, int x, int y) { return v.grab().toImage().pixel(x, y); }
 
-class OfficeViewTest : public testing::Test {
+class OfficeViewTest : public test::ShownGameTest<> {
  protected:
   void SetUp() override {
-    gs->run.rng.Seed(9);
-    BeginNewGame(*gs, "春風ソフト");
-    main = std::make_unique<MainWindow>(*gs);
-    main->resize(1000, 760);
-    main->show();
-    main->EnterGameScreen();
+    ShowNewGame(9, QSize(1000, 760));
     view = OpenOfficeView(*main);
     ASSERT_NE(view, nullptr);
   }
@@ -52,8 +47,6 @@ class OfficeViewTest : public testing::Test {
     QMouseEvent e(QEvent::MouseButtonPress, at, view->mapToGlobal(at), b, b, Qt::NoModifier);
     QApplication::sendEvent(view, &e);
   }
-  std::unique_ptr<GameState> gs = std::make_unique<GameState>();
-  std::unique_ptr<MainWindow> main;
   OfficeView* view = nullptr;
 };
 

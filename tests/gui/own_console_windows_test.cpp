@@ -26,7 +26,7 @@
 #include "state/master_data.h"
 #include "state/rng.h"
 #include "state/window_index.h"
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "sim/scripted_port.h"
 #include "widgets/display_services.h"
 #include "shell/windows/main_window.h"

@@ -22,10 +22,11 @@
 #include "modal_script.h"
 #include "gui/window_shot.h"
 #include "persistence/window_places.h"
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "sim/scripted_port.h"
 #include "conversation/windows/answer_window.h"
 #include "shell/windows/main_window.h"
+#include "shown_game.h"
 #include "shell/windows/qt_port.h"
 
 namespace hk {
@@ -44,15 +45,10 @@ std::function<bool(QWidget*)> Is() {
   return [](QWidget* w) { return dynamic_cast<W*>(w) != nullptr; };
 }
 
-class TitleWindows : public testing::Test {
+class TitleWindows : public test::ShownGameTest<> {
  protected:
   void SetUp() override {
-    gs->run.rng.Seed(3);
-    BeginNewGame(*gs, "春風ソフト");
-    main = std::make_unique<MainWindow>(*gs);
-    main->resize(1000, 760);
-    main->show();
-    main->EnterGameScreen();
+    ShowNewGame(3, QSize(1000, 760));
     gs->Paused = 1;  // no frame runs: the figures stay as set here
     const std::array<const char*, 3> names = {"ハルカゼクエスト", "まじかるパズル", "ハルカゼクエスト2"};
     for (size_t i = 0; i < names.size(); ++i) {
@@ -83,9 +79,6 @@ class TitleWindows : public testing::Test {
     QMdiSubWindow* sub = FindPlacedWindow(*main, kPlaceTitleDetails);
     return sub ? static_cast<TitleDetailsView*>(sub->widget()) : nullptr;
   }
-
-  std::unique_ptr<GameState> gs = std::make_unique<GameState>();
-  std::unique_ptr<MainWindow> main;
 };
 
 TEST_F(TitleWindows, ListAndDetailsFollowAShippedTitlesSales) {

@@ -18,12 +18,12 @@
 #include "work/desk_work.h"
 #include "frame/frame_steps.h"
 #include "office/office_signs.h"
-#include "start/new_game.h"
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "state/window_index.h"
 #include "office/office_walk.h"
 #include "sim/scripted_port.h"
 #include "shell/windows/main_window.h"
+#include "shown_game.h"
 #include "office/windows/office_view.h"
 #include "shell/windows/sample_game.h"
 #include "gui/window_shot.h"
@@ -78,15 +78,10 @@ TEST(QuietRefresh, SampleGameHasStaffAtWorkAndItsWindowsOpen) {
   }
 }
 
-class QuietOffice : public testing::TestWithParam<bool> {
+class QuietOffice : public test::ShownGameTest<testing::TestWithParam<bool>> {
  protected:
   void SetUp() override {
-    gs->run.rng.Seed(9);
-    BeginNewGame(*gs, "春風ソフト");
-    main = std::make_unique<MainWindow>(*gs);
-    main->resize(1200, 900);
-    main->show();
-    main->EnterGameScreen();
+    ShowNewGame(9, QSize(1200, 900));
     view = OpenOfficeView(*main);
     if (GetParam()) main->RunAction("gfx_large");
     for (int64_t p = 0; p < 12; ++p) EnterAtEntrance(*gs, p);
@@ -110,8 +105,6 @@ class QuietOffice : public testing::TestWithParam<bool> {
     PresentOffice(p, back, area.width() / scale, area.height() / scale, GetParam());
     return shown;
   }
-  std::unique_ptr<GameState> gs = std::make_unique<GameState>();
-  std::unique_ptr<MainWindow> main;
   OfficeView* view = nullptr;
   ScriptedPort ui;
 };

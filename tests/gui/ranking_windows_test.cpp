@@ -10,11 +10,11 @@
 #include "persistence/window_places.h"
 #include "persistence/windows/arrival_rank_window.h"
 #include "persistence/windows/rank100_window.h"
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "state/game_state.h"
 #include "state/master_data.h"
-#include "start/new_game.h"
 #include "shell/windows/main_window.h"
+#include "shown_game.h"
 
 namespace hk {
 namespace {
@@ -51,15 +51,10 @@ TEST(ArrivalRankingWindow, ShowsSetRecordsAndUnreachedGoals) {
   EXPECT_EQ(rows[5][1], QString("未到達"));
 }
 
-class SalesRankingWindow : public testing::Test {
+class SalesRankingWindow : public test::ShownGameTest<> {
  protected:
   void SetUp() override {
-    gs->run.rng.Seed(5);
-    BeginNewGame(*gs, "春風ソフト");
-    main = std::make_unique<MainWindow>(*gs);
-    main->resize(900, 700);
-    main->show();
-    main->EnterGameScreen();
+    ShowNewGame(5, QSize(900, 700));
     gs->Paused = 1;  // the frames' ranking sort would reorder the rows set here
   }
   // `count` titles; the ranking order is the reverse of the table, every fifth title is ours.
@@ -76,9 +71,6 @@ class SalesRankingWindow : public testing::Test {
     QMdiSubWindow* sub = FindPlacedWindow(*main, kPlaceSalesRanking);
     return sub ? qobject_cast<Rank100View*>(sub->widget()) : nullptr;
   }
-
-  std::unique_ptr<GameState> gs = std::make_unique<GameState>();
-  std::unique_ptr<MainWindow> main;
 };
 
 TEST_F(SalesRankingWindow, ListsTheFirstHundredInRankingOrderWithOwnTitlesInRed) {

@@ -25,7 +25,7 @@
 #include "persistence/windows/game_load_window.h"
 #include "persistence/windows/game_save_window.h"
 #include "persistence/windows/rank100_window.h"
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "state/game_state.h"
 #include "start/new_game.h"
 #include "shell/windows/main_window.h"

@@ -18,7 +18,7 @@
 #include "persistence/window_places.h"
 #include "persistence/windows/game_load_window.h"
 #include "persistence/windows/game_save_window.h"
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "staff/hiring.h"
 #include "staff/level_up.h"
 #include "staff/roster.h"

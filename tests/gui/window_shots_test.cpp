@@ -29,7 +29,7 @@
 #include "persistence/windows/game_load_window.h"
 #include "persistence/windows/game_save_window.h"
 #include "persistence/windows/rank100_window.h"
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "staff/hiring.h"
 #include "staff/recruiting.h"
 #include "staff/windows/recruit_window.h"

@@ -1,3 +1,4 @@
+// The bank's loan table and the weekly company expansion.
 #include "company/windows/bank_expansion_windows.h"
 
 #include <QButtonGroup>

@@ -1,3 +1,4 @@
+// The company's spending commands on the main window's menus and tool bar.
 #include "company/windows/company_commands.h"
 
 #include "company/expansion.h"
@@ -8,14 +9,14 @@
 #include "company/windows/management_charts_window.h"
 #include "company/windows/own_console_windows.h"
 #include "company/windows/purchase_windows.h"
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "state/window_index.h"
-#include "shell/windows/main_window.h"
-#include "shell/windows/qt_port.h"
+#include "widgets/window_host.h"
+#include "port/port.h"
 
 namespace hk {
 
-void InstallCompanyCommands(MainWindow& main) {
+void InstallCompanyCommands(WindowHost& main) {
   InstallManagementChartsCommand(main);
   main.SetCommand("buy_pc", [&main] { RunPcWindow(main.State(), main.Port()); });
   main.SetCommand("buy_backup", [&main] { BuyBackupDevice(main.State(), main.Port()); });

@@ -4,8 +4,8 @@
 
 namespace hk {
 
-class MainWindow;
+class WindowHost;
 
-void InstallCompanyCommands(MainWindow& main);
+void InstallCompanyCommands(WindowHost& main);
 
 }  // namespace hk

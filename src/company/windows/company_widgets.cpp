@@ -1,4 +1,4 @@
-// The company windows' shared list, heading strip and shadowed text.
+// The company windows' shared list and shadowed text.
 #include "company/windows/company_widgets.h"
 
 #include <QHeaderView>
@@ -54,13 +54,6 @@ void CompanyList::FitTo(int rows) {
   // The style may need taller rows than kRowHeight for the font: size by the rows as laid out.
   const int rowHeight = rowCount() > 0 ? this->rowHeight(0) : verticalHeader()->defaultSectionSize();
   setFixedSize(width, horizontalHeader()->sizeHint().height() + rowHeight * rows + 2 * frameWidth());
-}
-
-QLabel* HeadingStrip(const QString& text, QWidget* parent) {
-  auto* h = new QLabel(text, parent);
-  h->setAlignment(Qt::AlignCenter);
-  h->setStyleSheet("background: #C0FFC0; color: black;");
-  return h;
 }
 
 ShadowText::ShadowText(QWidget* parent) : QWidget(parent) {}

@@ -1,5 +1,5 @@
 // Pieces shared by the company's windows: the list with 15-pixel rows and a coloured bar behind
-// the selected row, a heading strip, and a text drawn with a one-pixel shadow.
+// the selected row, and a text drawn with a one-pixel shadow.
 #pragma once
 
 #include <QColor>
@@ -23,9 +23,6 @@ class CompanyList : public SteadyList {
 
   static constexpr int kRowHeight = 15;
 };
-
-// The light-green heading strip of the game's windows.
-QLabel* HeadingStrip(const QString& text, QWidget* parent);
 
 // Wrapped text with a one-pixel shadow below and to the right.
 class ShadowText : public QWidget {

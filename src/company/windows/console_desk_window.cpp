@@ -14,14 +14,13 @@
 
 #include "company/own_console.h"
 #include "development/windows/desk_frame.h"
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "state/game_state.h"
 #include "state/rng.h"
 #include "state/window_index.h"
 #include "port/port.h"
 #include "widgets/display_services.h"
-#include "shell/windows/main_window.h"
-#include "shell/windows/qt_port.h"
+#include "widgets/window_host.h"
 #include "widgets/quiet_set.h"
 
 namespace hk {
@@ -187,7 +186,7 @@ void ToggleConsoleDesk(GameState& gs, UiPort& ui, int room) {
 }
 
 void RegisterConsoleDeskForLoad() {
-  RegisterPlacedWindow(kPlaceConsoleDesk, [](MainWindow& main) -> QMdiSubWindow* {
+  RegisterPlacedWindow(kPlaceConsoleDesk, [](WindowHost& main) -> QMdiSubWindow* {
     GameState& gs = main.State();
     const int room = ConsoleRoom(gs);
     if (room < 0) return nullptr;

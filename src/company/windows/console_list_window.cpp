@@ -11,11 +11,12 @@
 #include "company/own_console.h"
 #include "company/windows/own_console_windows.h"
 #include "start/windows/new_game_window.h"
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "state/window_index.h"
 #include "widgets/display_services.h"
+#include "widgets/list_frame.h"
 #include "widgets/list_window_parts.h"
-#include "shell/windows/main_window.h"
+#include "widgets/window_host.h"
 #include "widgets/quiet_set.h"
 #include "widgets/child_place.h"
 
@@ -23,9 +24,7 @@ namespace hk {
 
 namespace {
 constexpr char kWindowName[] = "fGMGameHardInfo";
-constexpr int kHeaderH = 40;  // heading and column headings above the list
-constexpr int kFirstRowY = 2;
-constexpr int kRowPitch = 15, kBarW = 17, kGap = 8;
+constexpr int kGap = 8;
 constexpr int kFrameMinHeight = 87;  // 1301 twips
 constexpr int kStartHeight = 133;    // 2000 twips
 constexpr std::array<const char*, 4> kHeadings = {"名前", "ﾗｲｾﾝｽ", "出荷台数", "ハード会社"};
@@ -36,13 +35,13 @@ const std::array<Qt::Alignment, 4> kAlign = {Qt::AlignLeft | Qt::AlignVCenter, Q
                                              Qt::AlignRight | Qt::AlignVCenter, Qt::AlignHCenter | Qt::AlignVCenter};
 
 // At the left edge directly under the office view.
-int UnderOffice(MainWindow& main) {
+int UnderOffice(WindowHost& main) {
   QMdiSubWindow* office = FindPlacedWindow(main, kPlaceOfficeView);
   return office && !office->isMinimized() ? office->geometry().bottom() + 1 : 0;
 }
 }  // namespace
 
-ConsoleListView::ConsoleListView(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
+ConsoleListView::ConsoleListView(GameState& gs, QWidget* parent) : ListFrame(parent), gs_(gs) {
   setObjectName(kWindowName);
   int x = 4;
   for (size_t c = 0; c < 4; ++c) {
@@ -57,12 +56,6 @@ ConsoleListView::ConsoleListView(GameState& gs, QWidget* parent) : QWidget(paren
     auto* h = new ShadowHeading(kHeadings[c], kAlign[c], this);
     h->setGeometry(columnX_[c], 21, columnW_[c], 16);
   }
-  viewport_ = new QWidget(this);
-  viewport_->setAutoFillBackground(true);
-  QPalette white = viewport_->palette();
-  white.setColor(QPalette::Window, Qt::white);
-  viewport_->setPalette(white);
-  list_ = new QWidget(viewport_);
   for (size_t i = 0; i < kHardwareSize; ++i)
     for (size_t c = 0; c < 4; ++c) {
       auto* l = new QLabel(list_);
@@ -72,7 +65,6 @@ ConsoleListView::ConsoleListView(GameState& gs, QWidget* parent) : QWidget(paren
       rows_[i][c] = l;
     }
   // The bar counts rows: the list moves a whole row at a time, so no row is ever shown in part.
-  scroll_ = new QScrollBar(Qt::Vertical, this);
   scroll_->setSingleStep(1);
   connect(scroll_, &QScrollBar::valueChanged, this, [this](int v) { list_->move(0, -v * kRowPitch); });
   setMinimumWidth(std::max(ListWidth(), heading->width() + 8) + kBarW);
@@ -125,16 +117,9 @@ void ConsoleListView::SizeScrollBar() {
   scroll_->setPageStep(std::max(1, VisibleRows()));
 }
 
-void ConsoleListView::resizeEvent(QResizeEvent*) {
-  const int visible = VisibleHeight();
-  viewport_->setGeometry(0, kHeaderH, width() - kBarW, visible);
-  scroll_->setGeometry(width() - kBarW, kHeaderH, kBarW, visible);
-  SizeScrollBar();
-}
-
 void ConsoleListView::wheelEvent(QWheelEvent* e) { QCoreApplication::sendEvent(scroll_, e); }
 
-QMdiSubWindow* OpenConsoleList(MainWindow& main) {
+QMdiSubWindow* OpenConsoleList(WindowHost& main) {
   GameState& gs = main.State();
   auto* view = new ConsoleListView(gs);
   auto* sub = new QMdiSubWindow;
@@ -143,7 +128,7 @@ QMdiSubWindow* OpenConsoleList(MainWindow& main) {
   sub->setWindowTitle("ゲーム機情報");
   sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
   main.Mdi()->addSubWindow(sub);
-  QObject::connect(&main, &MainWindow::unloadGameWindows, sub, [sub] { sub->close(); });
+  QObject::connect(&main, &WindowHost::unloadGameWindows, sub, [sub] { sub->close(); });
   sub->show();
   const QSize frame = sub->size() - view->size();
   const int width = view->minimumWidth() + frame.width();
@@ -154,8 +139,8 @@ QMdiSubWindow* OpenConsoleList(MainWindow& main) {
   return sub;
 }
 
-void ShowConsoleList(MainWindow& main) {
-  ShowPlacedWindow(main, kPlaceConsoleInfo, [](MainWindow& m) { OpenConsoleList(m); });
+void ShowConsoleList(WindowHost& main) {
+  ShowPlacedWindow(main, kPlaceConsoleInfo, [](WindowHost& m) { OpenConsoleList(m); });
 }
 
 }  // namespace hk

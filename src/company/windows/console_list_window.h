@@ -6,18 +6,17 @@
 
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QScrollBar>
 #include <QTimer>
-#include <QWidget>
 #include <array>
 
 #include "state/game_state.h"
+#include "widgets/list_frame.h"
 
 namespace hk {
 
-class MainWindow;
+class WindowHost;
 
-class ConsoleListView : public QWidget {
+class ConsoleListView : public ListFrame {
  public:
   enum Column { kName = 0, kLicence = 1, kUnits = 2, kMaker = 3 };
   explicit ConsoleListView(GameState& gs, QWidget* parent = nullptr);
@@ -25,34 +24,28 @@ class ConsoleListView : public QWidget {
   void Refresh();
   int ShownRows() const { return shown_; }
   QString RowText(int row, Column c) const;
-  QScrollBar* ScrollBar() const { return scroll_; }
   int ListHeight() const;
   // The rows the window shows whole and the height they take under the headings.
   int VisibleRows() const;
-  int VisibleHeight() const;
+  int VisibleHeight() const override;
   int ListWidth() const;
 
  protected:
-  void resizeEvent(QResizeEvent* e) override;
+  void SizeScrollBar() override;
   // The wheel anywhere over the window moves the rows as the bar does.
   void wheelEvent(QWheelEvent* e) override;
 
  private:
-  void SizeScrollBar();
-
   GameState& gs_;
   std::array<int, 4> columnX_{}, columnW_{};
-  QWidget* viewport_ = nullptr;
-  QWidget* list_ = nullptr;
-  QScrollBar* scroll_ = nullptr;
   std::array<std::array<QLabel*, 4>, kHardwareSize> rows_{};
   QTimer refresh_;
   int shown_ = -1;
 };
 
 // Opens the window under the office view (a new one each time it was closed); returns its frame.
-QMdiSubWindow* OpenConsoleList(MainWindow& main);
+QMdiSubWindow* OpenConsoleList(WindowHost& main);
 // 現在発売のゲーム機: open the window, or restore it and bring it forward.
-void ShowConsoleList(MainWindow& main);
+void ShowConsoleList(WindowHost& main);
 
 }  // namespace hk

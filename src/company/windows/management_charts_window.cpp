@@ -19,7 +19,7 @@
 #include "state/game_state.h"
 #include "widgets/chart_axis.h"
 #include "widgets/display_services.h"
-#include "shell/windows/main_window.h"
+#include "widgets/window_host.h"
 #include "widgets/child_place.h"
 
 namespace hk {
@@ -165,7 +165,7 @@ QWidget* ConsolePage(const GameState& gs, const CompanyHistory& h) {
 
 }  // namespace
 
-ManagementChartsView::ManagementChartsView(MainWindow& main, QWidget* parent) : QWidget(parent), gs_(main.State()) {
+ManagementChartsView::ManagementChartsView(WindowHost& main, QWidget* parent) : QWidget(parent), gs_(main.State()) {
   setObjectName("ManagementChartsView");
   auto* l = new QVBoxLayout(this);
   l->setContentsMargins(4, 4, 4, 4);
@@ -216,7 +216,7 @@ int ManagementChartsView::ConsoleLines() const {
   return view ? static_cast<int>(view->chart()->series().size()) : -1;
 }
 
-QMdiSubWindow* ShowManagementCharts(MainWindow& main) {
+QMdiSubWindow* ShowManagementCharts(WindowHost& main) {
   for (QMdiSubWindow* open : main.Mdi()->subWindowList())
     if (open->objectName() == kChartsName) {
       if (open->isMinimized()) open->showNormal();
@@ -229,14 +229,14 @@ QMdiSubWindow* ShowManagementCharts(MainWindow& main) {
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowTitle("経営グラフ");
   main.Mdi()->addSubWindow(sub);
-  QObject::connect(&main, &MainWindow::unloadGameWindows, sub, [sub] { sub->close(); });
+  QObject::connect(&main, &WindowHost::unloadGameWindows, sub, [sub] { sub->close(); });
   sub->resize(600, 440);
   sub->show();
   PlaceInClientArea(main, sub, sub->pos());
   return sub;
 }
 
-void InstallManagementChartsCommand(MainWindow& main) {
+void InstallManagementChartsCommand(WindowHost& main) {
   main.SetCommand("win_charts", [&main] { ShowManagementCharts(main); });
 }
 

@@ -14,11 +14,11 @@ class QTabWidget;
 namespace hk {
 
 struct GameState;
-class MainWindow;
+class WindowHost;
 
 class ManagementChartsView : public QWidget {
  public:
-  explicit ManagementChartsView(MainWindow& main, QWidget* parent = nullptr);
+  explicit ManagementChartsView(WindowHost& main, QWidget* parent = nullptr);
   // Builds the charts again when a week was recorded since they were built.
   void Refresh();
   QTabWidget* Tabs() const { return tabs_; }
@@ -38,7 +38,7 @@ class ManagementChartsView : public QWidget {
 };
 
 // Opens the window, or brings it forward when it is open.
-QMdiSubWindow* ShowManagementCharts(MainWindow& main);
-void InstallManagementChartsCommand(MainWindow& main);
+QMdiSubWindow* ShowManagementCharts(WindowHost& main);
+void InstallManagementChartsCommand(WindowHost& main);
 
 }  // namespace hk

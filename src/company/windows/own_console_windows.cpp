@@ -16,11 +16,11 @@
 #include "ground/typed_text.h"
 #include "state/game_state.h"
 #include "port/port.h"
-#include "shell/windows/main_window.h"
-#include "shell/windows/qt_port.h"
+#include "widgets/window_host.h"
 #include "widgets/quiet_set.h"
 #include "widgets/yen_text.h"
 #include "widgets/child_place.h"
+#include "widgets/heading_strip.h"
 
 namespace hk {
 
@@ -112,7 +112,7 @@ ConsoleDesignWindow::ConsoleDesignWindow(GameState& gs, UiPort& ui, QWidget* par
   boxes_[kFormBox] = new DesignChoiceBox(
       "ゲーム機の形態は？", "費用", {Q(ConsoleFormName(0)), Q(ConsoleFormName(1))},
       {YenText(gs, ConsoleFormCost(ConsoleForm::Home)), YenText(gs, ConsoleFormCost(ConsoleForm::Handheld))},
-      QColor(0xC0, 0xFF, 0xC0), this);
+      kLightGreen, this);
   boxes_[kMediumBox] = new DesignChoiceBox(
       "ゲームソフトのメディア", "費用", {Q(ConsoleMediumName(0)), Q(ConsoleMediumName(1))},
       {YenText(gs, ConsoleMediumCost(ConsoleMedium::Cartridge)), YenText(gs, ConsoleMediumCost(ConsoleMedium::CdRom))},
@@ -220,7 +220,7 @@ void RunConsoleReleaseWindow(GameState& gs, UiPort& ui, int room, QWidget* paren
     if (w.exec() != QDialog::Accepted) return;
   }
   CloseConsoleDesk();
-  if (MainWindow* main = TheMainWindow()) ShowOwnConsoleWindow(*main);
+  if (WindowHost* main = TheWindowHost()) ShowOwnConsoleWindow(*main);
 }
 
 // ---- The own console on the market --------------------------------------------------------
@@ -279,7 +279,7 @@ QString OwnConsoleView::Text(const char* field) const {
   return l ? l->text() : QString();
 }
 
-QMdiSubWindow* ShowOwnConsoleWindow(MainWindow& main) {
+QMdiSubWindow* ShowOwnConsoleWindow(WindowHost& main) {
   for (QMdiSubWindow* w : main.Mdi()->subWindowList())
     if (w->objectName() == kOwnConsoleName && !w->isHidden()) {
       w->showNormal();
@@ -294,7 +294,7 @@ QMdiSubWindow* ShowOwnConsoleWindow(MainWindow& main) {
   sub->setWindowTitle("自社発売ゲーム機");
   sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
   main.Mdi()->addSubWindow(sub);
-  QObject::connect(&main, &MainWindow::unloadGameWindows, sub, [sub] { sub->close(); });
+  QObject::connect(&main, &WindowHost::unloadGameWindows, sub, [sub] { sub->close(); });
   sub->show();
   sub->adjustSize();
   sub->setFixedSize(sub->size());
@@ -303,7 +303,7 @@ QMdiSubWindow* ShowOwnConsoleWindow(MainWindow& main) {
   return sub;
 }
 
-void RunOwnConsoleCommand(MainWindow& main) {
+void RunOwnConsoleCommand(WindowHost& main) {
   if (OwnConsoleWindowMayOpen(main.State(), main.Port())) ShowOwnConsoleWindow(main);
 }
 

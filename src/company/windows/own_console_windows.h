@@ -18,7 +18,7 @@ class QPushButton;
 
 namespace hk {
 
-class MainWindow;
+class WindowHost;
 
 // Characters of the release window's name box; the console list has room for that many.
 inline constexpr int kConsoleNameMax = 12;
@@ -110,8 +110,8 @@ class OwnConsoleView : public QWidget {
 };
 
 // Opens the own-console window, or brings it forward when it is open; its frame.
-QMdiSubWindow* ShowOwnConsoleWindow(MainWindow& main);
+QMdiSubWindow* ShowOwnConsoleWindow(WindowHost& main);
 // The menu item 自社発売のゲーム機: refused with the secretary's line before the release.
-void RunOwnConsoleCommand(MainWindow& main);
+void RunOwnConsoleCommand(WindowHost& main);
 
 }  // namespace hk

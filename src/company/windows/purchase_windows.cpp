@@ -17,13 +17,13 @@
 #include "ground/format_money.h"
 #include "widgets/yen_text.h"
 #include "state/technology_names.h"
+#include "widgets/heading_strip.h"
 
 namespace hk {
 
 namespace {
 
 const QColor kPinkBar(0xFF, 0xC0, 0xFF);
-const QColor kGreenBar(0xC0, 0xFF, 0xC0);
 
 
 QHBoxLayout* ButtonRow(QPushButton* main, QPushButton* cancel) {
@@ -60,7 +60,7 @@ QPixmap DevMachinePicture(int machine) { return QPixmap(QString(":/art/company/p
 PcWindow::PcWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(gs, parent), ui_(ui) {
   setObjectName("fGMComK");
   setWindowTitle("パソコン購入　資金" + YenText(gs, gs.Money));
-  list_ = new CompanyList({"名前", "処理能力", "価格"}, kGreenBar, this);
+  list_ = new CompanyList({"名前", "処理能力", "価格"}, kLightGreen, this);
   for (int m = 0; m < gs.DevMachineCount && m < static_cast<int>(kDevMachineSize); ++m) {
     const hk::DevMachine& d = gs.DevMachine[m];
     list_->AddRow({Q(d.name), Q(d.bitText), YenText(gs, d.price)});
@@ -119,7 +119,7 @@ void PcWindow::Buy() {
 LicenceWindow::LicenceWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(gs, parent), ui_(ui) {
   setObjectName("fGMHLicense");
   setWindowTitle("ハードライセンス取得");
-  list_ = new CompanyList({"開発ハードウェア", "ﾗｲｾﾝｽ", "出荷台数", "ハード会社"}, kGreenBar, this);
+  list_ = new CompanyList({"開発ハードウェア", "ﾗｲｾﾝｽ", "出荷台数", "ハード会社"}, kLightGreen, this);
   consoles_ = LicenceConsoles(gs);
   for (int c : consoles_) {
     const hk::Hardware& h = gs.Hardware[c];

@@ -1,3 +1,4 @@
+// The tenant floors: choosing a facility, the facility windows, the school's list and the casino's games.
 #include "company/windows/tenant_windows.h"
 
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@
 #include "state/game_state.h"
 #include "ground/format_money.h"
 #include "widgets/yen_text.h"
+#include "widgets/heading_strip.h"
 
 namespace hk {
 
@@ -53,7 +55,7 @@ TenantSelectWindow::TenantSelectWindow(GameState& gs, UiPort& ui, int floor, QWi
     : GameDialog(gs, parent), ui_(ui), floor_(floor) {
   setObjectName("fGMTenaSel");
   setWindowTitle("テナント選択 " + YenText(gs, gs.Money));
-  list_ = new CompanyList({"テナント名", "購入費用"}, QColor(0xC0, 0xFF, 0xC0), this);
+  list_ = new CompanyList({"テナント名", "購入費用"}, kLightGreen, this);
   const int types = static_cast<int>(std::min<int64_t>(gs.TenantTypeCount, kTenantTypes));
   for (int t = 0; t < types; ++t) list_->AddRow({Q(gs.Tenant[t].name), YenText(gs, gs.Tenant[t].price)});
   list_->FitTo(types);
@@ -210,7 +212,7 @@ TechSchoolListWindow::TechSchoolListWindow(GameState& gs, UiPort& ui, QWidget* p
     : GameDialog(gs, parent), ui_(ui) {
   setObjectName("fGMTenantTechSel");
   setWindowTitle("ﾃｸﾉﾛｼﾞｰ修業する人");
-  list_ = new CompanyList({"修業させる社員", "最大ﾃｸﾉﾛｼﾞｰ数"}, QColor(0xC0, 0xFF, 0xC0), this);
+  list_ = new CompanyList({"修業させる社員", "最大ﾃｸﾉﾛｼﾞｰ数"}, kLightGreen, this);
   for (int64_t i = 0; i < gs.StaffCount && i < static_cast<int64_t>(kStaffSize); ++i) {
     if (gs.Staff[i].Employed != 1) continue;
     staff_.push_back(i);

@@ -10,6 +10,7 @@
 
 #include "state/game_state.h"
 #include "widgets/display_services.h"
+#include "widgets/heading_strip.h"
 
 namespace hk {
 
@@ -23,7 +24,6 @@ const QRect kFaceBox(8, 8, 68, 68);
 const QRect kBadge(24, 60, 36, 14);
 const QRect kSpeakerStrip(80, 8, 201, 13);
 const QRect kTextBox(80, 24, 201, 53);
-const QColor kStripGreen(0xC0, 0xFF, 0xC0);
 const QColor kShadowGrey(0xC0, 0xC0, 0xC0);
 constexpr int kLinePitch = 12;
 // Margins of the text inside its box: 8 left and right, 4 above and 8 below (with the shadow).
@@ -185,7 +185,7 @@ void ConversationWindow::paintEvent(QPaintEvent*) {
     p.setFont(ConversationFont(true));
     p.drawText(kBadge, Qt::AlignCenter, "秘書");
   }
-  p.fillRect(kSpeakerStrip, kStripGreen);
+  p.fillRect(kSpeakerStrip, kLightGreen);
   p.setPen(Qt::black);
   p.setFont(ConversationFont());
   p.drawText(kSpeakerStrip.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, speakerLine_);

@@ -8,6 +8,7 @@
 
 #include "state/game_state.h"
 #include "widgets/display_services.h"
+#include "widgets/heading_strip.h"
 
 namespace hk {
 
@@ -71,7 +72,7 @@ void TutorialWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().window());
   const QRect heading(8, 8, 273, 13);
-  p.fillRect(heading, QColor(0xC0, 0xFF, 0xC0));
+  p.fillRect(heading, kLightGreen);
   p.setPen(Qt::black);
   p.setFont(ConversationFont(true));
   p.drawText(heading, Qt::AlignCenter, "初心者モード");

@@ -11,6 +11,7 @@
 #include "development/windows/title_list_view.h"
 #include "state/game_state.h"
 #include "ground/format_money.h"
+#include "widgets/heading_strip.h"
 
 namespace hk {
 
@@ -19,7 +20,7 @@ AdvertisingWindow::AdvertisingWindow(GameState& gs, UiPort& ui, QWidget* parent)
   const int style = static_cast<int>(gs.NumberStyle.get());
   setWindowTitle(Q("宣伝媒体 資金" + FormatMoney(gs.Money.get(), style) + "円"));
   auto* col = new QVBoxLayout(this);
-  list_ = new TitleListView({{"宣伝方法", Qt::AlignLeft, 150}, {"費用", Qt::AlignRight, 100}}, QColor(0xC0, 0xFF, 0xC0), this);
+  list_ = new TitleListView({{"宣伝方法", Qt::AlignLeft, 150}, {"費用", Qt::AlignRight, 100}}, kLightGreen, this);
   list_->SetHeadingStrip(QColor(0xC0, 0xFF, 0xFF));
   const int count = static_cast<int>(std::min<int64_t>(gs.AdMediumCount, kAdMedia));
   list_->SetRowCount(count);

@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "persistence/windows/window_place_keeper.h"
-#include "shell/windows/main_window.h"
+#include "widgets/window_place_keeper.h"
+#include "widgets/window_host.h"
 #include "widgets/child_place.h"
 
 namespace hk {
@@ -48,7 +48,7 @@ void ToggleDeskFrame(QMdiSubWindow* f) {
 }
 
 QMdiSubWindow* InstallDesk(QWidget* desk, GameState& gs, int placeIndex, const std::function<void()>& close) {
-  MainWindow* main = TheMainWindow();
+  WindowHost* main = TheWindowHost();
   if (!main) {
     desk->setAttribute(Qt::WA_DeleteOnClose);
     desk->show();
@@ -59,7 +59,7 @@ QMdiSubWindow* InstallDesk(QWidget* desk, GameState& gs, int placeIndex, const s
   sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   sub->installEventFilter(desk);
-  QObject::connect(main, &MainWindow::unloadGameWindows, desk, close);
+  QObject::connect(main, &WindowHost::unloadGameWindows, desk, close);
   desk->setFixedSize(desk->sizeHint());  // the frame may still be minimised and restored
   sub->show();
   sub->adjustSize();

@@ -10,7 +10,7 @@ class QWidget;
 namespace hk {
 
 struct GameState;
-class MainWindow;
+class WindowHost;
 
 // The desk's frame in the main window, or null when it has none.
 QMdiSubWindow* DeskFrame(QWidget* desk);

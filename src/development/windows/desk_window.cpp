@@ -17,15 +17,14 @@
 #include "development/windows/desk_frame.h"
 #include "development/windows/room_figures.h"
 #include "development/windows/shipping_windows.h"
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "state/game_state.h"
 #include "state/window_index.h"
 #include "state/master_data.h"
 #include "state/room_states.h"
 #include "port/port.h"
 #include "widgets/display_services.h"
-#include "shell/windows/main_window.h"
-#include "shell/windows/qt_port.h"
+#include "widgets/window_host.h"
 #include "widgets/picture_button.h"
 #include "widgets/quiet_set.h"
 
@@ -159,7 +158,7 @@ void ToggleDevelopmentDesk(GameState& gs, UiPort& ui, int room) {
 
 void RegisterDesksForLoad() {
   for (int room = 0; room < 2; ++room)
-    RegisterPlacedWindow(PlaceIndex(room), [room](MainWindow& main) -> QMdiSubWindow* {
+    RegisterPlacedWindow(PlaceIndex(room), [room](WindowHost& main) -> QMdiSubWindow* {
       GameState& gs = main.State();
       if (gs.DevRoom[room].state != kRoomGame) return nullptr;  // shipped or stopped: nothing to show
       return ShowDevelopmentDesk(gs, main.Port(), room);

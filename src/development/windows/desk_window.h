@@ -13,7 +13,7 @@ class QTimer;
 namespace hk {
 
 struct GameState;
-class MainWindow;
+class WindowHost;
 class RoomFiguresPanel;
 class UiPort;
 

@@ -1,3 +1,4 @@
+// The alpha and beta meetings and the completion window of a title in development.
 #include "development/windows/milestone_meeting_windows.h"
 
 #include <QGridLayout>
@@ -18,19 +19,13 @@
 #include "ground/format_money.h"
 #include "widgets/column_list.h"
 #include "widgets/picture_button.h"
+#include "widgets/heading_strip.h"
 
 namespace hk {
 
 namespace {
 
 std::string Money(const GameState& gs, int64_t v) { return FormatMoney(v, static_cast<int>(gs.NumberStyle.get())) + "円"; }
-
-QLabel* Heading(const QString& text, QWidget* parent) {
-  auto* h = new QLabel(text, parent);
-  h->setAlignment(Qt::AlignCenter);
-  h->setStyleSheet("background: #C0FFC0; color: black;");
-  return h;
-}
 
 }  // namespace
 
@@ -41,7 +36,7 @@ MeetingChoiceWindow::MeetingChoiceWindow(GameState& gs, UiPort& ui, int room, Ki
   setWindowTitle(Q((alpha ? "α版完成 " : "β版完成 ") + Money(gs_, gs_.Money)));
   auto* col = new QVBoxLayout(this);
   col->setSpacing(6);
-  col->addWidget(Heading(alpha ? "== ゲーム内容を決めてください ==" : "== ゲームジャンルを決めてください ==", this));
+  col->addWidget(HeadingStrip(alpha ? "== ゲーム内容を決めてください ==" : "== ゲームジャンルを決めてください ==", this));
   list_ = NewColumnList({alpha ? "ゲーム内容" : "ジャンル", "開発量", "費用"}, this);
   col->addWidget(list_, 0, Qt::AlignHCenter);
   col->addSpacing(4);
@@ -104,7 +99,7 @@ CompletionWindow::CompletionWindow(GameState& gs, UiPort& ui, int room, QWidget*
   OpenCompletion(gs_);
   const DevRoom& r = gs_.DevRoom[room_];
   auto* col = new QVBoxLayout(this);
-  col->addWidget(Heading("== ゲームが完成しました  ==", this));
+  col->addWidget(HeadingStrip("== ゲームが完成しました  ==", this));
   auto* picture = new QLabel(this);
   picture->setPixmap(QPixmap(":/art/meeting/form00.png"));
   picture->setFixedSize(200, 120);

@@ -14,14 +14,14 @@
 #include "development/windows/title_list_view.h"
 #include "development/windows/title_sales_chart.h"
 #include "persistence/window_places.h"
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "state/game_state.h"
 #include "state/window_index.h"
 #include "ground/format_money.h"
 #include "widgets/display_services.h"
 #include "widgets/picture_button.h"
-#include "shell/windows/main_window.h"
-#include "shell/windows/qt_port.h"
+#include "widgets/window_host.h"
+#include "port/port.h"
 #include "widgets/quiet_set.h"
 #include "widgets/child_place.h"
 
@@ -67,7 +67,7 @@ QString Amount(const GameState& gs, int64_t v) { return Q(FormatMoney(v, static_
 
 // ---- Own-title list ---------------------------------------------------------------------
 
-OwnTitleListView::OwnTitleListView(MainWindow& main, QWidget* parent)
+OwnTitleListView::OwnTitleListView(WindowHost& main, QWidget* parent)
     : QWidget(parent), main_(main), gs_(main.State()) {
   setObjectName("OwnTitleListView");
   setAutoFillBackground(true);
@@ -228,7 +228,7 @@ void SalesGraph::paintEvent(QPaintEvent*) {
 
 // ---- Detail window ----------------------------------------------------------------------
 
-TitleDetailsView::TitleDetailsView(MainWindow& main, QWidget* parent)
+TitleDetailsView::TitleDetailsView(WindowHost& main, QWidget* parent)
     : QWidget(parent), main_(main), gs_(main.State()) {
   setObjectName("TitleDetailsView");
   auto* grid = new QGridLayout(this);
@@ -348,7 +348,7 @@ void TitleDetailsView::closeEvent(QCloseEvent* e) {
 
 // ---- Opening --------------------------------------------------------------------------
 
-QMdiSubWindow* OpenOwnTitleList(MainWindow& main) {
+QMdiSubWindow* OpenOwnTitleList(WindowHost& main) {
   GameState& gs = main.State();
   auto* view = new OwnTitleListView(main);
   auto* sub = new QMdiSubWindow;
@@ -358,7 +358,7 @@ QMdiSubWindow* OpenOwnTitleList(MainWindow& main) {
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
   main.Mdi()->addSubWindow(sub);
-  QObject::connect(&main, &MainWindow::unloadGameWindows, sub, [sub] { sub->close(); });
+  QObject::connect(&main, &WindowHost::unloadGameWindows, sub, [sub] { sub->close(); });
   sub->show();
   // Under the office view, at 1000 twips from the left.
   QMdiSubWindow* office = FindPlacedWindow(main, kPlaceOfficeView);
@@ -370,11 +370,11 @@ QMdiSubWindow* OpenOwnTitleList(MainWindow& main) {
   return sub;
 }
 
-void ToggleOwnTitleList(MainWindow& main) {
-  TogglePlacedWindow(main, kPlaceOwnTitles, [](MainWindow& m) { OpenOwnTitleList(m); });
+void ToggleOwnTitleList(WindowHost& main) {
+  TogglePlacedWindow(main, kPlaceOwnTitles, [](WindowHost& m) { OpenOwnTitleList(m); });
 }
 
-QMdiSubWindow* ShowTitleDetails(MainWindow& main) {
+QMdiSubWindow* ShowTitleDetails(WindowHost& main) {
   if (QMdiSubWindow* open = FindPlacedWindow(main, kPlaceTitleDetails)) {
     if (open->isMinimized()) open->showNormal();
     main.Mdi()->setActiveSubWindow(open);
@@ -389,7 +389,7 @@ QMdiSubWindow* ShowTitleDetails(MainWindow& main) {
   sub->setWindowTitle("ｹﾞｰﾑの詳細");
   sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
   main.Mdi()->addSubWindow(sub);
-  QObject::connect(&main, &MainWindow::unloadGameWindows, sub, [sub] { sub->close(); });
+  QObject::connect(&main, &WindowHost::unloadGameWindows, sub, [sub] { sub->close(); });
   sub->show();
   sub->resize(sub->sizeHint());
   // Beside the list when it is open, else at the right of the main window.
@@ -401,14 +401,14 @@ QMdiSubWindow* ShowTitleDetails(MainWindow& main) {
   return sub;
 }
 
-void RequestReshipping(MainWindow& main, int title) {
+void RequestReshipping(WindowHost& main, int title) {
   GameState& gs = main.State();
   if (title < 0 || title >= gs.OwnTitleCount) return;
   gs.SelectedTitle = title;
   main.Port().ReshippingWindow(gs, title);
 }
 
-void InstallOwnTitleCommands(MainWindow& main) {
+void InstallOwnTitleCommands(WindowHost& main) {
   main.SetCommand("toggle_own_titles", [&main] { ToggleOwnTitleList(main); });
   RegisterPlacedWindow(kPlaceOwnTitles, OpenOwnTitleList);
   RegisterPlacedWindow(kPlaceTitleDetails, ShowTitleDetails);

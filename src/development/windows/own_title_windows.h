@@ -19,13 +19,13 @@ class QLabel;
 namespace hk {
 
 struct GameState;
-class MainWindow;
+class WindowHost;
 class TitleListView;
 class TitleSalesChart;
 
 class OwnTitleListView : public QWidget {
  public:
-  OwnTitleListView(MainWindow& main, QWidget* parent = nullptr);
+  OwnTitleListView(WindowHost& main, QWidget* parent = nullptr);
 
   // The 100 ms tick: caption, rebuild and figures as OwnListRefresh asks.
   void Tick();
@@ -40,7 +40,7 @@ class OwnTitleListView : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  MainWindow& main_;
+  WindowHost& main_;
   GameState& gs_;
   TitleListView* list_ = nullptr;
   QTimer timer_;
@@ -69,7 +69,7 @@ class SalesGraph : public QWidget {
 
 class TitleDetailsView : public QWidget {
  public:
-  TitleDetailsView(MainWindow& main, QWidget* parent = nullptr);
+  TitleDetailsView(WindowHost& main, QWidget* parent = nullptr);
   void Tick();  // shows SelectedTitle
   QString Figure(const char* name) const;  // "name", "sold", "stock", "date", "console", "contest", "review"
   SalesGraph* Graph() const { return graph_; }
@@ -84,7 +84,7 @@ class TitleDetailsView : public QWidget {
   void SetText(const char* name, const QString& text);
   void SetAward(QLabel* picture, int& shown, int n);
 
-  MainWindow& main_;
+  WindowHost& main_;
   GameState& gs_;
   SalesGraph* graph_ = nullptr;
   TitleSalesChart* salesChart_ = nullptr;
@@ -98,14 +98,14 @@ class TitleDetailsView : public QWidget {
 };
 
 // Opens the list (a new one each time it was closed) under the office view; returns its frame.
-QMdiSubWindow* OpenOwnTitleList(MainWindow& main);
+QMdiSubWindow* OpenOwnTitleList(WindowHost& main);
 // 自社で発売のゲーム and tool-bar button 24: open, minimise, restore or bring the list forward.
-void ToggleOwnTitleList(MainWindow& main);
+void ToggleOwnTitleList(WindowHost& main);
 // Shows the detail window for SelectedTitle, or brings it forward when it is open.
-QMdiSubWindow* ShowTitleDetails(MainWindow& main);
+QMdiSubWindow* ShowTitleDetails(WindowHost& main);
 // Reshipping of a title from the list or the detail window, through the port (with its checks).
-void RequestReshipping(MainWindow& main, int title);
+void RequestReshipping(WindowHost& main, int title);
 // The menu command and the places a load reopens.
-void InstallOwnTitleCommands(MainWindow& main);
+void InstallOwnTitleCommands(WindowHost& main);
 
 }  // namespace hk

@@ -13,6 +13,7 @@
 #include "development/cross_review.h"
 #include "development/milestones.h"
 #include "state/game_state.h"
+#include "widgets/heading_strip.h"
 
 namespace hk {
 
@@ -49,10 +50,7 @@ CrossReviewWindow::CrossReviewWindow(GameState& gs, UiPort& ui, int title, QWidg
   setWindowTitle("新作ゲームクロスレビュー");
   session_ = StartReview(gs_, title);
   auto* col = new QVBoxLayout(this);
-  auto* heading = new QLabel("ファミリオン通信  「" + Q(gs_.OwnTitle[title].name.str()) + "」", this);
-  heading->setAlignment(Qt::AlignCenter);
-  heading->setStyleSheet("background: #C0FFC0; color: black;");
-  col->addWidget(heading);
+  col->addWidget(HeadingStrip("ファミリオン通信  「" + Q(gs_.OwnTitle[title].name.str()) + "」", this));
   auto* grid = new QGridLayout;
   const int commentHeight = TallestComment(EveryReviewComment(gs_, title), font(), kCommentWidth);
   for (int k = 0; k < kReviewers; ++k) {

@@ -1,3 +1,4 @@
+// The figures of a title in development, as the desks and the meetings show them.
 #include "development/windows/room_figures.h"
 
 #include <QFontMetrics>

@@ -1,3 +1,4 @@
+// Shipping a finished title and reshipping a title on sale.
 #include "development/windows/shipping_windows.h"
 
 #include <QGridLayout>
@@ -16,6 +17,7 @@
 #include "state/game_state.h"
 #include "ground/format_money.h"
 #include "widgets/yen_text.h"
+#include "widgets/heading_strip.h"
 
 namespace hk {
 
@@ -120,10 +122,7 @@ ShippingWindow::ShippingWindow(GameState& gs, UiPort& ui, int room, QWidget* par
   setWindowTitle("ゲームソフト出荷 " + YenText(gs_, gs_.Money));
   const std::string suggested = OpenShipping(gs_, ui_, room_);
   auto* col = new QVBoxLayout(this);
-  auto* heading = new QLabel("== ゲームソフトの利益表  ==", this);
-  heading->setAlignment(Qt::AlignCenter);
-  heading->setStyleSheet("background: #C0FFC0; color: black;");
-  col->addWidget(heading);
+  col->addWidget(HeadingStrip("== ゲームソフトの利益表  ==", this));
   auto* nameRow = new QHBoxLayout;
   nameRow->addWidget(new QLabel("ゲームタイトル", this));
   name_ = new QLineEdit(this);
@@ -173,10 +172,7 @@ ReshippingWindow::ReshippingWindow(GameState& gs, UiPort& ui, int title, QWidget
   OpenReshipping(gs_, title_);
   const OwnTitle& t = gs_.OwnTitle[title_];
   auto* col = new QVBoxLayout(this);
-  auto* heading = new QLabel("-- " + Q(t.name.str()) + "の利益表 --", this);
-  heading->setAlignment(Qt::AlignCenter);
-  heading->setStyleSheet("background: #C0FFC0; color: black;");
-  col->addWidget(heading);
+  col->addWidget(HeadingStrip("-- " + Q(t.name.str()) + "の利益表 --", this));
   auto* grid = new QGridLayout;
   AddFigure(grid, 0, "ゲームソフト定価", "price");
   AddFigure(grid, 1, "出荷本数", "quantity");

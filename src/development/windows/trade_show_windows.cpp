@@ -15,6 +15,7 @@
 #include "state/game_state.h"
 #include "ground/format_money.h"
 #include "widgets/column_list.h"
+#include "widgets/heading_strip.h"
 
 namespace hk {
 
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kTitleRowsShown = 6;
 constexpr int kTradeShowPicture = 26;
-const QColor kChosenBar(0xC0, 0xFF, 0xC0);
 
 QString Amount(const GameState& gs, int64_t v) { return Q(FormatMoney(v, static_cast<int>(gs.NumberStyle.get()))); }
 
@@ -37,7 +37,7 @@ QLabel* Heading(const QString& text, QWidget* parent) {
 // The selection is the rows' own light-green bar; the list's selection is never used.
 void PaintRow(QTableWidget* t, int row, bool chosen) {
   for (int c = 0; c < t->columnCount(); ++c)
-    if (QTableWidgetItem* item = t->item(row, c)) item->setBackground(chosen ? QBrush(kChosenBar) : QBrush());
+    if (QTableWidgetItem* item = t->item(row, c)) item->setBackground(chosen ? QBrush(kLightGreen) : QBrush());
 }
 
 QTableWidget* ChoiceList(const QStringList& headers, QWidget* parent) {

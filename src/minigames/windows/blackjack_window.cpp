@@ -46,17 +46,7 @@ BlackjackWindow::BlackjackWindow(GameState& gs, UiPort& ui, QWidget* parent)
   row->addWidget(bet_);
   col->addLayout(row);
 
-  connect(bet_, &QPushButton::clicked, this, [this] { Act([this] { BlackjackBetButton(gs_, ui_); }); });
-  connect(decide_, &QPushButton::clicked, this, [this] { Act([this] { BlackjackDecideButton(gs_); }); });
-  for (int p = 0; p < kTablePlaces; ++p) {
-    auto act = [this, p] {
-      if (!labels_[p]->isHidden()) Act([this, p] { BlackjackPick(gs_, p); });
-    };
-    cards_[p]->clicked = act;
-    labels_[p]->clicked = act;
-  }
-  Refresh();
-  Timer().start(gs_.Casino.TimerMs);
+  Start({BlackjackBetButton, BlackjackDecideButton, BlackjackPick});
 }
 
 QWidget* BlackjackWindow::NewSide(QWidget* felt, int side, const QString& caption) {

@@ -3,12 +3,12 @@
 
 #include "minigames/windows/blackjack_window.h"
 #include "minigames/windows/poker_window.h"
-#include "shell/windows/main_window.h"
-#include "shell/windows/qt_port.h"
+#include "widgets/window_host.h"
+#include "port/port.h"
 
 namespace hk {
 
-void InstallCasinoCommands(MainWindow& main) {
+void InstallCasinoCommands(WindowHost& main) {
   main.SetCommand("poker", [&main] { RunPokerWindow(main.State(), main.Port()); });
   main.SetCommand("blackjack", [&main] { RunBlackjackWindow(main.State(), main.Port()); });
 }

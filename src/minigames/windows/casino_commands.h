@@ -3,6 +3,6 @@
 #pragma once
 
 namespace hk {
-class MainWindow;
-void InstallCasinoCommands(MainWindow& main);
+class WindowHost;
+void InstallCasinoCommands(WindowHost& main);
 }  // namespace hk

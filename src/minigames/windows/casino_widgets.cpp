@@ -239,6 +239,20 @@ void CasinoWindow::Act(const std::function<void()>& fn) {
   Refresh();
 }
 
+void CasinoWindow::Start(const Commands& c) {
+  connect(bet_, &QPushButton::clicked, this, [this, c] { Act([this, c] { c.bet(gs_, ui_); }); });
+  connect(decide_, &QPushButton::clicked, this, [this, c] { Act([this, c] { c.decide(gs_); }); });
+  for (int p = 0; p < kTablePlaces; ++p) {
+    auto act = [this, c, p] {
+      if (!labels_[p]->isHidden()) Act([this, c, p] { c.pick(gs_, p); });
+    };
+    cards_[p]->clicked = act;
+    labels_[p]->clicked = act;
+  }
+  Refresh();
+  Timer().start(gs_.Casino.TimerMs);
+}
+
 void CasinoWindow::Tick() {
   if (busy_ || !tickFn_) return;
   busy_ = true;

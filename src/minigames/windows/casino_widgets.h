@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "ground/command.h"
 #include "state/records_casino.h"
 #include "widgets/buttons_only.h"
 #include "widgets/display_services.h"
@@ -96,6 +97,14 @@ class CasinoWindow : public ButtonsOnly<GameDialog> {
   QWidget* NewFivePlaces(QWidget* parent);
   // Runs a button's command; the window refreshes at once.
   void Act(const std::function<void()>& fn);
+  // The machine's commands: BET, 決定, and a click on a table place or its label (while the label
+  // shows). Then the first refresh, and the machine's timer starts.
+  struct Commands {
+    CommandResult (*bet)(GameState&, UiPort&);
+    CommandResult (*decide)(GameState&);
+    CommandResult (*pick)(GameState&, int place);
+  };
+  void Start(const Commands& commands);
   // Game-specific parts of the refresh.
   virtual void RefreshTable() {}
   void done(int r) override;

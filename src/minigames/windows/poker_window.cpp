@@ -35,17 +35,7 @@ PokerWindow::PokerWindow(GameState& gs, UiPort& ui, QWidget* parent)
   row->addWidget(quit_);
   col->addLayout(row);
 
-  connect(bet_, &QPushButton::clicked, this, [this] { Act([this] { PokerLeftButton(gs_, ui_); }); });
-  connect(decide_, &QPushButton::clicked, this, [this] { Act([this] { PokerRightButton(gs_); }); });
-  for (int p = 0; p < kTablePlaces; ++p) {
-    auto act = [this, p] {
-      if (!labels_[p]->isHidden()) Act([this, p] { PokerHold(gs_, p); });
-    };
-    cards_[p]->clicked = act;
-    labels_[p]->clicked = act;
-  }
-  Refresh();
-  Timer().start(gs_.Casino.TimerMs);
+  Start({PokerLeftButton, PokerRightButton, PokerHold});
 }
 
 void RunPokerWindow(GameState& gs, UiPort& ui) {

@@ -1,3 +1,4 @@
+// The race card: one painted table of runners, marks and odds, every column as wide as its widest text.
 #include "minigames/windows/race_card_view.h"
 
 #include <QPainter>
@@ -7,6 +8,7 @@
 #include "minigames/windows/race_colours.h"
 #include "state/game_state.h"
 #include "widgets/display_services.h"
+#include "widgets/heading_strip.h"
 
 namespace hk {
 
@@ -15,7 +17,7 @@ namespace {
 enum Column { kNumber, kHorse, kAge, kJockey, kWeight, kChange, kMarks, kOdds, kColumns };
 const char* const kHeaders[kColumns] = {"馬番", "馬名", "性齢", "騎手", "馬体重", "増減", "予想", "単勝"};
 constexpr int kPad = 8;
-const QColor kHeaderFace(0xC0, 0xFF, 0xC0), kRowFace(0xFF, 0xFF, 0xF4), kRowFaceAlt(0xF0, 0xF4, 0xE4);
+const QColor kRowFace(0xFF, 0xFF, 0xF4), kRowFaceAlt(0xF0, 0xF4, 0xE4);
 const QColor kGrid(0xA0, 0xA8, 0x98);
 
 }  // namespace
@@ -69,7 +71,7 @@ void RaceCardView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), kRowFace);
   int x = 0;
-  p.fillRect(QRect(0, 0, width(), headerH_), kHeaderFace);
+  p.fillRect(QRect(0, 0, width(), headerH_), kLightGreen);
   for (int c = 0; c < kColumns; ++c) {
     p.setPen(Qt::black);
     p.drawText(QRect(x, 0, widths_[c], headerH_), Qt::AlignCenter, QString::fromUtf8(kHeaders[c]));

@@ -1,3 +1,4 @@
+// The win and pair stake panels of the race track, with their plus and minus buttons.
 #include "minigames/windows/race_stake_panel.h"
 
 #include <QButtonGroup>

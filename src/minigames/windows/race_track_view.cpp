@@ -1,3 +1,4 @@
+// The race drawn off-screen tick by tick and shown at 1x or doubled.
 #include "minigames/windows/race_track_view.h"
 
 #include <QPaintEvent>

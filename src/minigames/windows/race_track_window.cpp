@@ -1,3 +1,4 @@
+// The race track window: betting, the race, the result board and the winning ticket.
 #include "minigames/windows/race_track_window.h"
 
 #include <QGridLayout>
@@ -20,6 +21,7 @@
 #include "ground/format_money.h"
 #include "port/port.h"
 #include "widgets/quiet_set.h"
+#include "widgets/heading_strip.h"
 
 namespace hk {
 
@@ -27,10 +29,10 @@ namespace {
 
 const char* const kBoardCaptions[2] = {"単勝式", "連勝式"};
 
-QLabel* HeaderStrip(const char* text, QWidget* parent) {
-  auto* l = new QLabel(QString::fromUtf8(text), parent);
-  l->setAlignment(Qt::AlignCenter);
-  l->setStyleSheet("background: #C0FFC0; color: black; padding: 1px;");
+// The track's strips keep a pixel around their text.
+QLabel* TrackStrip(const char* text, QWidget* parent) {
+  QLabel* l = HeadingStrip(QString::fromUtf8(text), parent);
+  l->setStyleSheet(QString(kHeadingStyle) + " padding: 1px;");
   return l;
 }
 
@@ -49,7 +51,7 @@ RaceTrackWindow::RaceTrackWindow(GameState& gs, UiPort& ui, QWidget* parent) : B
   auto* col = new QVBoxLayout(this);
   col->setContentsMargins(8, 8, 8, 8);
   col->setSpacing(6);
-  col->addWidget(HeaderStrip("== 競馬場です ==", this));
+  col->addWidget(TrackStrip("== 競馬場です ==", this));
 
   auto* top = new QHBoxLayout;
   heading_ = new QLabel(this);
@@ -279,7 +281,7 @@ RacePayoutWindow::RacePayoutWindow(GameState& gs, QWidget* parent) : ButtonsOnly
   auto* col = new QVBoxLayout(this);
   col->setContentsMargins(10, 10, 10, 10);
   col->setSpacing(8);
-  col->addWidget(HeaderStrip("== 的中馬券払い戻し  ==", this));
+  col->addWidget(TrackStrip("== 的中馬券払い戻し  ==", this));
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(10);
   int row = 0;

@@ -11,11 +11,11 @@
 
 #include "office/office_furnish.h"
 #include "persistence/window_places.h"
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "office/office_mouse.h"
 #include "office/sprites.h"
-#include "shell/windows/main_window.h"
-#include "shell/windows/qt_port.h"
+#include "widgets/window_host.h"
+#include "port/port.h"
 #include "widgets/child_place.h"
 
 namespace hk {
@@ -24,7 +24,7 @@ namespace {
 constexpr char kViewName[] = "fMainVisual";
 }  // namespace
 
-OfficeView::OfficeView(GameState& gs, MainWindow& main, QWidget* parent) : QWidget(parent), gs_(gs), main_(main) {
+OfficeView::OfficeView(GameState& gs, WindowHost& main, QWidget* parent) : QWidget(parent), gs_(gs), main_(main) {
   setObjectName("OfficeViewCanvas");
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -158,17 +158,17 @@ void OfficeView::mousePressEvent(QMouseEvent* e) {
   DrawOffice();
 }
 
-OfficeView* FindOfficeView(MainWindow& main) {
+OfficeView* FindOfficeView(WindowHost& main) {
   for (QMdiSubWindow* w : main.Mdi()->subWindowList())
     if (w->objectName() == kViewName) return qobject_cast<OfficeView*>(w->widget());
   return nullptr;
 }
 
-void ShowOfficeView(MainWindow& main) {
-  ShowPlacedWindow(main, kPlaceOfficeView, [](MainWindow& m) { OpenOfficeView(m); });
+void ShowOfficeView(WindowHost& main) {
+  ShowPlacedWindow(main, kPlaceOfficeView, [](WindowHost& m) { OpenOfficeView(m); });
 }
 
-OfficeView* OpenOfficeView(MainWindow& main) {
+OfficeView* OpenOfficeView(WindowHost& main) {
   for (QMdiSubWindow* w : main.Mdi()->subWindowList())
     if (w->objectName() == kViewName) {
       main.Mdi()->removeSubWindow(w);
@@ -183,15 +183,15 @@ OfficeView* OpenOfficeView(MainWindow& main) {
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->setWindowTitle("ビジュアルウインドウ");
   main.Mdi()->addSubWindow(sub);
-  QObject::connect(&main, &MainWindow::frameDone, view, &OfficeView::DrawOffice);
-  QObject::connect(&main, &MainWindow::officeLayoutChanged, view, [view, sub] {
+  QObject::connect(&main, &WindowHost::frameDone, view, &OfficeView::DrawOffice);
+  QObject::connect(&main, &WindowHost::officeLayoutChanged, view, [view, sub] {
     view->ResetScroll();
     const QSize frame = sub->size() - view->size();
     sub->setMaximumSize(view->LargestInnerSize() + frame);
     sub->resize(view->LargestInnerSize() + frame);
     view->LayOut();
   });
-  QObject::connect(&main, &MainWindow::unloadGameWindows, sub, [sub] { sub->close(); });
+  QObject::connect(&main, &WindowHost::unloadGameWindows, sub, [sub] { sub->close(); });
   sub->show();
   KeepPlaceState(sub, gs, kPlaceOfficeView);  // normal or minimised, for the save file
   const QSize frame = sub->size() - view->size();

@@ -15,7 +15,7 @@ class QScrollBar;
 
 namespace hk {
 
-class MainWindow;
+class WindowHost;
 
 inline constexpr int kScrollBarExtent = 17;
 
@@ -23,7 +23,7 @@ class OfficeView : public QWidget {
   Q_OBJECT
 
  public:
-  OfficeView(GameState& gs, MainWindow& main, QWidget* parent = nullptr);
+  OfficeView(GameState& gs, WindowHost& main, QWidget* parent = nullptr);
 
   // Composes what changed in the office since the last frame and repaints only that.
   void DrawOffice();
@@ -55,7 +55,7 @@ class OfficeView : public QWidget {
   };
 
   GameState& gs_;
-  MainWindow& main_;
+  WindowHost& main_;
   QImage back_;
   Composed composed_;
   OfficeDrawList drawn_;
@@ -65,11 +65,11 @@ class OfficeView : public QWidget {
 
 // Opens the office view for a new game (closing an earlier one) at the top-left corner of the
 // main window's client area; it redraws after every frame.
-OfficeView* OpenOfficeView(MainWindow& main);
+OfficeView* OpenOfficeView(WindowHost& main);
 // The open office view, or null.
-OfficeView* FindOfficeView(MainWindow& main);
+OfficeView* FindOfficeView(WindowHost& main);
 // The window menu's ビジュアルウィンドウ: the office view opened when it was closed, restored when
 // minimised, and brought to the front.
-void ShowOfficeView(MainWindow& main);
+void ShowOfficeView(WindowHost& main);
 
 }  // namespace hk

@@ -1,9 +1,10 @@
+// The arrival-time ranking: the six records of this installation.
 #include "persistence/windows/arrival_rank_window.h"
 
 #include <QGridLayout>
 
 #include "state/game_state.h"
-#include "shell/windows/main_window.h"
+#include "widgets/window_host.h"
 
 namespace hk {
 
@@ -36,7 +37,7 @@ ArrivalRankWindow::ArrivalRankWindow(GameState& gs, QWidget* parent) : GameDialo
   connect(cancel_, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-void RunArrivalRankingCommand(MainWindow& main) {
+void RunArrivalRankingCommand(WindowHost& main) {
   ArrivalRankWindow w(main.State());
   w.exec();
 }

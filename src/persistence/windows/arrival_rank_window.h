@@ -11,7 +11,7 @@
 
 namespace hk {
 
-class MainWindow;
+class WindowHost;
 
 class ArrivalRankWindow : public GameDialog {
  public:
@@ -27,6 +27,6 @@ class ArrivalRankWindow : public GameDialog {
 };
 
 // The menu item 到達時間ランキング.
-void RunArrivalRankingCommand(MainWindow& main);
+void RunArrivalRankingCommand(WindowHost& main);
 
 }  // namespace hk

@@ -1,3 +1,4 @@
+// The monthly autosave of the running game and its switch in the 設定 menu.
 #include "persistence/windows/autosave_keeper.h"
 
 #include <QAction>
@@ -5,19 +6,19 @@
 
 #include "persistence/history_file.h"
 #include "persistence/windows/game_save_folders.h"
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "state/game_state.h"
 #include "shell/display_clock.h"
 #include "widgets/display_services.h"
-#include "shell/windows/main_window.h"
+#include "widgets/window_host.h"
 
 namespace hk {
 
-AutoSaveKeeper::AutoSaveKeeper(MainWindow& main, std::string dir) : QObject(&main), main_(main), dir_(std::move(dir)) {
+AutoSaveKeeper::AutoSaveKeeper(WindowHost& main, std::string dir) : QObject(&main), main_(main), dir_(std::move(dir)) {
   setObjectName("AutoSaveKeeper");
   // A new or loaded game enters the screen with unloadGameWindows: its month is not a new one.
-  connect(&main, &MainWindow::unloadGameWindows, this, [this] { clock_.Reset(main_.State()); });
-  connect(&main, &MainWindow::frameDone, this, [this] { AfterFrames(); });
+  connect(&main, &WindowHost::unloadGameWindows, this, [this] { clock_.Reset(main_.State()); });
+  connect(&main, &WindowHost::frameDone, this, [this] { AfterFrames(); });
 }
 
 bool AutoSaveKeeper::Enabled() const { return QSettings().value(kAutoSaveSettingKey, true).toBool(); }
@@ -35,7 +36,7 @@ void AutoSaveKeeper::AfterFrames() {
   if (!said.empty()) ShowStatus(gs, said);
 }
 
-void InstallAutoSave(MainWindow& main) {
+void InstallAutoSave(WindowHost& main) {
   auto* keeper = new AutoSaveKeeper(main, WriteFolder(GameSaveFolders()));
   QAction* item = main.Action("autosave");
   item->setCheckable(true);
@@ -43,6 +44,6 @@ void InstallAutoSave(MainWindow& main) {
   main.SetCommand("autosave", [keeper] { keeper->SetEnabled(!keeper->Enabled()); });
 }
 
-AutoSaveKeeper* FindAutoSaveKeeper(MainWindow& main) { return main.findChild<AutoSaveKeeper*>("AutoSaveKeeper"); }
+AutoSaveKeeper* FindAutoSaveKeeper(WindowHost& main) { return main.findChild<AutoSaveKeeper*>("AutoSaveKeeper"); }
 
 }  // namespace hk

@@ -10,7 +10,7 @@
 
 namespace hk {
 
-class MainWindow;
+class WindowHost;
 
 inline constexpr const char* kAutoSaveSettingKey = "game/autosave";
 
@@ -18,7 +18,7 @@ class AutoSaveKeeper : public QObject {
   Q_OBJECT
 
  public:
-  AutoSaveKeeper(MainWindow& main, std::string dir);
+  AutoSaveKeeper(WindowHost& main, std::string dir);
   void SetFolder(std::string dir) { dir_ = std::move(dir); }
   const std::string& Folder() const { return dir_; }
   bool Enabled() const;
@@ -27,14 +27,14 @@ class AutoSaveKeeper : public QObject {
   void AfterFrames();
 
  private:
-  MainWindow& main_;
+  WindowHost& main_;
   std::string dir_;
   AutoSaveClock clock_;
   AutoSaveReport report_;
 };
 
 // The keeper of the main window over the program's folder, and its menu item.
-void InstallAutoSave(MainWindow& main);
-AutoSaveKeeper* FindAutoSaveKeeper(MainWindow& main);
+void InstallAutoSave(WindowHost& main);
+AutoSaveKeeper* FindAutoSaveKeeper(WindowHost& main);
 
 }  // namespace hk

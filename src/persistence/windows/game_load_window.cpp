@@ -1,31 +1,20 @@
+// The load window and the load command; a damaged file leaves the running game as it was.
 #include "persistence/windows/game_load_window.h"
-
-#include <QTimer>
 
 #include "frame/session_commands.h"
 #include "persistence/autosave.h"
 #include "persistence/windows/game_save_folders.h"
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "state/game_state.h"
-#include "shell/windows/main_window.h"
+#include "widgets/window_host.h"
 
 namespace hk {
 
 GameLoadWindow::GameLoadWindow(GameState& gs, SaveFolders folders, QWidget* parent)
-    : GameDialog(gs, parent), folders_(std::move(folders)) {
-  setObjectName("fGMGameLoad");
-  setWindowTitle("ゲームを読込む");
-  list_ = new SlotListView(this);
-  load_ = new QPushButton("読み込み", this);
-  cancel_ = new QPushButton("キャンセル", this);
-  PlaceSlotWindow(this, list_, load_, cancel_);
-  connect(load_, &QPushButton::clicked, this, [this] { Load(); });
-  connect(list_, &SlotListView::activated, this, [this] { Load(); });
-  connect(cancel_, &QPushButton::clicked, this, [this] { reject(); });
-}
+    : SlotWindow(gs, std::move(folders), "fGMGameLoad", "ゲームを読込む", "読み込み", parent) {}
 
 int GameLoadWindow::exec() {
-  slots_ = ScanSlots(ReadFolders(folders_));
+  ScanFolders();
   chosen_ = -1;
   chosenPath_.clear();
   const int style = static_cast<int>(gs_.NumberStyle.get());
@@ -38,13 +27,12 @@ int GameLoadWindow::exec() {
     list_->Select(0);
   } else {
     list_->HideList();
-    load_->setEnabled(false);
+    action_->setEnabled(false);
   }
-  QTimer::singleShot(0, this, [this] { ShowHeadReadErrors(this, slots_); });
-  return GameDialog::exec();
+  return ExecWithReadErrors();
 }
 
-void GameLoadWindow::Load() {
+void GameLoadWindow::Act() {
   const int row = list_->Selection() - (autoSaveRow_ ? 1 : 0);
   if (row == -1 && autoSaveRow_) {
     chosenPath_ = ReadPath(folders_, kAutoSaveFileName);
@@ -56,7 +44,7 @@ void GameLoadWindow::Load() {
   accept();
 }
 
-bool LoadGameFile(MainWindow& main, const std::string& path) {
+bool LoadGameFile(WindowHost& main, const std::string& path) {
   GameState& gs = main.State();
   // The old game's windows close on the game they belong to, before it is replaced.
   if (!LoadSavedGame(gs, path, [&main] { emit main.unloadGameWindows(); })) {
@@ -69,9 +57,9 @@ bool LoadGameFile(MainWindow& main, const std::string& path) {
   return true;
 }
 
-void RunLoadCommand(MainWindow& main) { RunLoadCommand(main, GameSaveFolders()); }
+void RunLoadCommand(WindowHost& main) { RunLoadCommand(main, GameSaveFolders()); }
 
-void RunLoadCommand(MainWindow& main, const SaveFolders& folders) {
+void RunLoadCommand(WindowHost& main, const SaveFolders& folders) {
   GameLoadWindow w(main.State(), folders);
   if (w.exec() != QDialog::Accepted || w.ChosenPath().empty()) return;
   LoadGameFile(main, w.ChosenPath());

@@ -6,16 +6,13 @@
 #include <QPushButton>
 #include <string>
 
-#include "persistence/save_commands.h"
-#include "persistence/save_folder.h"
-#include "persistence/windows/slot_list_view.h"
-#include "widgets/display_services.h"
+#include "persistence/windows/slot_window.h"
 
 namespace hk {
 
-class MainWindow;
+class WindowHost;
 
-class GameLoadWindow : public GameDialog {
+class GameLoadWindow : public SlotWindow {
  public:
   GameLoadWindow(GameState& gs, SaveFolders folders, QWidget* parent = nullptr);
   // Lists the files, then runs modally; Accepted when "読み込み" chose a file.
@@ -27,29 +24,22 @@ class GameLoadWindow : public GameDialog {
   // The autosave is listed as the first row when its file exists.
   bool ListsAutoSave() const { return autoSaveRow_; }
 
-  SlotListView* List() const { return list_; }
-  QPushButton* LoadButton() const { return load_; }
-  QPushButton* CancelButton() const { return cancel_; }
-  const SlotList& Slots() const { return slots_; }
+  QPushButton* LoadButton() const { return action_; }
 
  private:
-  void Load();
+  // 読み込み: the chosen row's file.
+  void Act() override;
 
-  SaveFolders folders_;
-  SlotList slots_;
   int chosen_ = -1;
   std::string chosenPath_;
   bool autoSaveRow_ = false;
-  SlotListView* list_ = nullptr;
-  QPushButton* load_ = nullptr;
-  QPushButton* cancel_ = nullptr;
 };
 
 // The menu command ゲームの読込 over the game's save folders (or the given ones).
-void RunLoadCommand(MainWindow& main);
-void RunLoadCommand(MainWindow& main, const SaveFolders& folders);
+void RunLoadCommand(WindowHost& main);
+void RunLoadCommand(WindowHost& main, const SaveFolders& folders);
 // Loads a file in place of the running game with its windows where they were saved. False
 // after a read error (its message box shown, nothing changed).
-bool LoadGameFile(MainWindow& main, const std::string& path);
+bool LoadGameFile(WindowHost& main, const std::string& path);
 
 }  // namespace hk

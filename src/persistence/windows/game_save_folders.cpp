@@ -1,3 +1,4 @@
+// Where saves go: beside the program, or in the user's data folder.
 #include "persistence/windows/game_save_folders.h"
 
 #include <QStandardPaths>

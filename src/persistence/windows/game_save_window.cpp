@@ -1,40 +1,31 @@
+// The save window: the slots, a new save in the first free one, and overwriting with a question.
 #include "persistence/windows/game_save_window.h"
 
 #include <QMessageBox>
-#include <QTimer>
 
 #include "persistence/history_file.h"
 #include "persistence/windows/game_save_folders.h"
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "state/game_state.h"
 #include "conversation/conversation.h"
-#include "shell/windows/main_window.h"
-#include "shell/windows/qt_port.h"
+#include "widgets/window_host.h"
+#include "port/port.h"
 
 namespace hk {
 
 GameSaveWindow::GameSaveWindow(GameState& gs, UiPort& ui, SaveFolders folders, std::function<void()> recordPlaces,
                                QWidget* parent)
-    : GameDialog(gs, parent), ui_(ui), folders_(std::move(folders)), recordPlaces_(std::move(recordPlaces)) {
-  setObjectName("fGMGameSave");
-  setWindowTitle("ゲームを保存");
-  list_ = new SlotListView(this);
-  save_ = new QPushButton("保存", this);
-  cancel_ = new QPushButton("キャンセル", this);
-  PlaceSlotWindow(this, list_, save_, cancel_);
-  connect(save_, &QPushButton::clicked, this, [this] { Save(); });
-  connect(list_, &SlotListView::activated, this, [this] { Save(); });
-  connect(cancel_, &QPushButton::clicked, this, [this] { reject(); });
-}
+    : SlotWindow(gs, std::move(folders), "fGMGameSave", "ゲームを保存", "保存", parent),
+      ui_(ui),
+      recordPlaces_(std::move(recordPlaces)) {}
 
 int GameSaveWindow::exec() {
-  slots_ = ScanSlots(ReadFolders(folders_));
+  ScanFolders();
   auto rows = FileRows(slots_, static_cast<int>(gs_.NumberStyle.get()));
   if (slots_.OffersNewSave()) rows.push_back({kNewSaveRow, QString(), QString()});
   list_->SetRows(rows);
   list_->Select(0);
-  QTimer::singleShot(0, this, [this] { ShowHeadReadErrors(this, slots_); });
-  return GameDialog::exec();
+  return ExecWithReadErrors();
 }
 
 bool GameSaveWindow::AskOverwrite() {
@@ -44,7 +35,7 @@ bool GameSaveWindow::AskOverwrite() {
   return box.exec() == QMessageBox::Yes;
 }
 
-void GameSaveWindow::Save() {
+void GameSaveWindow::Act() {
   const int slot = SaveSlotForRow(slots_, list_->Selection());
   if (slot >= 0) {
     if (recordPlaces_) recordPlaces_();
@@ -63,13 +54,13 @@ void GameSaveWindow::Save() {
   accept();
 }
 
-void RunSaveCommand(MainWindow& main, const SaveFolders& folders) {
+void RunSaveCommand(WindowHost& main, const SaveFolders& folders) {
   GameState& gs = main.State();
   if (RefuseSaveInBeginnerMode(gs, main.Port())) return;
   GameSaveWindow w(gs, main.Port(), folders, [&main] { RecordWindowPlaces(main); });
   w.exec();
 }
 
-void RunSaveCommand(MainWindow& main) { RunSaveCommand(main, GameSaveFolders()); }
+void RunSaveCommand(WindowHost& main) { RunSaveCommand(main, GameSaveFolders()); }
 
 }  // namespace hk

@@ -6,17 +6,14 @@
 #include <functional>
 #include <string>
 
-#include "persistence/save_commands.h"
-#include "persistence/save_folder.h"
-#include "persistence/windows/slot_list_view.h"
-#include "widgets/display_services.h"
+#include "persistence/windows/slot_window.h"
 
 namespace hk {
 
-class MainWindow;
+class WindowHost;
 class UiPort;
 
-class GameSaveWindow : public GameDialog {
+class GameSaveWindow : public SlotWindow {
  public:
   // `recordPlaces` takes the window placements just before the file is written.
   GameSaveWindow(GameState& gs, UiPort& ui, SaveFolders folders, std::function<void()> recordPlaces,
@@ -24,27 +21,20 @@ class GameSaveWindow : public GameDialog {
   // Lists the files, then runs modally (files that cannot be read give their message box).
   int exec() override;
 
-  SlotListView* List() const { return list_; }
-  QPushButton* SaveButton() const { return save_; }
-  QPushButton* CancelButton() const { return cancel_; }
-  const SlotList& Slots() const { return slots_; }
+  QPushButton* SaveButton() const { return action_; }
 
  private:
-  void Save();
+  // 保存: into the chosen row's slot.
+  void Act() override;
   bool AskOverwrite();
 
   UiPort& ui_;
-  SaveFolders folders_;
   std::function<void()> recordPlaces_;
-  SlotList slots_;
-  SlotListView* list_ = nullptr;
-  QPushButton* save_ = nullptr;
-  QPushButton* cancel_ = nullptr;
 };
 
 // The menu command ゲームの保存: refused in the beginner mode, else the save window over the
 // game's save folders (or the given ones).
-void RunSaveCommand(MainWindow& main);
-void RunSaveCommand(MainWindow& main, const SaveFolders& folders);
+void RunSaveCommand(WindowHost& main);
+void RunSaveCommand(WindowHost& main, const SaveFolders& folders);
 
 }  // namespace hk

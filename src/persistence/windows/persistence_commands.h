@@ -3,6 +3,6 @@
 #pragma once
 
 namespace hk {
-class MainWindow;
-void InstallPersistenceCommands(MainWindow& main);
+class WindowHost;
+void InstallPersistenceCommands(WindowHost& main);
 }  // namespace hk

@@ -1,3 +1,4 @@
+// The all-time sales ranking's first 100 titles in a child window, own titles in red.
 #include "persistence/windows/rank100_window.h"
 
 #include <QCloseEvent>
@@ -6,10 +7,11 @@
 #include <algorithm>
 
 #include "persistence/window_places.h"
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "widgets/display_services.h"
+#include "widgets/list_frame.h"
 #include "widgets/list_window_parts.h"
-#include "shell/windows/main_window.h"
+#include "widgets/window_host.h"
 #include "widgets/quiet_set.h"
 #include "widgets/child_place.h"
 #include "state/window_index.h"
@@ -18,9 +20,6 @@ namespace hk {
 
 namespace {
 constexpr char kName[] = "fGMRank100";
-constexpr int kHeaderH = 40;   // heading and column headings above the list
-constexpr int kFirstRowY = 2;  // offset of the first row inside the list
-constexpr int kRowPitch = 15, kBarW = 17;
 // Width kept, and least height, of the window (5669 and 1301 twips).
 constexpr int kFrameWidth = 378, kFrameMinHeight = 87;
 constexpr int kStartHeight = 314;  // 4710 twips
@@ -41,7 +40,7 @@ void SetTextColor(QLabel* l, const QColor& c) {
 }
 }  // namespace
 
-Rank100View::Rank100View(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
+Rank100View::Rank100View(GameState& gs, QWidget* parent) : ListFrame(parent), gs_(gs) {
   setObjectName("Rank100View");
   auto* heading = new QLabel("== 発売されているゲームの上位ランキング100ソフト  ==", this);
   heading->setGeometry(4, 2, 360, 16);
@@ -51,12 +50,6 @@ Rank100View::Rank100View(GameState& gs, QWidget* parent) : QWidget(parent), gs_(
     auto* h = new ShadowHeading(columns[c], Qt::AlignLeft | Qt::AlignVCenter, this);
     h->setGeometry(columnX[c], 21, 70, 16);
   }
-  viewport_ = new QWidget(this);
-  viewport_->setAutoFillBackground(true);
-  QPalette white = viewport_->palette();
-  white.setColor(QPalette::Window, Qt::white);
-  viewport_->setPalette(white);
-  list_ = new QWidget(viewport_);
   QFont bold = font();
   bold.setBold(true);
   for (int i = 0; i < kSalesRankingRows; ++i)
@@ -73,7 +66,6 @@ Rank100View::Rank100View(GameState& gs, QWidget* parent) : QWidget(parent), gs_(
       }
       rows_[static_cast<size_t>(i)][static_cast<size_t>(c)] = l;
     }
-  scroll_ = new QScrollBar(Qt::Vertical, this);
   scroll_->setSingleStep(kRowPitch);
   connect(scroll_, &QScrollBar::valueChanged, this, [this](int v) { list_->move(0, -v); });
   refresh_.setInterval(100);
@@ -108,7 +100,6 @@ void Rank100View::Refresh() {
 }
 
 int Rank100View::ListHeight() const { return kRowPitch * std::max(shown_, 0) + kFirstRowY; }
-int Rank100View::VisibleHeight() const { return std::max(0, height() - kHeaderH); }
 
 QString Rank100View::RowText(int row, Column c) const {
   const QLabel* l = rows_[static_cast<size_t>(row)][static_cast<size_t>(c)];
@@ -126,13 +117,6 @@ void Rank100View::SizeScrollBar() {
   scroll_->setPageStep(std::max(1, visible / 2));
 }
 
-void Rank100View::resizeEvent(QResizeEvent*) {
-  const int visible = VisibleHeight();
-  viewport_->setGeometry(0, kHeaderH, width() - kBarW, visible);
-  scroll_->setGeometry(width() - kBarW, kHeaderH, kBarW, visible);
-  SizeScrollBar();
-}
-
 void Rank100View::closeEvent(QCloseEvent* e) {
   if (!closed_) {
     closed_ = true;
@@ -142,7 +126,7 @@ void Rank100View::closeEvent(QCloseEvent* e) {
   QWidget::closeEvent(e);
 }
 
-QMdiSubWindow* OpenRank100(MainWindow& main) {
+QMdiSubWindow* OpenRank100(WindowHost& main) {
   GameState& gs = main.State();
   auto* view = new Rank100View(gs);
   auto* sub = new QMdiSubWindow;
@@ -153,7 +137,7 @@ QMdiSubWindow* OpenRank100(MainWindow& main) {
   sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
   main.Mdi()->addSubWindow(sub);
   gs.WindowOpen[kOpenRanking100] = 1;
-  QObject::connect(&main, &MainWindow::unloadGameWindows, sub, [sub] { sub->close(); });
+  QObject::connect(&main, &WindowHost::unloadGameWindows, sub, [sub] { sub->close(); });
   KeepFrameWidth(sub, kFrameWidth, kFrameMinHeight);
   sub->resize(kFrameWidth, kStartHeight);
   sub->show();
@@ -162,8 +146,8 @@ QMdiSubWindow* OpenRank100(MainWindow& main) {
   return sub;
 }
 
-void ToggleRank100(MainWindow& main) {
-  TogglePlacedWindow(main, kPlaceSalesRanking, [](MainWindow& m) { OpenRank100(m); });
+void ToggleRank100(WindowHost& main) {
+  TogglePlacedWindow(main, kPlaceSalesRanking, [](WindowHost& m) { OpenRank100(m); });
 }
 
 }  // namespace hk

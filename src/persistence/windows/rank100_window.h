@@ -5,19 +5,18 @@
 
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QScrollBar>
 #include <QTimer>
-#include <QWidget>
 #include <array>
 
 #include "persistence/ranking_views.h"
 #include "state/game_state.h"
+#include "widgets/list_frame.h"
 
 namespace hk {
 
-class MainWindow;
+class WindowHost;
 
-class Rank100View : public QWidget {
+class Rank100View : public ListFrame {
   Q_OBJECT
 
  public:
@@ -29,21 +28,14 @@ class Rank100View : public QWidget {
   int ShownRows() const { return shown_; }
   QString RowText(int row, Column c) const;
   QColor CompanyColor(int row) const;
-  QScrollBar* ScrollBar() const { return scroll_; }
   int ListHeight() const;
-  int VisibleHeight() const;
 
  protected:
-  void resizeEvent(QResizeEvent* e) override;
+  void SizeScrollBar() override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  void SizeScrollBar();
-
   GameState& gs_;
-  QWidget* viewport_ = nullptr;
-  QWidget* list_ = nullptr;
-  QScrollBar* scroll_ = nullptr;
   std::array<std::array<QLabel*, 4>, kSalesRankingRows> rows_{};
   QTimer refresh_;
   int shown_ = -1;
@@ -51,8 +43,8 @@ class Rank100View : public QWidget {
 };
 
 // Opens the window (a new one each time it was closed); returns its frame.
-QMdiSubWindow* OpenRank100(MainWindow& main);
+QMdiSubWindow* OpenRank100(WindowHost& main);
 // 通算ランキング100 and tool-bar button 21: open, minimise, restore or bring the window forward.
-void ToggleRank100(MainWindow& main);
+void ToggleRank100(WindowHost& main);
 
 }  // namespace hk

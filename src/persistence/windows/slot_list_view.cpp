@@ -9,6 +9,7 @@
 #include "start/windows/new_game_window.h"
 #include "persistence/autosave.h"
 #include "ground/format_money.h"
+#include "widgets/heading_strip.h"
 
 namespace hk {
 
@@ -70,7 +71,7 @@ SlotListView::SlotListView(QWidget* parent) : QWidget(parent) {
   bar_ = new QWidget(list_);
   bar_->setAutoFillBackground(true);
   QPalette green = bar_->palette();
-  green.setColor(QPalette::Window, QColor(0xC0, 0xFF, 0xC0));
+  green.setColor(QPalette::Window, kLightGreen);
   bar_->setPalette(green);
   bar_->hide();
   for (int i = 0; i < kRows; ++i) {

@@ -1,3 +1,4 @@
+// The about window: title picture, version line and the home-page link.
 #include "shell/windows/about_window.h"
 
 #include <QDesktopServices>

@@ -1,3 +1,4 @@
+// The game speeds and the pause, and the speed kept in the user's settings.
 #include "shell/windows/game_speed_menu.h"
 
 #include <QActionGroup>

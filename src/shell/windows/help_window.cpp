@@ -1,3 +1,4 @@
+// The help window: topic menu, scrolling pages and the back line.
 #include "shell/windows/help_window.h"
 
 #include <QLineEdit>

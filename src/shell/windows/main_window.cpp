@@ -1,3 +1,4 @@
+// The main window: menus, tool bar, money panel, status strip, title screen and the two clocks.
 #include "shell/windows/main_window.h"
 
 #include <QApplication>
@@ -36,7 +37,6 @@
 namespace hk {
 
 namespace {
-MainWindow* g_main = nullptr;
 const char* const kExpansionMenu = "submenu:会社開拓(&J)";
 const char* const kTitleStatus = "ゲームを新しく始めるか、データの読み込みをしてください。";
 
@@ -105,11 +105,9 @@ constexpr QSize kRoomyClient(700, 560);
 const char* const kPlaceSetting = "window/main";
 }  // namespace
 
-MainWindow* TheMainWindow() { return g_main; }
+MainWindow* TheMainWindow() { return qobject_cast<MainWindow*>(TheWindowHost()); }
 
-MainWindow::MainWindow(GameState& gs, QWidget* parent) : QMainWindow(parent), gs_(gs) {
-  g_main = this;
-  SetMainWindowWidget(this);
+MainWindow::MainWindow(GameState& gs, QWidget* parent) : WindowHost(parent), gs_(gs) {
   // Every window of the game carries the game's face, never the toolkit's logo; the main window
   // animates its own copy.
   QApplication::setWindowIcon(QIcon(":/art/icon/face00.png"));
@@ -168,10 +166,7 @@ void MainWindow::KeepPlaceForNextRun() {
   if (!onTitle_) QSettings().setValue(kPlaceSetting, saveGeometry());  // the game screen's size, not the title's
 }
 
-MainWindow::~MainWindow() {
-  if (g_main == this) g_main = nullptr;
-  SetMainWindowWidget(nullptr);
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildMenus() {
   std::map<std::string, QMenu*> menus;

@@ -4,7 +4,6 @@
 
 #include <QIcon>
 #include <QLabel>
-#include <QMainWindow>
 #include <QMdiArea>
 #include <QTimer>
 #include <functional>
@@ -13,36 +12,37 @@
 #include <string>
 
 #include "frame/game_speed.h"
+#include "shell/windows/qt_port.h"
 #include "state/game_state.h"
+#include "widgets/window_host.h"
 
 namespace hk {
 
-class QtPort;
 class ToolbarStrip;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public WindowHost {
   Q_OBJECT
 
  public:
   explicit MainWindow(GameState& gs, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  GameState& State() { return gs_; }
-  QtPort& Port() { return *port_; }
-  QMdiArea* Mdi() { return mdi_; }
+  GameState& State() override { return gs_; }
+  QtPort& Port() override { return *port_; }
+  QMdiArea* Mdi() override { return mdi_; }
 
   // A menu item or tool-bar action by key ("new_game", "save", "recruit", ...). Later windows
   // connect their commands to these keys.
-  QAction* Action(const std::string& key) const;
+  QAction* Action(const std::string& key) const override;
   void RunAction(const std::string& key);
   // The command of a menu item or tool-bar button (its key); the item is enabled from then on.
-  void SetCommand(const std::string& key, std::function<void()> fn);
+  void SetCommand(const std::string& key, std::function<void()> fn) override;
   bool HasCommand(const std::string& key) const;
 
   // The title screen (program start and the end of a game).
   void ShowTitleScreen();
   // Switches to the game screen and starts the loop; the state must be complete.
-  void EnterGameScreen();
+  void EnterGameScreen() override;
   bool OnTitleScreen() const { return onTitle_; }
   // Frames per tick of the frame driver, and the pause the space bar and the pause button share.
   void SetSpeed(GameSpeed s) { speed_ = s; }
@@ -59,16 +59,6 @@ class MainWindow : public QMainWindow {
   bool StatusStripVisible() const;
   QString MoneyText() const;
   QString YearText() const;
-
- signals:
-  // Game windows left from an earlier game must close (new game, load, end of game).
-  void unloadGameWindows();
-  // A frame has run (or was paused): the office view redraws.
-  void frameDone();
-  // The office view must lay itself out again (enlargement changed).
-  void officeLayoutChanged();
-  // The weekly tick enabled the expansion commands again.
-  void expansionReset();
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -109,6 +99,7 @@ class MainWindow : public QMainWindow {
   std::vector<QMenu*> gameMenus_;
 };
 
+// The program's main window once it exists, else null.
 MainWindow* TheMainWindow();
 
 }  // namespace hk

@@ -1,3 +1,4 @@
+// The new-game command: game start, beginner messages, the company name and the new game's windows.
 #include "shell/windows/new_game_command.h"
 
 #include "development/windows/own_title_windows.h"
@@ -11,6 +12,7 @@
 #include "shell/windows/main_window.h"
 #include "office/windows/office_view.h"
 #include "shell/windows/qt_port.h"
+#include "shell/windows/tool_window.h"
 #include "conversation/windows/tutorial_window.h"
 
 namespace hk {
@@ -20,6 +22,7 @@ void StartNewGame(MainWindow& main, const std::string& companyName) {
   main.EnterGameScreen();
   OpenOfficeView(main);
   OpenOwnTitleList(main);
+  OpenToolWindow(main);
   OpenStaffWindows(main);
 }
 

@@ -1,3 +1,4 @@
+// The application's port: each window the rules ask for, shown as a modal dialog or child window.
 #include "shell/windows/qt_port.h"
 
 #include <QMessageBox>

@@ -1,14 +1,16 @@
+// The shell's own commands: help, about, the tool window and the next other window.
 #include "shell/windows/shell_commands.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "state/window_index.h"
 #include "shell/display_clock.h"
 #include "shell/windows/about_window.h"
 #include "shell/windows/help_window.h"
 #include "shell/windows/main_window.h"
+#include "shell/windows/tool_window.h"
 
 namespace hk {
 
@@ -33,6 +35,8 @@ void InstallShellCommands(MainWindow& main) {
   main.SetCommand("help", [&main] { ShowHelpWindow(main); });
   main.SetCommand("about", [&main] { RunAboutCommand(main.State()); });
   main.SetCommand("win_other", [&main] { ShowNextOtherWindow(main); });
+  main.SetCommand("win_tool", [&main] { ShowToolWindow(main); });
+  RegisterPlacedWindow(kPlaceToolWindow, OpenToolWindow);
 }
 
 }  // namespace hk

@@ -1,5 +1,6 @@
-// The shell's own menu commands: ヘルプ (also the tool-bar help button and F1), バージョン情報
-// and その他のウィンドウ, which brings the next open child window forward in turn.
+// The shell's own menu commands: ヘルプ (also the tool-bar help button and F1), バージョン情報,
+// ツールウィンドウ (reopened by a load where it was saved) and その他のウィンドウ, which brings
+// the next open child window forward in turn.
 #pragma once
 
 namespace hk {

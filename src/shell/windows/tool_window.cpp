@@ -9,11 +9,11 @@
 #include <QScrollBar>
 
 #include "persistence/window_places.h"
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "shell/display_clock.h"
 #include "port/port.h"
 #include "widgets/display_services.h"
-#include "shell/windows/main_window.h"
+#include "widgets/window_host.h"
 #include "shell/windows/qt_port.h"
 #include "widgets/quiet_set.h"
 #include "widgets/child_place.h"
@@ -304,13 +304,13 @@ void ToolWindow::closeEvent(QCloseEvent* e) {
 
 namespace {
 // Left = the office view's width, top 0: at the right of the office view.
-void PlaceBesideOffice(MainWindow& main, QMdiSubWindow* sub) {
+void PlaceBesideOffice(WindowHost& main, QMdiSubWindow* sub) {
   QMdiSubWindow* office = FindPlacedWindow(main, kPlaceOfficeView);
   PlaceInClientArea(main, sub, QPoint(office && !office->isMinimized() ? office->geometry().right() + 1 : 0, 0));
 }
 }  // namespace
 
-QMdiSubWindow* OpenToolWindow(MainWindow& main) {
+QMdiSubWindow* OpenToolWindow(WindowHost& main) {
   GameState& gs = main.State();
   auto* view = new ToolWindow(gs, main.Port());
   auto* sub = new QMdiSubWindow;
@@ -320,8 +320,8 @@ QMdiSubWindow* OpenToolWindow(MainWindow& main) {
   sub->setWindowFlags(sub->windowFlags() & ~Qt::WindowMaximizeButtonHint);
   sub->setWindowTitle("ツールウィンドウ");
   main.Mdi()->addSubWindow(sub);
-  QObject::connect(&main, &MainWindow::unloadGameWindows, sub, [sub] { sub->close(); });
-  QObject::connect(&main, &MainWindow::officeLayoutChanged, sub, [&main, sub] { PlaceBesideOffice(main, sub); });
+  QObject::connect(&main, &WindowHost::unloadGameWindows, sub, [sub] { sub->close(); });
+  QObject::connect(&main, &WindowHost::officeLayoutChanged, sub, [&main, sub] { PlaceBesideOffice(main, sub); });
   sub->show();
   sub->adjustSize();
   PlaceBesideOffice(main, sub);
@@ -329,8 +329,8 @@ QMdiSubWindow* OpenToolWindow(MainWindow& main) {
   return sub;
 }
 
-void ShowToolWindow(MainWindow& main) {
-  ShowPlacedWindow(main, kPlaceToolWindow, [](MainWindow& m) { OpenToolWindow(m); });
+void ShowToolWindow(WindowHost& main) {
+  ShowPlacedWindow(main, kPlaceToolWindow, [](WindowHost& m) { OpenToolWindow(m); });
 }
 
 }  // namespace hk

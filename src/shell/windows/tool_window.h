@@ -22,7 +22,7 @@
 
 namespace hk {
 
-class MainWindow;
+class WindowHost;
 class UiPort;
 
 // A picture button drawn normal or pressed (a tab keeps the pressed look while it is checked);
@@ -143,8 +143,8 @@ class ToolWindow : public QWidget {
 };
 
 // Opens the tool window (a new one each time it was closed) at the right of the office view.
-QMdiSubWindow* OpenToolWindow(MainWindow& main);
+QMdiSubWindow* OpenToolWindow(WindowHost& main);
 // ツールウィンドウ(&T): open the tool window, or restore it and bring it forward.
-void ShowToolWindow(MainWindow& main);
+void ShowToolWindow(WindowHost& main);
 
 }  // namespace hk

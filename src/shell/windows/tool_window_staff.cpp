@@ -9,6 +9,7 @@
 #include "staff/level_up.h"
 #include "staff/staff_panel.h"
 #include "port/port.h"
+#include "widgets/ability_radar.h"
 #include "widgets/display_services.h"
 #include "shell/windows/tool_window.h"
 
@@ -17,29 +18,17 @@ namespace hk {
 namespace {
 constexpr int kMargin = 4, kLine = 14, kInner = ToolWindow::kWidth - 2 * kMargin;
 constexpr int kTabsY = 126, kViewY = kTabsY + 17;
-constexpr double kRadarX = 72, kRadarY = 56;  // the chart's centre in the abilities view
 const QColor kBarColour(0x30, 0x80, 0xE0), kStressColour(0xE0, 0x40, 0x40), kLearnColour(0x40, 0xB0, 0x50);
 
-// The radar's corner labels: offset from the vertex at 100, size, alignment, two lines.
-struct CornerLabel {
-  int dx, dy, w, h;
-  Qt::Alignment align;
-  bool twoLines;
-};
-constexpr std::array<CornerLabel, kRadarAxes> kCorners = {{
-    {-40, -13, 80, 12, Qt::AlignHCenter, false},
-    {3, -12, 64, 12, Qt::AlignLeft, false},
-    {-4, 2, 80, 12, Qt::AlignLeft, false},
-    {-66, 2, 70, 12, Qt::AlignRight, false},
-    {-40, -24, 38, 24, Qt::AlignRight, true},
-}};
-// The staff panel's axes, labelled as the titles' points are: Creativity reads 独創性 here.
-constexpr std::array<const char*, kRadarAxes> kToolRadarLabels{"おもしろさ", "独創性", "正確性", "音楽性", "ｸﾞﾗﾌｨｯｸ"};
-// The tool window's radar uses the staff panel's axes around its own centre.
-QPointF Vertex(int axis, double value) {
-  const PanelPoint v = RadarVertex(axis, value);
-  return {v.x - kRadarCentre.x + kRadarX, v.y - kRadarCentre.y + kRadarY};
-}
+// The staff panel's axes around the abilities view's own centre, labelled as the titles' points
+// are: Creativity reads 独創性 here.
+const AbilityRadar kRadar = {QPointF(72, 56),
+                             {"おもしろさ", "独創性", "正確性", "音楽性", "ｸﾞﾗﾌｨｯｸ"},
+                             {{{-40, -13, 80, 12, Qt::AlignHCenter, false},
+                               {3, -12, 64, 12, Qt::AlignLeft, false},
+                               {-4, 2, 80, 12, Qt::AlignLeft, false},
+                               {-66, 2, 70, 12, Qt::AlignRight, false},
+                               {-40, -24, 38, 24, Qt::AlignRight, true}}}};
 
 // The abilities view: the radar chart, speed, inspiration and stress with bars, experience,
 // and the learning box while the employee learns. Repainted only when its texts changed.
@@ -50,7 +39,7 @@ class AbilityView : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    DrawRadar(p);
+    PaintAbilityRadar(p, kRadar, t_.abilities, font());
     QFont f = font();
     f.setPixelSize(11);
     p.setFont(f);
@@ -88,34 +77,6 @@ class AbilityView : public QWidget {
     p.setPen(QColor(0x50, 0x50, 0x50));
     p.setBrush(Qt::NoBrush);
     p.drawRect(frame.adjusted(0, 0, -1, -1));
-  }
-  void DrawRadar(QPainter& p) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    QPolygonF frame, chart;
-    for (int a = 0; a < kRadarAxes; ++a) {
-      frame << Vertex(a, 100);
-      chart << Vertex(a, static_cast<double>(t_.abilities[static_cast<size_t>(a)]));
-    }
-    p.setPen(QColor(0xA0, 0xA0, 0xA0));
-    p.setBrush(QColor(0xE4, 0xE4, 0xE4));
-    p.drawPolygon(frame);
-    for (const QPointF& corner : frame) p.drawLine(QPointF(kRadarX, kRadarY), corner);
-    p.setPen(QPen(QColor(0xE0, 0x10, 0x10), 1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolygon(chart);
-    p.restore();
-    QFont f = font();
-    f.setPixelSize(10);
-    p.setFont(f);
-    p.setPen(Qt::black);
-    for (int a = 0; a < kRadarAxes; ++a) {
-      const CornerLabel& c = kCorners[static_cast<size_t>(a)];
-      const QPointF v = frame[a];
-      const QString text = QString::fromUtf8(kToolRadarLabels[static_cast<size_t>(a)]) + (c.twoLines ? "\n" : " ") +
-                           QString::number(t_.abilities[static_cast<size_t>(a)]);
-      p.drawText(QRectF(v.x() + c.dx, v.y() + c.dy, c.w, c.h), c.align | Qt::AlignVCenter, text);
-    }
   }
   const StaffPageTexts& t_;
 };

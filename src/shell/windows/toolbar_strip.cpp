@@ -1,3 +1,4 @@
+// The tool-bar strip: picture buttons with hover, press and release.
 #include "shell/windows/toolbar_strip.h"
 
 #include <QHelpEvent>

@@ -1,3 +1,4 @@
+// The programming challenge's roulette of ten slots.
 #include "staff/windows/challenge_window.h"
 
 #include <QHBoxLayout>

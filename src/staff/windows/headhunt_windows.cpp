@@ -1,3 +1,4 @@
+// Headhunting a rival's developer, the fee and donation windows, and the graduate's offer.
 #include "staff/windows/headhunt_windows.h"
 
 #include <QGridLayout>
@@ -10,12 +11,14 @@
 
 #include "company/windows/company_widgets.h"
 #include "staff/windows/staff_detail_panel.h"
+#include "staff/windows/staff_list_dialog.h"
 #include "staff/windows/staff_list_view.h"
 #include "state/game_state.h"
 #include "ground/format_money.h"
 #include "port/port.h"
 #include "widgets/quiet_set.h"
 #include "widgets/yen_text.h"
+#include "widgets/heading_strip.h"
 
 namespace hk {
 
@@ -56,26 +59,14 @@ QWidget* President(const QString& picture, const QString& title, ShadowText*& sp
 HeadhuntSelectWindow::HeadhuntSelectWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(gs, parent), ui_(ui) {
   setObjectName("fGMHikinukiSel");
   setWindowTitle("引き抜きを仕掛ける");
-  auto* col = new QVBoxLayout(this);
-  col->setContentsMargins(6, 6, 6, 6);
-  col->setSpacing(0);
-  col->addWidget(HeadingStrip("== ライバル社の有名開発者です  ==", this));
-  list_ = new StaffListView(gs_, false, this);
-  col->addWidget(list_->Header());
-  col->addWidget(list_);
-  col->addSpacing(4);
-  panel_ = new StaffDetailPanel(gs_, this);
-  col->addWidget(panel_);
-  col->addSpacing(6);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
+  const StaffListParts parts = LayOutStaffList(this, gs_, "== ライバル社の有名開発者です  ==", false);
+  list_ = parts.list;
+  panel_ = parts.panel;
   negotiate_ = new QPushButton("引き抜き交渉", this);
   auto* cancel = new QPushButton("キャンセル", this);
   negotiate_->setDefault(true);
-  buttons->addWidget(negotiate_);
-  buttons->addWidget(cancel);
-  col->addLayout(buttons);
-  connect(list_, &StaffListView::selectedRow, this, [this](int row) { panel_->ShowStaff(list_->StaffAt(row)); });
+  parts.buttons->addWidget(negotiate_);
+  parts.buttons->addWidget(cancel);
   connect(list_, &StaffListView::activatedRow, this, [this](int row) { Negotiate(row); });
   connect(negotiate_, &QPushButton::clicked, this, [this] { Negotiate(list_->Selected()); });
   connect(cancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });

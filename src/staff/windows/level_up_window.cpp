@@ -1,16 +1,17 @@
+// The level-up window: seven values spinning like a slot machine and settling on their gains.
 #include "staff/windows/level_up_window.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
 
 #include "state/game_state.h"
+#include "widgets/heading_strip.h"
 
 namespace hk {
 
 namespace {
 constexpr std::array<const char*, kLevelValues> kValueNames = {"おもしろさ", "ｸﾞﾗﾌｨｯｸ", "意外性", "音楽性",
                                                                 "正確性",     "開発速度", "ひらめき度"};
-const QColor kPanel(0xC0, 0xFF, 0xC0);
 }  // namespace
 
 LevelUpWindow::LevelUpWindow(GameState& gs, UiPort& ui, int64_t staff, const LevelUpGains& gains, QWidget* parent)
@@ -33,7 +34,7 @@ LevelUpWindow::LevelUpWindow(GameState& gs, UiPort& ui, int64_t staff, const Lev
   auto* panel = new QWidget;
   panel->setAutoFillBackground(true);
   QPalette green = panel->palette();
-  green.setColor(QPalette::Window, kPanel);
+  green.setColor(QPalette::Window, kLightGreen);
   panel->setPalette(green);
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(4, 3, 4, 3);

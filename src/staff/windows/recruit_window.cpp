@@ -1,53 +1,29 @@
+// Recruiting: a fresh draw of free people at every opening, one hired for his fee.
 #include "staff/windows/recruit_window.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "staff/recruiting.h"
-#include "staff/windows/staff_detail_panel.h"
+#include "staff/windows/staff_list_dialog.h"
 #include "staff/windows/staff_list_view.h"
 #include "state/game_state.h"
 
 namespace hk {
-
-namespace {
-QLabel* HeaderStrip(const char* text, QWidget* parent) {
-  auto* l = new QLabel(QString::fromUtf8(text), parent);
-  l->setFixedHeight(17);
-  l->setAlignment(Qt::AlignCenter);
-  l->setStyleSheet("background: #C0FFC0; color: black;");
-  return l;
-}
-}  // namespace
 
 RecruitWindow::RecruitWindow(GameState& gs, UiPort& ui, const std::vector<int64_t>& candidates, QWidget* parent)
     : GameDialog(gs, parent), ui_(ui) {
   setObjectName("fGMSKoyou");
   RecruitingOpened(gs_);
   setWindowTitle(Q(RecruitCaption(gs_)));
-  auto* col = new QVBoxLayout(this);
-  col->setContentsMargins(6, 6, 6, 6);
-  col->setSpacing(0);
-  col->addWidget(HeaderStrip("== 社員の一覧表です  ==", this));
-  list_ = new StaffListView(gs_, false, this);
-  col->addWidget(list_->Header());
-  col->addWidget(list_);
-  col->addSpacing(4);
-  panel_ = new StaffDetailPanel(gs_, this);
-  col->addWidget(panel_);
-  col->addSpacing(6);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
+  const StaffListParts parts = LayOutStaffList(this, gs_, "== 社員の一覧表です  ==", false);
+  list_ = parts.list;
+  panel_ = parts.panel;
   hire_ = new QPushButton("雇用決定", this);
   cancel_ = new QPushButton("キャンセル", this);
   hire_->setDefault(true);
-  buttons->addWidget(hire_);
-  buttons->addWidget(cancel_);
-  col->addLayout(buttons);
+  parts.buttons->addWidget(hire_);
+  parts.buttons->addWidget(cancel_);
 
-  connect(list_, &StaffListView::selectedRow, this, [this](int row) { panel_->ShowStaff(list_->StaffAt(row)); });
   connect(list_, &StaffListView::activatedRow, this, [this](int row) { Hire(row); });
   connect(hire_, &QPushButton::clicked, this, [this] { Hire(list_->Selected()); });
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,3 +1,4 @@
+// The contract renewal at the end of March: the unticked leave, the others are paid again.
 #include "staff/windows/renewal_window.h"
 
 #include <QGridLayout>
@@ -6,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "staff/windows/staff_detail_panel.h"
+#include "staff/windows/staff_list_dialog.h"
 #include "staff/windows/staff_list_view.h"
 #include "state/game_state.h"
 #include "ground/format_money.h"
@@ -17,19 +18,6 @@ RenewalWindow::RenewalWindow(GameState& gs, UiPort& ui, QWidget* parent) : Butto
   setObjectName("fGMSKoyouKz");
   RenewalOpened(gs_);
   setWindowTitle(Q(RenewalCaption(gs_)));
-  auto* col = new QVBoxLayout(this);
-  col->setContentsMargins(6, 6, 6, 6);
-  col->setSpacing(0);
-  auto* header = new QLabel("== 契約を継続したい社員をチェックしてください  ==", this);
-  header->setFixedHeight(17);
-  header->setAlignment(Qt::AlignCenter);
-  header->setStyleSheet("background: #C0FFC0; color: black;");
-  col->addWidget(header);
-  list_ = new StaffListView(gs_, true, this);
-  col->addWidget(list_->Header());
-  col->addWidget(list_);
-  col->addSpacing(4);
-
   auto* totals = new QGridLayout;
   totals->addWidget(new QLabel("合計契約金", this), 0, 0);
   sum_ = new QLabel(this);
@@ -40,19 +28,14 @@ RenewalWindow::RenewalWindow(GameState& gs, UiPort& ui, QWidget* parent) : Butto
   funds_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   totals->addWidget(funds_, 1, 1);
   totals->setColumnStretch(1, 1);
-  col->addLayout(totals);
-  col->addSpacing(4);
-  panel_ = new StaffDetailPanel(gs_, this);
-  col->addWidget(panel_);
-  col->addSpacing(6);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
+  const StaffListParts parts =
+      LayOutStaffList(this, gs_, "== 契約を継続したい社員をチェックしてください  ==", true, totals);
+  list_ = parts.list;
+  panel_ = parts.panel;
   confirm_ = new QPushButton("決定", this);
   confirm_->setDefault(true);
-  buttons->addWidget(confirm_);
-  col->addLayout(buttons);
+  parts.buttons->addWidget(confirm_);
 
-  connect(list_, &StaffListView::selectedRow, this, [this](int row) { panel_->ShowStaff(list_->StaffAt(row)); });
   connect(list_, &StaffListView::tickChanged, this, [this](int) { Refresh(); });
   connect(confirm_, &QPushButton::clicked, this, [this] { Confirm(); });
 

@@ -1,3 +1,4 @@
+// The staff roster under the office view; a pressed name is chosen for the tool window.
 #include "staff/windows/roster_window.h"
 
 #include <QCursor>
@@ -10,11 +11,12 @@
 #include <array>
 
 #include "persistence/window_places.h"
-#include "persistence/windows/window_place_keeper.h"
+#include "widgets/window_place_keeper.h"
 #include "widgets/display_services.h"
-#include "shell/windows/main_window.h"
+#include "widgets/window_host.h"
 #include "widgets/child_place.h"
 #include "state/window_index.h"
+#include "widgets/heading_strip.h"
 
 namespace hk {
 
@@ -23,7 +25,6 @@ constexpr char kName[] = "fGMSyain";
 constexpr int kHeadingH = 18, kIconsH = 17;  // the heading line and the column icons above the list
 constexpr int kListW = 360, kBarW = 17;
 constexpr int kStartHeight = 133, kMinHeight = 87;
-const QColor kBar(0xC0, 0xFF, 0xC0);
 
 // Columns of a row: place icon, name, level, five abilities, stress, experience.
 constexpr int kPlaceX = 2, kNameX = 19, kNameW = 70, kLevelX = 90, kLevelW = 28, kAbilityX = 118, kAbilityW = 32;
@@ -54,7 +55,7 @@ QCursor HandCursor(bool closed) {
 }
 
 // At the left edge directly under the office view.
-int UnderOffice(MainWindow& main) {
+int UnderOffice(WindowHost& main) {
   QMdiSubWindow* office = FindPlacedWindow(main, kPlaceOfficeView);
   return office && !office->isMinimized() ? office->geometry().bottom() + 1 : 0;
 }
@@ -93,7 +94,7 @@ class RosterView::Rows : public QWidget {
     const int to = std::min(v_.RowCount() - 1, e->rect().bottom() / kRowHeight);
     for (int r = from; r <= to; ++r) {
       const int y = r * kRowHeight;
-      if (r == v_.BarRow()) p.fillRect(0, y, width(), kRowHeight, kBar);
+      if (r == v_.BarRow()) p.fillRect(0, y, width(), kRowHeight, kLightGreen);
       const QStringList t = v_.RowTexts(r);
       p.drawPixmap(kPlaceX, y + 1, PlacePicture(v_.rows_[static_cast<size_t>(r)].place));
       p.setPen(Qt::black);
@@ -251,7 +252,7 @@ class RosterHeading : public QWidget {
   }
 };
 
-QMdiSubWindow* OpenRoster(MainWindow& main) {
+QMdiSubWindow* OpenRoster(WindowHost& main) {
   GameState& gs = main.State();
   auto* view = new RosterView(gs);
   auto* heading = new RosterHeading(view);
@@ -265,22 +266,22 @@ QMdiSubWindow* OpenRoster(MainWindow& main) {
   QObject::connect(view, &RosterView::captionChanged, sub, &QMdiSubWindow::setWindowTitle);
   main.Mdi()->addSubWindow(sub);
   gs.WindowOpen[kOpenStaffRoster] = 1;
-  QObject::connect(&main, &MainWindow::unloadGameWindows, sub, [sub] { sub->close(); });
+  QObject::connect(&main, &WindowHost::unloadGameWindows, sub, [sub] { sub->close(); });
   sub->show();
   const QSize frame = sub->size() - view->size();
   const int width = kListW + kBarW + frame.width();
   new WidthKeeper(sub, width);
   sub->resize(width, kStartHeight);
   PlaceInClientArea(main, sub, QPoint(0, UnderOffice(main)));
-  QObject::connect(&main, &MainWindow::officeLayoutChanged, sub, [&main, sub] {
+  QObject::connect(&main, &WindowHost::officeLayoutChanged, sub, [&main, sub] {
     if (!sub->isMinimized()) sub->move(0, UnderOffice(main));
   });
   KeepPlaceState(sub, gs, kPlaceStaffRoster);
   return sub;
 }
 
-void ToggleRoster(MainWindow& main) {
-  TogglePlacedWindow(main, kPlaceStaffRoster, [](MainWindow& m) { OpenRoster(m); });
+void ToggleRoster(WindowHost& main) {
+  TogglePlacedWindow(main, kPlaceStaffRoster, [](WindowHost& m) { OpenRoster(m); });
 }
 
 }  // namespace hk

@@ -16,7 +16,7 @@
 
 namespace hk {
 
-class MainWindow;
+class WindowHost;
 
 class RosterView : public QWidget {
   Q_OBJECT
@@ -73,8 +73,8 @@ class RosterView : public QWidget {
 };
 
 // Opens the roster (a new one each time it was closed) under the office view; returns its frame.
-QMdiSubWindow* OpenRoster(MainWindow& main);
+QMdiSubWindow* OpenRoster(WindowHost& main);
 // 全スタッフ情報 and tool-bar button 18: open, minimise, restore or bring the roster forward.
-void ToggleRoster(MainWindow& main);
+void ToggleRoster(WindowHost& main);
 
 }  // namespace hk

@@ -1,3 +1,4 @@
+// The secretary's settings and the hiring of another secretary.
 #include "staff/windows/secretary_windows.h"
 
 #include <QButtonGroup>
@@ -16,12 +17,12 @@
 #include "conversation/conversation.h"
 #include "ground/format_money.h"
 #include "widgets/yen_text.h"
+#include "widgets/heading_strip.h"
 
 namespace hk {
 
 namespace {
 
-const QColor kGreenBar(0xC0, 0xFF, 0xC0);
 constexpr int kPortraitSize = 68;
 
 
@@ -107,7 +108,7 @@ void SecretarySettingsWindow::Decide() {
 SecretaryHireWindow::SecretaryHireWindow(GameState& gs, UiPort& ui, QWidget* parent) : ButtonsOnly(gs, parent), ui_(ui) {
   setObjectName("fGMHisyoK");
   setWindowTitle("秘書の雇用");
-  list_ = new CompanyList({"名前", "契約金", "毎月給与"}, kGreenBar, this);
+  list_ = new CompanyList({"名前", "契約金", "毎月給与"}, kLightGreen, this);
   candidates_ = SecretaryCandidates(gs);
   for (int i : candidates_) {
     const hk::Secretary& s = gs.Secretary[static_cast<size_t>(i)];

@@ -1,13 +1,13 @@
 // The staff windows in the main window: the roster (全スタッフ情報 and tool-bar button 18), the
-// tool window (ツールウィンドウ(&T)), and both reopened by a load where they were saved.
+// secretary's and the headhunt's commands, and the roster reopened by a load where it was saved.
 #pragma once
 
 namespace hk {
 
-class MainWindow;
+class WindowHost;
 
-void InstallStaffWindows(MainWindow& main);
-// A new game shows the tool window and the roster beside the office view.
-void OpenStaffWindows(MainWindow& main);
+void InstallStaffWindows(WindowHost& main);
+// A new game shows the roster beside the office view.
+void OpenStaffWindows(WindowHost& main);
 
 }  // namespace hk

@@ -1,3 +1,4 @@
+// One person at a glance: portrait, abilities with their radar, bars, level and technologies.
 #include "staff/windows/staff_detail_panel.h"
 
 #include <QLabel>
@@ -9,6 +10,7 @@
 
 #include "staff/staff_panel.h"
 #include "state/game_state.h"
+#include "widgets/ability_radar.h"
 #include "widgets/display_services.h"
 
 namespace hk {
@@ -20,22 +22,14 @@ constexpr int kTechRowH = 15;
 const QRect kTechFrame(236, 52, 121, 49);
 constexpr int kBarX = 292;
 
-// Where each corner label stands relative to its vertex at 100, and its alignment.
-// The graphics label stands on two lines so that it clears the portrait.
-struct LabelPlace {
-  int dx, dy, w, h;
-  Qt::Alignment align;
-  bool twoLines;
-};
-const std::array<LabelPlace, kRadarAxes> kLabelPlace = {{
-    {-40, -14, 80, 12, Qt::AlignHCenter, false},
-    {3, -12, 70, 12, Qt::AlignLeft, false},
-    {0, 1, 70, 12, Qt::AlignLeft, false},
-    {-70, 1, 70, 12, Qt::AlignRight, false},
-    {-36, -24, 34, 24, Qt::AlignRight, true},
-}};
-
-QPointF ToQ(PanelPoint p) { return {p.x, p.y}; }
+// The radar around the panel's own centre; the graphics label stands on two lines so that it
+// clears the portrait.
+const AbilityRadar kRadar = {QPointF(kRadarCentre.x, kRadarCentre.y), kRadarLabels,
+                             {{{-40, -14, 80, 12, Qt::AlignHCenter, false},
+                               {3, -12, 70, 12, Qt::AlignLeft, false},
+                               {0, 1, 70, 12, Qt::AlignLeft, false},
+                               {-70, 1, 70, 12, Qt::AlignRight, false},
+                               {-36, -24, 34, 24, Qt::AlignRight, true}}}};
 }  // namespace
 
 StaffDetailPanel::StaffDetailPanel(const GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs) {
@@ -91,40 +85,8 @@ void StaffDetailPanel::paintEvent(QPaintEvent*) {
   p.setFont(f);
   p.setPen(Qt::black);
   p.drawText(QRect(4, 78, 68, 14), Qt::AlignLeft | Qt::AlignVCenter, Q(PanelLevelText(gs_, staff_)));
-  DrawRadar(p);
+  PaintAbilityRadar(p, kRadar, RadarValues(gs_, staff_), font());
   DrawBars(p);
-}
-
-void StaffDetailPanel::DrawRadar(QPainter& p) {
-  const auto values = RadarValues(gs_, staff_);
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing);
-  QPolygonF frame, chart;
-  for (int a = 0; a < kRadarAxes; ++a) {
-    frame << ToQ(RadarVertex(a, 100));
-    chart << ToQ(RadarVertex(a, static_cast<double>(values[static_cast<size_t>(a)])));
-  }
-  p.setPen(QColor(0xA0, 0xA0, 0xA0));
-  p.setBrush(QColor(0xE4, 0xE4, 0xE4));
-  p.drawPolygon(frame);
-  for (const QPointF& corner : frame) p.drawLine(ToQ(kRadarCentre), corner);
-  p.setPen(QPen(QColor(0xE0, 0x10, 0x10), 1.5));
-  p.setBrush(Qt::NoBrush);
-  p.drawPolygon(chart);
-  p.restore();
-
-  QFont f = font();
-  f.setPixelSize(10);
-  p.setFont(f);
-  p.setPen(Qt::black);
-  for (int a = 0; a < kRadarAxes; ++a) {
-    QPointF c = frame[a];
-    const LabelPlace& lp = kLabelPlace[static_cast<size_t>(a)];
-    QRectF r(c.x() + lp.dx, c.y() + lp.dy, lp.w, lp.h);
-    QString text = QString::fromUtf8(kRadarLabels[static_cast<size_t>(a)]) + (lp.twoLines ? "\n" : " ") +
-                   QString::number(values[static_cast<size_t>(a)]);
-    p.drawText(r, lp.align | Qt::AlignVCenter, text);
-  }
 }
 
 void StaffDetailPanel::DrawBars(QPainter& p) {

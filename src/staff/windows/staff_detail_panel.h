@@ -25,7 +25,6 @@ class StaffDetailPanel : public QWidget {
   void paintEvent(QPaintEvent*) override;
 
  private:
-  void DrawRadar(QPainter& p);
   void DrawBars(QPainter& p);
 
   const GameState& gs_;

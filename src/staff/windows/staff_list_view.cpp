@@ -1,3 +1,4 @@
+// The staff list of the recruiting and renewal windows: rows, selection bar and tick boxes.
 #include "staff/windows/staff_list_view.h"
 
 #include <QMouseEvent>
@@ -8,6 +9,7 @@
 #include "state/game_state.h"
 #include "ground/format_money.h"
 #include "widgets/display_services.h"
+#include "widgets/heading_strip.h"
 
 namespace hk {
 
@@ -16,7 +18,6 @@ constexpr int kMinWidth = 361;  // as wide as the detail panel below it at least
 constexpr int kTickW = 16;
 constexpr int kAbilityW = 21;
 constexpr int kGap = 8;
-const QColor kBar(0xC0, 0xFF, 0xC0);
 
 QFont RowFont(const QFont& base) {
   QFont f = base;
@@ -81,7 +82,7 @@ class StaffListView::Rows : public QWidget {
     const Columns& c = v_.columns_;
     for (int r = 0; r < v_.RowCount(); ++r) {
       const int y = r * kRowHeight;
-      if (r == v_.selected_) p.fillRect(0, y, width(), kRowHeight, kBar);
+      if (r == v_.selected_) p.fillRect(0, y, width(), kRowHeight, kLightGreen);
       const Staff& s = v_.gs_.Staff[static_cast<size_t>(v_.StaffAt(r))];
       if (v_.withTicks_) DrawTick(p, c.tick, y + 2, v_.Ticked(r));
       p.setPen(Qt::black);

@@ -1,3 +1,4 @@
+// The game-start window: normal mode, beginner mode or cancel.
 #include "start/windows/game_start_window.h"
 
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// The new-game window: the company name and its limits.
 #include "start/windows/new_game_window.h"
 
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 #include "state/game_state.h"
 #include "ground/typed_text.h"
 #include "port/port.h"
+#include "widgets/heading_strip.h"
 
 namespace hk {
 
@@ -52,7 +54,7 @@ NewGameWindow::NewGameWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameD
   picture->setPixmap(NewGamePicture(kPicture));
   col->addWidget(picture);
   auto* strip = new QLabel("会社名", this);
-  strip->setStyleSheet("background: #C0FFC0; color: black; padding-left: 4px;");
+  strip->setStyleSheet(QString(kHeadingStyle) + " padding-left: 4px;");
   strip->setFixedHeight(16);
   col->addWidget(strip);
   name_ = new QLineEdit(this);

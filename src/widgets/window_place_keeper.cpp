@@ -1,4 +1,5 @@
-#include "persistence/windows/window_place_keeper.h"
+// Following the windows' places and states for the save file, and reopening them after a load.
+#include "widgets/window_place_keeper.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -9,7 +10,7 @@
 #include <map>
 
 #include "persistence/window_places.h"
-#include "shell/windows/main_window.h"
+#include "widgets/window_host.h"
 
 namespace hk {
 
@@ -62,7 +63,7 @@ bool OnSomeScreen(const PixelRect& r) {
   return false;
 }
 
-void PlaceMainWindow(MainWindow& main, const MainRestore& m) {
+void PlaceMainWindow(WindowHost& main, const MainRestore& m) {
   if (m.maximised) {
     main.showMaximized();
     return;
@@ -77,7 +78,7 @@ void PlaceMainWindow(MainWindow& main, const MainRestore& m) {
 
 // A child window as its opener placed it, moved and sized by the entry where the entry is
 // usable: a size only when the window keeps one, a position only where the player can reach it.
-void PlaceChildWindow(MainWindow& main, QMdiSubWindow* w, const WindowRestore& r) {
+void PlaceChildWindow(WindowHost& main, QMdiSubWindow* w, const WindowRestore& r) {
   if (r.minimised) {
     w->showMinimized();
     return;
@@ -91,7 +92,7 @@ void PlaceChildWindow(MainWindow& main, QMdiSubWindow* w, const WindowRestore& r
 
 }  // namespace
 
-QMdiSubWindow* FindPlacedWindow(MainWindow& main, int index) {
+QMdiSubWindow* FindPlacedWindow(WindowHost& main, int index) {
   if (index <= kPlaceMain || index >= kPlacedWindows) return nullptr;
   const QString name = kPlacedNames[static_cast<size_t>(index)];
   for (QMdiSubWindow* w : main.Mdi()->subWindowList()) {
@@ -101,7 +102,7 @@ QMdiSubWindow* FindPlacedWindow(MainWindow& main, int index) {
   return nullptr;
 }
 
-void TogglePlacedWindow(MainWindow& main, int index, const std::function<void(MainWindow&)>& open) {
+void TogglePlacedWindow(WindowHost& main, int index, const std::function<void(WindowHost&)>& open) {
   QMdiSubWindow* sub = FindPlacedWindow(main, index);
   const bool active = sub && main.Mdi()->activeSubWindow() == sub;
   switch (WindowToggle(sub != nullptr, active, sub && sub->isMinimized())) {
@@ -115,7 +116,7 @@ void TogglePlacedWindow(MainWindow& main, int index, const std::function<void(Ma
   }
 }
 
-void ShowPlacedWindow(MainWindow& main, int index, const std::function<void(MainWindow&)>& open) {
+void ShowPlacedWindow(WindowHost& main, int index, const std::function<void(WindowHost&)>& open) {
   QMdiSubWindow* sub = FindPlacedWindow(main, index);
   if (!sub) {
     open(main);
@@ -138,14 +139,14 @@ void KeepPlaceState(QMdiSubWindow* window, GameState& gs, int index) {
       [&state] { state = kPlaceClosed; });
 }
 
-void KeepMainPlaceState(MainWindow& main) {
+void KeepMainPlaceState(WindowHost& main) {
   new StateKeeper(&main, [&main](QWidget* w) {
     if (w->isMinimized()) return;
     main.State().WindowPlace[kPlaceMain].State = w->isMaximized() ? kMainMaximised : kMainNormal;
   });
 }
 
-void RecordWindowPlaces(MainWindow& main) {
+void RecordWindowPlaces(WindowHost& main) {
   GameState& gs = main.State();
   for (int index : PlacesToRecord(gs)) {
     if (index == kPlaceMain) {
@@ -158,7 +159,7 @@ void RecordWindowPlaces(MainWindow& main) {
 
 void RegisterPlacedWindow(int index, PlacedWindowOpener open) { Openers()[index] = std::move(open); }
 
-void RestoreWindowPlaces(MainWindow& main, const decltype(GameState::WindowPlace)& places) {
+void RestoreWindowPlaces(WindowHost& main, const decltype(GameState::WindowPlace)& places) {
   GameState& gs = main.State();
   gs.WindowPlace = places;
   PlaceMainWindow(main, MainWindowRestore(gs));
