@@ -1,9 +1,10 @@
 # Compiling less: the heavy toolkit and test headers are precompiled once per target. Every source
 # still compiles on its own: a build with -DHARUKAZE_PCH=OFF checks that none relies on them.
 option(HARUKAZE_PCH "Precompile the toolkit and test headers" ON)
-# The core's folders compile in batches of eight files each; the checking build compiles them one
-# by one (-DHARUKAZE_UNITY=OFF), so that every file is still checked to include what it uses.
-option(HARUKAZE_UNITY "Compile the core's folders in batches" ON)
+# The core's folders and the window library compile in batches of eight files each; the checking
+# build compiles the core one file at a time (-DHARUKAZE_UNITY=OFF), so that every file of it is
+# still checked to include what it uses (a build with both options off checks the windows too).
+option(HARUKAZE_UNITY "Compile the core's folders and the windows in batches" ON)
 
 # Standard headers nearly every file of the game uses (the core's own files are light enough
 # without a precompiled header).

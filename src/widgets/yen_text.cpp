@@ -8,7 +8,9 @@
 namespace hk {
 
 QString YenText(const GameState& gs, int64_t amount) {
-  return Q(FormatMoney(amount, static_cast<int>(gs.NumberStyle.get())) + "円");
+  return Q(MoneyText(gs, amount) + "円");
 }
+
+QString MoneyQText(const GameState& gs, int64_t amount) { return Q(MoneyText(gs, amount)); }
 
 }  // namespace hk

@@ -9,5 +9,7 @@ namespace hk {
 struct GameState;
 
 QString YenText(const GameState& gs, int64_t amount);
+// The same amount without the unit.
+QString MoneyQText(const GameState& gs, int64_t amount);
 
 }  // namespace hk

@@ -14,7 +14,7 @@ namespace hk {
 
 namespace {
 QPointer<TutorialWindow> g_window;
-QPoint g_lastPosition(0, 0);
+QPoint g_lastTutorialPosition(0, 0);
 
 // 400 and 500 twips at 15 twips to the pixel.
 constexpr int kBelowCorner = 27, kRightOfCorner = 33;
@@ -58,7 +58,7 @@ void TutorialWindow::closeEvent(QCloseEvent* e) { e->ignore(); }
 
 // Hidden, the guide has no one to type for: its 10 ms clock rests until it is shown again.
 void TutorialWindow::hideEvent(QHideEvent* e) {
-  g_lastPosition = pos();
+  g_lastTutorialPosition = pos();
   timer_.stop();
   QWidget::hideEvent(e);
 }
@@ -84,8 +84,8 @@ TutorialWindow* ShowTutorialWindow(GameState& gs) {
   if (!g_window) {
     g_window = new TutorialWindow(gs, MainWindowWidget());
     QWidget* main = MainWindowWidget();
-    if (g_lastPosition != QPoint(0, 0)) {
-      g_window->move(g_lastPosition);
+    if (g_lastTutorialPosition != QPoint(0, 0)) {
+      g_window->move(g_lastTutorialPosition);
     } else if (main) {
       // Not shown yet, so its frame is not known: take the main window's.
       QRect m = main->frameGeometry();

@@ -20,12 +20,11 @@
 #include "widgets/column_list.h"
 #include "widgets/picture_button.h"
 #include "widgets/heading_strip.h"
+#include "widgets/yen_text.h"
 
 namespace hk {
 
 namespace {
-
-std::string Money(const GameState& gs, int64_t v) { return FormatMoney(v, static_cast<int>(gs.NumberStyle.get())) + "円"; }
 
 }  // namespace
 
@@ -33,7 +32,7 @@ MeetingChoiceWindow::MeetingChoiceWindow(GameState& gs, UiPort& ui, int room, Ki
     : ButtonsOnly(gs, parent), ui_(ui), room_(room), kind_(kind) {
   const bool alpha = kind == Kind::Alpha;
   setObjectName(alpha ? "fGMalpha" : "fGMbeta");
-  setWindowTitle(Q((alpha ? "α版完成 " : "β版完成 ") + Money(gs_, gs_.Money)));
+  setWindowTitle(Q((alpha ? "α版完成 " : "β版完成 ") + MoneyText(gs_, gs_.Money) + "円"));
   auto* col = new QVBoxLayout(this);
   col->setSpacing(6);
   col->addWidget(HeadingStrip(alpha ? "== ゲーム内容を決めてください ==" : "== ゲームジャンルを決めてください ==", this));
@@ -54,14 +53,14 @@ MeetingChoiceWindow::MeetingChoiceWindow(GameState& gs, UiPort& ui, int room, Ki
     candidates_ = OpenAlpha(gs_, ui_, room_);
     for (int c : candidates_) {
       const Content& x = gs_.Content[c];
-      AddColumnRow(list_, {Q(x.name.str()), QString("+%1").arg(x.devPoints.get()), Q(Money(gs_, x.price))});
+      AddColumnRow(list_, {Q(x.name.str()), QString("+%1").arg(x.devPoints.get()), YenText(gs_, x.price)});
     }
   } else {
     OpenBeta(gs_, ui_, room_);
     candidates_ = GenreCandidates(gs_);
     for (int g : candidates_) {
       const Genre& x = gs_.Genre[g];
-      AddColumnRow(list_, {Q(x.name.str()), QString("+%1").arg(x.devPoints.get()), Q(Money(gs_, x.price))});
+      AddColumnRow(list_, {Q(x.name.str()), QString("+%1").arg(x.devPoints.get()), YenText(gs_, x.price)});
     }
   }
   FitColumns(list_, 9);

@@ -24,6 +24,7 @@
 #include "port/port.h"
 #include "widgets/quiet_set.h"
 #include "widgets/child_place.h"
+#include "widgets/yen_text.h"
 
 namespace hk {
 
@@ -60,8 +61,6 @@ class ListFrameKeeper : public QObject {
  private:
   OwnTitleListView* view_;
 };
-
-QString Amount(const GameState& gs, int64_t v) { return Q(FormatMoney(v, static_cast<int>(gs.NumberStyle.get()))); }
 
 }  // namespace
 
@@ -320,8 +319,8 @@ void TitleDetailsView::Tick() {
   }
   const hk::OwnTitle& t = gs_.OwnTitle[title];
   SetText("name", Q(t.name.str()));
-  SetText("sold", Amount(gs_, t.sold) + "本");
-  SetText("stock", Amount(gs_, t.stock) + "本");
+  SetText("sold", MoneyQText(gs_, t.sold) + "本");
+  SetText("stock", MoneyQText(gs_, t.stock) + "本");
   SetText("date", Q(t.releaseDateText.str()));
   const int64_t console = std::clamp<int64_t>(t.console, 0, kHardwareSize - 1);
   SetText("console", Q(gs_.Hardware[console].name.str()));

@@ -25,12 +25,11 @@
 #include "ground/format_money.h"
 #include "port/port.h"
 #include "widgets/column_list.h"
+#include "widgets/yen_text.h"
 
 namespace hk {
 
 namespace {
-
-QString Money(const GameState& gs, int64_t v) { return Q(FormatMoney(v, static_cast<int>(gs.NumberStyle.get()))); }
 
 }  // namespace
 
@@ -61,7 +60,7 @@ KindWindow::KindWindow(GameState& gs, QWidget* parent) : ButtonsOnly(gs, parent)
 // ---- Selection window ---------------------------------------------------------------------
 
 SelectionWindow::SelectionWindow(GameState& gs, UiPort& ui, QWidget* parent) : ButtonsOnly(gs, parent), ui_(ui) {
-  setWindowTitle("ゲーム開発 資金 " + Money(gs, gs.Money) + "円");
+  setWindowTitle("ゲーム開発 資金 " + MoneyQText(gs, gs.Money) + "円");
   SelectionOpened(gs);
   consoles_ = NewColumnList({"ハード", "開発量", "開発費", "普及台数"});
   tiers_ = NewColumnList({"ユーザー層", "開発量", "開発費"});
@@ -69,13 +68,13 @@ SelectionWindow::SelectionWindow(GameState& gs, UiPort& ui, QWidget* parent) : B
     consoleIndex_.push_back(h);
     const hk::Hardware& hw = gs.Hardware[h];
     AddColumnRow(consoles_,
-           {Q(hw.name), QString::number(hw.devPoints.get()), Money(gs, hw.devCost) + "円",
+           {Q(hw.name), QString::number(hw.devPoints.get()), MoneyQText(gs, hw.devCost) + "円",
             QString::number(Int(hw.installedBase)) + "万台"},
            ConsoleSelectable(gs, h));
   }
   for (int t = 0; t < gs.UserTierCount; ++t) {
     const hk::UserTier& u = gs.UserTier[t];
-    AddColumnRow(tiers_, {Q(u.name), QString::number(u.devPoints.get()), Money(gs, u.devCost) + "円"}, true);
+    AddColumnRow(tiers_, {Q(u.name), QString::number(u.devPoints.get()), MoneyQText(gs, u.devCost) + "円"}, true);
   }
   FitColumns(consoles_, 8);
   FitColumns(tiers_, 8);
@@ -114,7 +113,7 @@ SelectionWindow::SelectionWindow(GameState& gs, UiPort& ui, QWidget* parent) : B
   // until the player picks one.
   if (!consoleIndex_.empty()) ClickConsoleRow(0);
   if (tiers_->rowCount() > 0) ClickTierRow(0);
-  if (consoleChosen_) points_->setText(Money(gs, gs.PlanPoints) + "ﾎﾟｲﾝﾄ");
+  if (consoleChosen_) points_->setText(MoneyQText(gs, gs.PlanPoints) + "ﾎﾟｲﾝﾄ");
 }
 
 void SelectionWindow::ClickConsoleRow(int row) { consoles_->selectRow(row); }  // a grey row refuses the bar
@@ -148,7 +147,7 @@ void SelectionWindow::KaihatuCostKeisan() {
   if (!consoleChosen_) return;  // the figures would be those of a console the list does not offer
   hk::KaihatuCostKeisan(gs_);
   points_->setText(QString::number(gs_.PlanPoints) + "ﾎﾟｲﾝﾄ");
-  cost_->setText(Money(gs_, gs_.PlanCost) + "円");
+  cost_->setText(MoneyQText(gs_, gs_.PlanCost) + "円");
 }
 
 QString SelectionWindow::PointsText() const { return points_->text(); }
@@ -228,7 +227,7 @@ void MeetingWindow::Tick() {
 // ---- Proposal window ----------------------------------------------------------------------
 
 ProposalWindow::ProposalWindow(GameState& gs, QWidget* parent) : ButtonsOnly(gs, parent) {
-  setWindowTitle("第 " + QString::number(gs.PlannedRoom + 1) + "企画書 資金" + Money(gs, gs.Money) + "円");
+  setWindowTitle("第 " + QString::number(gs.PlannedRoom + 1) + "企画書 資金" + MoneyQText(gs, gs.Money) + "円");
   const hk::DevRoom& r = gs.DevRoom[gs.PlannedRoom];
   auto* grid = new QGridLayout(this);
   auto* top = new QLabel;
@@ -253,7 +252,7 @@ ProposalWindow::ProposalWindow(GameState& gs, QWidget* parent) : ButtonsOnly(gs,
   grid->addWidget(new QLabel("開発量"), 7, 0);
   grid->addWidget(new QLabel(QString::number(gs.PlanPoints)), 7, 1);
   grid->addWidget(new QLabel("合計開発費用"), 8, 0);
-  grid->addWidget(new QLabel(Money(gs, gs.PlanCost) + "円"), 8, 1);
+  grid->addWidget(new QLabel(MoneyQText(gs, gs.PlanCost) + "円"), 8, 1);
   const char* texts[3] = {"開発決定 >>", "再度企画会議", "キャンセル"};
   auto* row = new QHBoxLayout;
   for (int i = 0; i < 3; ++i) {

@@ -23,7 +23,7 @@ const char* const kGrey = "color: rgb(80,80,80)";
 
 // The widest of a master table's names, so a later, longer name never pushes the window wider.
 template <class Table>
-int WidestName(const QFontMetrics& fm, const Table& table, int64_t count) {
+int WidestTableName(const QFontMetrics& fm, const Table& table, int64_t count) {
   int w = fm.horizontalAdvance("-未定-");
   for (int64_t i = 0; i < std::min<int64_t>(count, static_cast<int64_t>(table.size())); ++i)
     w = std::max(w, fm.horizontalAdvance(Q(table[static_cast<size_t>(i)].name.str())));
@@ -42,8 +42,8 @@ RoomFiguresPanel::RoomFiguresPanel(const GameState& gs, int room, bool withKind,
   grid->setVerticalSpacing(2);
   const QFontMetrics fm(font());
   const int points = fm.horizontalAdvance(PointsAndWeight(99999, 100));
-  const int names = std::max({WidestName(fm, gs.Hardware, gs.HardwareCount), WidestName(fm, gs.Genre, gs.GenreCount),
-                              WidestName(fm, gs.Content, gs.ContentCount), WidestName(fm, gs.UserTier, gs.UserTierCount)});
+  const int names = std::max({WidestTableName(fm, gs.Hardware, gs.HardwareCount), WidestTableName(fm, gs.Genre, gs.GenreCount),
+                              WidestTableName(fm, gs.Content, gs.ContentCount), WidestTableName(fm, gs.UserTier, gs.UserTierCount)});
   int row = 0;
   if (withKind) AddFigure("kind", "", row++, 0, 0);
   const int first = row;

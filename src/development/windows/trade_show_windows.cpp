@@ -16,6 +16,7 @@
 #include "ground/format_money.h"
 #include "widgets/column_list.h"
 #include "widgets/heading_strip.h"
+#include "widgets/yen_text.h"
 
 namespace hk {
 
@@ -23,8 +24,6 @@ namespace {
 
 constexpr int kTitleRowsShown = 6;
 constexpr int kTradeShowPicture = 26;
-
-QString Amount(const GameState& gs, int64_t v) { return Q(FormatMoney(v, static_cast<int>(gs.NumberStyle.get()))); }
 
 QLabel* Heading(const QString& text, QWidget* parent) {
   auto* l = new QLabel(text, parent);
@@ -58,7 +57,7 @@ TradeShowEntryWindow::TradeShowEntryWindow(GameState& gs, UiPort& ui, QWidget* p
   setWindowTitle("ゲームデックス出展");
   auto* col = new QVBoxLayout(this);
   col->addWidget(
-      new QLabel("出展するゲームを選んでください（最大５個、１個につき" + Amount(gs_, kExhibitFee) + "円）", this));
+      new QLabel("出展するゲームを選んでください（最大５個、１個につき" + MoneyQText(gs_, kExhibitFee) + "円）", this));
 
   rooms_ = ChoiceList({"開発中のゲーム", "完成度"}, this);
   for (int room = 0; room < 2; ++room) {
@@ -128,7 +127,7 @@ void TradeShowEntryWindow::ShowChoices() {
   for (int room = 0; room < 2; ++room) PaintRow(rooms_, room, entry_.Selected(ExhibitOfRoom(room)));
   for (size_t row = 0; row < entry_.titles.size(); ++row)
     PaintRow(titles_, static_cast<int>(row), entry_.Selected(entry_.titles[row]));
-  cost_->setText(Amount(gs_, entry_.Cost()) + "円");
+  cost_->setText(MoneyQText(gs_, entry_.Cost()) + "円");
 }
 
 TradeShowWindow::TradeShowWindow(GameState& gs, UiPort& ui, const TradeShowEntry& entry, QWidget* parent)
@@ -150,13 +149,13 @@ TradeShowWindow::TradeShowWindow(GameState& gs, UiPort& ui, const TradeShowEntry
   visitors_->setStyleSheet("background: white; color: black; padding: 1px 4px;");
   grid->addWidget(visitors_, 0, 1);
   grid->addWidget(new QLabel("過去最高自社ブース来客数", this), 1, 0);
-  record_ = new QLabel(Amount(gs_, gs_.TradeShowRecordVisitors) + "人", this);
+  record_ = new QLabel(MoneyQText(gs_, gs_.TradeShowRecordVisitors) + "人", this);
   record_->setObjectName("record");
   record_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   record_->setStyleSheet("background: white; color: black; padding: 1px 4px;");
   grid->addWidget(record_, 1, 1);
   // Room for the largest count a show can reach.
-  const int cell = visitors_->fontMetrics().horizontalAdvance(Amount(gs_, 99'999) + "人") + 12;
+  const int cell = visitors_->fontMetrics().horizontalAdvance(MoneyQText(gs_, 99'999) + "人") + 12;
   visitors_->setMinimumWidth(cell);
   record_->setMinimumWidth(cell);
   grid->setColumnStretch(1, 1);
@@ -164,7 +163,7 @@ TradeShowWindow::TradeShowWindow(GameState& gs, UiPort& ui, const TradeShowEntry
   close_ = new QPushButton("閉じる", this);
   close_->setEnabled(false);  // the window closes by itself when the show is over
   col->addWidget(close_, 0, Qt::AlignRight);
-  visitors_->setText(Amount(gs_, 0) + "人");
+  visitors_->setText(MoneyQText(gs_, 0) + "人");
   shownVisitors_ = 0;
   timer_ = new QTimer(this);
   timer_->setInterval(100);
@@ -183,7 +182,7 @@ void TradeShowWindow::Tick() {
   if (!caption.empty() && Q(caption) != windowTitle()) setWindowTitle(Q(caption));
   if (session_.visitors != shownVisitors_) {
     shownVisitors_ = session_.visitors;
-    visitors_->setText(Amount(gs_, session_.visitors) + "人");
+    visitors_->setText(MoneyQText(gs_, session_.visitors) + "人");
   }
   if (ended) {
     done(QDialog::Accepted);

@@ -22,7 +22,6 @@ namespace hk {
 
 namespace {
 constexpr char kName[] = "fGMInfo";
-constexpr int kMargin = 4, kLine = 14, kInner = ToolWindow::kWidth - 2 * kMargin;
 constexpr int kFontPixels = 12;
 
 // A line of the company page: its label, the field that shows the value, and how many lines
@@ -178,52 +177,52 @@ QWidget* ToolWindow::BuildCompanyPage() {
   QFont small = font();  // a line holds a label and an amount of up to twelve digits
   small.setPixelSize(kFontPixels - 1);
   page->setFont(small);
-  int y = kMargin;
+  int y = kToolMargin;
   for (const CompanyLine& line : kCompanyLines) {
     const std::string field = line.field;
     if (field == "tenants") {
       for (int f = 0; f < 3; ++f) {
         auto* label = new QLabel("テナント" + QString::number(f + 1), page);
-        label->setGeometry(kMargin, y, 60, kLine);
+        label->setGeometry(kToolMargin, y, 60, kToolLine);
         auto* b = new QPushButton(page);
         b->setFlat(true);
         b->setFocusPolicy(Qt::NoFocus);  // a link: the keyboard stays where it was
         b->setObjectName(QString("tenant%1").arg(f));
         b->setStyleSheet("QPushButton { text-align: right; border: none; padding: 0; color: #2040A0; }"
                          "QPushButton:disabled { color: #808080; }");
-        b->setGeometry(kMargin + 60, y, kInner - 60, kLine);
+        b->setGeometry(kToolMargin + 60, y, kToolInner - 60, kToolLine);
         connect(b, &QPushButton::clicked, this, [this, f] {
           gs_.SelectedFloor = f;
           ui_.OpenTenantWindow(gs_, f);
         });
         tenants_[static_cast<size_t>(f)] = b;
-        y += kLine;
+        y += kToolLine;
       }
       continue;
     }
     if (*line.label) {
       auto* label = new QLabel(line.label, page);
-      label->setGeometry(kMargin, y, kInner, kLine);
+      label->setGeometry(kToolMargin, y, kToolInner, kToolLine);
     }
     if (field == "rank") {
-      Field(page, "rank", QRect(kMargin + 64, y, 50, kLine), Qt::AlignLeft | Qt::AlignVCenter);
+      Field(page, "rank", QRect(kToolMargin + 64, y, 50, kToolLine), Qt::AlignLeft | Qt::AlignVCenter);
       auto* s = new QLabel("Sランク", page);
       QFont bold = s->font();
       bold.setBold(true);
       s->setFont(bold);
-      s->setGeometry(kMargin + 114, y, kInner - 114, kLine);
+      s->setGeometry(kToolMargin + 114, y, kToolInner - 114, kToolLine);
       s->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     } else if (line.lines == 1) {
-      Field(page, line.field, QRect(kMargin, y, kInner, kLine),
+      Field(page, line.field, QRect(kToolMargin, y, kToolInner, kToolLine),
             (field == "date" || field == "secretary" ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     } else if (field == "machine") {
-      Field(page, "machineBits", QRect(kMargin, y, kInner, kLine));
-      Field(page, "machine", QRect(kMargin, y + kLine, kInner, kLine));
+      Field(page, "machineBits", QRect(kToolMargin, y, kToolInner, kToolLine));
+      Field(page, "machine", QRect(kToolMargin, y + kToolLine, kToolInner, kToolLine));
     } else {
-      QLabel* l = Field(page, line.field, QRect(kMargin, y, kInner, kLine * line.lines), Qt::AlignLeft | Qt::AlignTop);
+      QLabel* l = Field(page, line.field, QRect(kToolMargin, y, kToolInner, kToolLine * line.lines), Qt::AlignLeft | Qt::AlignTop);
       l->setWordWrap(true);
     }
-    y += kLine * line.lines;
+    y += kToolLine * line.lines;
   }
   return page;
 }
@@ -231,15 +230,15 @@ QWidget* ToolWindow::BuildCompanyPage() {
 QWidget* ToolWindow::BuildTechnologyPage() {
   auto* page = new QWidget;
   const int listH = 126;
-  (new QLabel("所有テクノロジー", page))->setGeometry(kMargin, kMargin, kInner, kLine);
+  (new QLabel("所有テクノロジー", page))->setGeometry(kToolMargin, kToolMargin, kToolInner, kToolLine);
   owned_ = new RowList(12, page);
-  owned_->setGeometry(kMargin, kMargin + kLine + 2, kInner, listH);
-  const int second = kMargin + kLine + 2 + listH + 6;
-  (new QLabel("使用可能なジャンル", page))->setGeometry(kMargin, second, kInner, kLine);
+  owned_->setGeometry(kToolMargin, kToolMargin + kToolLine + 2, kToolInner, listH);
+  const int second = kToolMargin + kToolLine + 2 + listH + 6;
+  (new QLabel("使用可能なジャンル", page))->setGeometry(kToolMargin, second, kToolInner, kToolLine);
   genres_ = new RowList(12, page);
-  genres_->setGeometry(kMargin, second + kLine + 2, kInner, listH);
+  genres_->setGeometry(kToolMargin, second + kToolLine + 2, kToolInner, listH);
   buy_ = new QPushButton("ﾃｸﾉﾛｼﾞｰ購入", page);
-  buy_->setGeometry(kMargin, kHeight - 26, kInner, 22);
+  buy_->setGeometry(kToolMargin, kHeight - 26, kToolInner, 22);
   connect(buy_, &QPushButton::clicked, this, [this] { ui_.TechnologyPurchaseWindow(gs_); });
   return page;
 }

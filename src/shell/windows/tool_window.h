@@ -147,4 +147,7 @@ QMdiSubWindow* OpenToolWindow(WindowHost& main);
 // ツールウィンドウ(&T): open the tool window, or restore it and bring it forward.
 void ShowToolWindow(WindowHost& main);
 
+// The layout every page of the tool window shares: margin, line height and inner width.
+inline constexpr int kToolMargin = 4, kToolLine = 14, kToolInner = ToolWindow::kWidth - 2 * kToolMargin;
+
 }  // namespace hk

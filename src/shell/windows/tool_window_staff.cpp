@@ -16,7 +16,6 @@
 namespace hk {
 
 namespace {
-constexpr int kMargin = 4, kLine = 14, kInner = ToolWindow::kWidth - 2 * kMargin;
 constexpr int kTabsY = 126, kViewY = kTabsY + 17;
 const QColor kBarColour(0x30, 0x80, 0xE0), kStressColour(0xE0, 0x40, 0x40), kLearnColour(0x40, 0xB0, 0x50);
 
@@ -50,23 +49,23 @@ class AbilityView : public QWidget {
     int y = 100;
     for (const auto& [name, value, colour] : bars) {
       p.setPen(Qt::black);
-      p.drawText(QRect(kMargin, y, 58, kLine), Qt::AlignVCenter | Qt::AlignLeft, name);
-      p.drawText(QRect(62, y, 22, kLine), Qt::AlignVCenter | Qt::AlignRight, QString::number(Int(value)));
-      Bar(p, QRect(88, y + 3, kInner - 84, 9), value / 99.0, colour);
-      y += kLine;
+      p.drawText(QRect(kToolMargin, y, 58, kToolLine), Qt::AlignVCenter | Qt::AlignLeft, name);
+      p.drawText(QRect(62, y, 22, kToolLine), Qt::AlignVCenter | Qt::AlignRight, QString::number(Int(value)));
+      Bar(p, QRect(88, y + 3, kToolInner - 84, 9), value / 99.0, colour);
+      y += kToolLine;
     }
-    p.drawText(QRect(kMargin, y, kInner, kLine), Qt::AlignVCenter | Qt::AlignLeft, Q(t_.experience));
+    p.drawText(QRect(kToolMargin, y, kToolInner, kToolLine), Qt::AlignVCenter | Qt::AlignLeft, Q(t_.experience));
     if (!t_.learning) return;
-    y += kLine + 2;
-    const QRect box(kMargin, y, kInner, 2 * kLine + 12);
+    y += kToolLine + 2;
+    const QRect box(kToolMargin, y, kToolInner, 2 * kToolLine + 12);
     p.setPen(QColor(0x60, 0x60, 0x60));
     p.setBrush(QColor(0xF0, 0xFF, 0xF0));
     p.drawRect(box.adjusted(0, 0, -1, -1));
     p.setPen(Qt::black);
-    p.drawText(QRect(kMargin + 3, y + 1, 40, kLine), Qt::AlignVCenter | Qt::AlignLeft, "習得中");
-    p.drawText(QRect(kMargin + 42, y + 1, kInner - 46, kLine), Qt::AlignVCenter | Qt::AlignRight, Q(t_.learningTech));
-    p.drawText(QRect(kMargin + 3, y + kLine + 1, 62, kLine), Qt::AlignVCenter | Qt::AlignLeft, Q(t_.learningProgress));
-    Bar(p, QRect(kMargin + 68, y + kLine + 4, kInner - 72, 9), t_.learningPercent / 100.0, kLearnColour);
+    p.drawText(QRect(kToolMargin + 3, y + 1, 40, kToolLine), Qt::AlignVCenter | Qt::AlignLeft, "習得中");
+    p.drawText(QRect(kToolMargin + 42, y + 1, kToolInner - 46, kToolLine), Qt::AlignVCenter | Qt::AlignRight, Q(t_.learningTech));
+    p.drawText(QRect(kToolMargin + 3, y + kToolLine + 1, 62, kToolLine), Qt::AlignVCenter | Qt::AlignLeft, Q(t_.learningProgress));
+    Bar(p, QRect(kToolMargin + 68, y + kToolLine + 4, kToolInner - 72, 9), t_.learningPercent / 100.0, kLearnColour);
   }
 
  private:
@@ -85,30 +84,30 @@ class AbilityView : public QWidget {
 QWidget* ToolWindow::BuildStaffPage() {
   auto* page = new QWidget;
   portrait_ = new QLabel(page);
-  portrait_->setGeometry(kMargin, kMargin, 68, 68);
+  portrait_->setGeometry(kToolMargin, kToolMargin, 68, 68);
   portrait_->setStyleSheet("background: #B0B0B0;");
-  QLabel* name = Field(page, "name", QRect(76, kMargin, kInner - 72, 28), Qt::AlignLeft | Qt::AlignTop);
+  QLabel* name = Field(page, "name", QRect(76, kToolMargin, kToolInner - 72, 28), Qt::AlignLeft | Qt::AlignTop);
   name->setWordWrap(true);
   QFont bold = name->font();
   bold.setBold(true);
   name->setFont(bold);
-  Field(page, "level", QRect(76, 32, kInner - 72, kLine), Qt::AlignLeft | Qt::AlignVCenter);
+  Field(page, "level", QRect(76, 32, kToolInner - 72, kToolLine), Qt::AlignLeft | Qt::AlignVCenter);
   levelUp_ = new ImageButton(gs_, "levelup", "この人のレベルアップをします。", "レベルアップ", page);
   levelUp_->move(76, 49);
   fire_ = new ImageButton(gs_, "fire", "この人を解雇します。", "社員を解雇", page);
   fire_->move(76, 71);
   connect(levelUp_, &QAbstractButton::clicked, this, [this] { LevelUp(gs_, ui_, gs_.SelectedStaff); });
   connect(fire_, &QAbstractButton::clicked, this, [this] { FireStaff(gs_, ui_, gs_.SelectedStaff); });
-  (new QLabel("給与", page))->setGeometry(kMargin, 94, 40, kLine);
-  Field(page, "salary", QRect(kMargin + 40, 94, kInner - 40, kLine));
-  (new QLabel("契約金", page))->setGeometry(kMargin, 108, 40, kLine);
-  Field(page, "fee", QRect(kMargin + 40, 108, kInner - 40, kLine));
+  (new QLabel("給与", page))->setGeometry(kToolMargin, 94, 40, kToolLine);
+  Field(page, "salary", QRect(kToolMargin + 40, 94, kToolInner - 40, kToolLine));
+  (new QLabel("契約金", page))->setGeometry(kToolMargin, 108, 40, kToolLine);
+  Field(page, "fee", QRect(kToolMargin + 40, 108, kToolInner - 40, kToolLine));
   abilityTab_ = new ImageButton(gs_, "tab_ability", "この人の能力を表示します。", "能力表示", page);
   techTab_ = new ImageButton(gs_, "tab_tech", "この人のテクノロジーを表示します。", "テクノロジー表示", page);
   abilityTab_->setCheckable(true);
   techTab_->setCheckable(true);
-  abilityTab_->move(kMargin, kTabsY);
-  techTab_->move(kMargin + 83, kTabsY);
+  abilityTab_->move(kToolMargin, kTabsY);
+  techTab_->move(kToolMargin + 83, kTabsY);
   connect(abilityTab_, &QAbstractButton::clicked, this, [this] { ShowStaffView(false); });
   connect(techTab_, &QAbstractButton::clicked, this, [this] { ShowStaffView(true); });
   abilityView_ = new AbilityView(staffTexts_, page);
@@ -124,19 +123,19 @@ QWidget* ToolWindow::BuildTechView() {
   auto* view = new QWidget;
   const int listH = 4 * RowList::kRowHeight + 6;
   staffTech_ = new RowList(12, view);
-  staffTech_->setGeometry(kMargin, 4, kInner, listH);
+  staffTech_->setGeometry(kToolMargin, 4, kToolInner, listH);
   connect(staffTech_, &RowList::rowPressed, this, &ToolWindow::ChooseTechnology);
   techDescription_ = new QLabel(view);
-  techDescription_->setGeometry(kMargin, listH + 8, kInner, 4 * kLine);
+  techDescription_->setGeometry(kToolMargin, listH + 8, kToolInner, 4 * kToolLine);
   techDescription_->setWordWrap(true);
   techDescription_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  const int y = listH + 8 + 4 * kLine + 2;
-  (new QLabel("必要経験値", view))->setGeometry(kMargin, y, 70, kLine);
-  Field(view, "useExperience", QRect(kMargin + 70, y, kInner - 70, kLine))->setText("0ﾎﾟｲﾝﾄ");
+  const int y = listH + 8 + 4 * kToolLine + 2;
+  (new QLabel("必要経験値", view))->setGeometry(kToolMargin, y, 70, kToolLine);
+  Field(view, "useExperience", QRect(kToolMargin + 70, y, kToolInner - 70, kToolLine))->setText("0ﾎﾟｲﾝﾄ");
   learn_ = new QPushButton("習得", view);
   use_ = new QPushButton("使う", view);
-  learn_->setGeometry(kMargin, y + kLine + 6, kInner / 2 - 2, 22);
-  use_->setGeometry(kMargin + kInner / 2 + 2, y + kLine + 6, kInner / 2 - 2, 22);
+  learn_->setGeometry(kToolMargin, y + kToolLine + 6, kToolInner / 2 - 2, 22);
+  use_->setGeometry(kToolMargin + kToolInner / 2 + 2, y + kToolLine + 6, kToolInner / 2 - 2, 22);
   use_->setEnabled(false);  // until a learned technology is chosen
   connect(learn_, &QPushButton::clicked, this, [this] { ui_.LearnTechnologyWindow(gs_, static_cast<int>(gs_.SelectedStaff)); });
   connect(use_, &QPushButton::clicked, this, [this] {
