@@ -51,6 +51,16 @@ void ConnectList(CompanyList* list, QObject* owner, Show show, Act act) {
   });
 }
 
+// A purchase window's list with its main button and キャンセル: both buttons and the list wired,
+// and what the bar is behind shown.
+template <typename Show, typename Act>
+void ConnectPurchase(QDialog* window, CompanyList* list, QPushButton* main, QPushButton* cancel, Show show, Act act) {
+  ConnectList(list, window, show, act);
+  QObject::connect(main, &QPushButton::clicked, window, act);
+  QObject::connect(cancel, &QPushButton::clicked, window, [window] { window->done(QDialog::Rejected); });
+  show();
+}
+
 }  // namespace
 
 QPixmap DevMachinePicture(int machine) { return QPixmap(QString(":/art/company/pc%1.png").arg(machine)); }
@@ -89,10 +99,7 @@ PcWindow::PcWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameDialog(gs, 
   col->addLayout(below);
   col->addLayout(ButtonRow(buy_, cancel_));
 
-  ConnectList(list_, this, [this] { ShowSelected(); }, [this] { Buy(); });
-  connect(buy_, &QPushButton::clicked, this, [this] { Buy(); });
-  connect(cancel_, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-  ShowSelected();
+  ConnectPurchase(this, list_, buy_, cancel_, [this] { ShowSelected(); }, [this] { Buy(); });
   ClickRow(0);
 }
 
@@ -149,10 +156,7 @@ LicenceWindow::LicenceWindow(GameState& gs, UiPort& ui, QWidget* parent) : GameD
   col->addLayout(below);
   col->addLayout(ButtonRow(negotiate_, cancel_));
 
-  ConnectList(list_, this, [this] { ShowSelected(); }, [this] { Negotiate(); });
-  connect(negotiate_, &QPushButton::clicked, this, [this] { Negotiate(); });
-  connect(cancel_, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-  ShowSelected();
+  ConnectPurchase(this, list_, negotiate_, cancel_, [this] { ShowSelected(); }, [this] { Negotiate(); });
   ClickRow(0);
 }
 
@@ -194,10 +198,7 @@ TechShopWindow::TechShopWindow(GameState& gs, UiPort& ui, QWidget* parent) : Gam
   col->addWidget(list_);
   col->addWidget(description_);
   col->addLayout(ButtonRow(buy_, cancel_));
-  ConnectList(list_, this, [this] { ShowSelected(); }, [this] { Buy(); });
-  connect(buy_, &QPushButton::clicked, this, [this] { Buy(); });
-  connect(cancel_, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-  ShowSelected();
+  ConnectPurchase(this, list_, buy_, cancel_, [this] { ShowSelected(); }, [this] { Buy(); });
   ClickRow(0);
 }
 
@@ -241,10 +242,7 @@ LearningWindow::LearningWindow(GameState& gs, UiPort& ui, int staff, QWidget* pa
   col->addWidget(description_);
   col->addWidget(experience_);
   col->addLayout(ButtonRow(learn_, cancel_));
-  ConnectList(list_, this, [this] { ShowSelected(); }, [this] { Learn(); });
-  connect(learn_, &QPushButton::clicked, this, [this] { Learn(); });
-  connect(cancel_, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-  ShowSelected();
+  ConnectPurchase(this, list_, learn_, cancel_, [this] { ShowSelected(); }, [this] { Learn(); });
   if (techs_.empty()) {
     list_->setVisible(false);
     description_->setPlainText("　テクノロジーをひとつも購入していません。");
