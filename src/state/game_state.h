@@ -27,6 +27,9 @@ namespace hk {
 // Values that belong to the program run rather than to one game: kept across new games and loads.
 struct ProgramRun {
   Rng rng{Rng::ClockSeed()};
+  // Draws that only change the look (the title-bar face): never the game's generator, so how often
+  // the display refreshes cannot change the game.
+  Rng displayRng{Rng::ClockSeed()};
   int SoundOff = 0;  // 0 = sounds on
   std::string GameTitleText = "ハルカゼ創業記EX";
   std::string VersionText = "1.43";
