@@ -23,6 +23,8 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& opt, std::string& error,
   app.add_flag("--autoplay", opt.autoplay, "a scripted player runs the company");
   app.add_flag("--report", opt.report, "one line per game year");
   app.add_flag("--check", opt.check, "check the state after every week; exit 3 naming the first broken rule");
+  app.add_flag("--digest", opt.digest,
+               "print the digest of the game reached (with --load alone: of the save, no frame run)");
   app.add_option("--script", opt.scriptPath, "action script: a `WEEK VERB ARG...` line each")->check(CLI::ExistingFile);
   app.add_option("--do", opt.doLines, "one action script line (repeatable; after the file's)")
       ->allow_extra_args(false)
@@ -35,7 +37,7 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& opt, std::string& error,
     return false;
   }
   if (years >= 0) opt.weeks = years * 48;
-  if (opt.weeks < 0 && opt.frames < 0) opt.weeks = 36;
+  if (opt.weeks < 0 && opt.frames < 0) opt.weeks = opt.digest ? 0 : 36;
   return true;
 }
 
