@@ -18,9 +18,12 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& opt, std::string& error,
   app.add_option("--new-game", opt.newGameName, "company name of the new game")
       ->check([](const std::string& s) { return s.empty() ? std::string("needs a company name") : std::string(); });
   auto nonEmptyPath = [](const std::string& s) { return s.empty() ? std::string("needs a file path") : std::string(); };
-  app.add_option("--load", opt.loadPath, "start from this save file")->check(nonEmptyPath);
+  auto* load = app.add_option("--load", opt.loadPath, "start from this save file")->check(nonEmptyPath);
   app.add_option("--save", opt.savePath, "save the game here after the run")->check(nonEmptyPath);
-  app.add_flag("--autoplay", opt.autoplay, "a scripted player runs the company");
+  auto* replay = app.add_option("--replay", opt.replayPath, "run a replay file; exit 4 where the game parts from it")
+                     ->check(CLI::ExistingFile);
+  auto* autoplay = app.add_flag("--autoplay", opt.autoplay, "a scripted player runs the company");
+  replay->excludes(weeks)->excludes(yearsOpt)->excludes(frames)->excludes(load)->excludes(autoplay);
   app.add_flag("--report", opt.report, "one line per game year");
   app.add_flag("--check", opt.check, "check the state after every week; exit 3 naming the first broken rule");
   app.add_flag("--digest", opt.digest,
