@@ -149,6 +149,8 @@ TEST_F(Replay, ADamagedFileIsRefusedNamingItsLine) {
       {"an unknown command", std::regex_replace(good, std::regex("\nweek "), "\ninput 5 do dance\nweek ", std::regex_constants::format_first_only),
        "unknown verb"},
   };
+  EXPECT_EQ(WEXITSTATUS(RunSim("--replay " + P("game.replay") + " --do \"0 hire 3\"", out)), 2)
+      << "a replay brings its own inputs: " << out;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Write(P("bad.replay"), c.text);
