@@ -94,6 +94,7 @@ const MenuEntry kMenus[] = {
     {"設定(&S)", "ゲーム速度(&P)", "一時停止(&T)", "pause"},
     {"設定(&S)", nullptr, "自動保存(&A)", "autosave"},
     {"ヘルプ(&H)", nullptr, "ヘルプ(&H)", "help"},
+    {"ヘルプ(&H)", nullptr, "保存フォルダを開く(&F)", "save_folder"},
     {"ヘルプ(&H)", nullptr, "バージョン情報(&A)...", "about"},
 };
 
