@@ -98,23 +98,19 @@ uint64_t StateDigest::Whole() const {
 std::string StateDigest::Text() const { return HexText(Whole()); }
 
 StateDigest DigestOf(const GameState& gs) {
+  // The parts in file order, as DigestPart numbers them.
+  using Walk = void (*)(Hasher&, const GameState&);
+  static constexpr Walk kWalks[kDigestPartCount] = {
+      &save_layout::Head<Hasher, const GameState>,          &save_layout::MangaTenantsContest<Hasher, const GameState>,
+      &save_layout::People<Hasher, const GameState>,        &save_layout::Consoles<Hasher, const GameState>,
+      &save_layout::DevelopmentData<Hasher, const GameState>, &save_layout::Titles<Hasher, const GameState>,
+      &save_layout::Office<Hasher, const GameState>};
   Hasher h(SkippedFields(gs));
   StateDigest d;
-  auto part = [&](DigestPart p) { d.parts[static_cast<size_t>(p)] = h.TakePart(); };
-  save_layout::Head(h, gs);
-  part(DigestPart::Company);
-  save_layout::MangaTenantsContest(h, gs);
-  part(DigestPart::MangaTenantsContest);
-  save_layout::People(h, gs);
-  part(DigestPart::People);
-  save_layout::Consoles(h, gs);
-  part(DigestPart::Consoles);
-  save_layout::DevelopmentData(h, gs);
-  part(DigestPart::DevelopmentData);
-  save_layout::Titles(h, gs);
-  part(DigestPart::Titles);
-  save_layout::Office(h, gs);
-  part(DigestPart::Office);
+  for (size_t i = 0; i < kDigestPartCount; ++i) {
+    kWalks[i](h, gs);
+    d.parts[i] = h.TakePart();
+  }
   return d;
 }
 
