@@ -52,6 +52,12 @@ int FloorTenantType(const GameState& gs, int floor) {
   return gs.FloorTenant[static_cast<size_t>(floor)].isSet() && t >= 0 && t < kTenantTypes ? static_cast<int>(t) : -1;
 }
 
+CommandResult ChooseFloor(GameState& gs, int floor) {
+  if (floor < 0 || floor >= kFloorCount) return CommandResult::Refused("no such tenant floor");
+  gs.SelectedFloor = floor;
+  return CommandResult::Done();
+}
+
 int FloorOfTenant(const GameState& gs, int type) {
   for (int f = 0; f < kFloorCount; ++f)
     if (FloorTenantType(gs, f) == type && type >= 0) return f;

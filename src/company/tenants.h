@@ -23,6 +23,8 @@ inline constexpr const char* kNoCoinsText = "コインが一枚もありませ�
 
 // The facility on the floor (-1 for an empty floor or a floor out of range).
 int FloorTenantType(const GameState& gs, int floor);
+// The tenant window opens for a floor (SelectedFloor).
+CommandResult ChooseFloor(GameState& gs, int floor);
 // The floor that holds the type, or -1.
 int FloorOfTenant(const GameState& gs, int type);
 // The facility window's caption and the price of a type (0 for a type out of the table).

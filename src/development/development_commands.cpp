@@ -19,6 +19,12 @@ bool IsRoom(int room) { return room == 0 || room == 1; }
 
 }  // namespace
 
+CommandResult ChoosePlanRoom(GameState& gs, int room) {
+  if (!IsRoom(room)) return CommandResult::Refused("no such development room");
+  gs.PlannedRoom = room;
+  return CommandResult::Done();
+}
+
 CommandResult BeginPlanning(GameState& gs, int room, PlanKind kind) {
   if (!IsRoom(room)) return CommandResult::Refused("no such development room");
   if (gs.DevRoom[room].state != kRoomFree) return CommandResult::Refused("the room is developing a title already");

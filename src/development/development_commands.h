@@ -18,6 +18,8 @@ enum class PlanKind { Original = 0, Sequel = 1, Manga = 2 };
 // The proposal window's buttons.
 enum class ProposalAnswer { Accept, Replan, Cancel };
 
+// The planning road opens for a room (PlannedRoom), before its kind is chosen.
+CommandResult ChoosePlanRoom(GameState& gs, int room);
 // A click on a free room: the planning windows start for it with the kind chosen.
 CommandResult BeginPlanning(GameState& gs, int room, PlanKind kind);
 // The selection window's rows: a licensed console on the market and a user tier; the plan's

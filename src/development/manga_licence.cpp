@@ -41,6 +41,12 @@ void LicenceGranted(GameState& gs, UiPort& ui) {
   gs.DevKind = 2;
 }
 
+CommandResult MarkManga(GameState& gs, int manga) {
+  if (!ValidManga(gs, manga)) return CommandResult::Refused("その漫画はありません");
+  gs.ChosenManga = manga;
+  return CommandResult::Done();
+}
+
 CommandResult LicenseManga(GameState& gs, UiPort& ui, int manga) {
   if (!ValidManga(gs, manga)) return CommandResult::Refused("その漫画はありません");
   gs.ChosenManga = manga;

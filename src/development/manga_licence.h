@@ -30,5 +30,7 @@ void LicenceGranted(GameState& gs, UiPort& ui);
 
 // The whole action as the script runs it: the manga chosen, the scene, and the licence.
 CommandResult LicenseManga(GameState& gs, UiPort& ui, int manga);
+// A row of the manga window clicked: the manga shown and negotiated for (ChosenManga).
+CommandResult MarkManga(GameState& gs, int manga);
 
 }  // namespace hk

@@ -75,6 +75,14 @@ std::string SeriesNumberText(const GameState& gs, int title) {
   return std::to_string(gs.OwnTitle[title].sequelNumber + 1) + "作";
 }
 
+CommandResult MarkPrequel(GameState& gs, int title) {
+  const std::vector<int> offered = SequelCandidates(gs);
+  if (std::find(offered.begin(), offered.end(), title) == offered.end())
+    return CommandResult::Refused("殿堂入りしたゲームの続編を開発できます");
+  gs.ChosenPrequel = title;
+  return CommandResult::Done();
+}
+
 CommandResult ChoosePrequel(GameState& gs, UiPort& ui, int title) {
   const std::vector<int> offered = SequelCandidates(gs);
   if (std::find(offered.begin(), offered.end(), title) == offered.end())

@@ -56,6 +56,9 @@ std::vector<int> SequelCandidates(const GameState& gs);
 // The sequel window's 決定: a candidate whose sequel is not in development in either room, and the
 // player's yes. Done sets DevKind and ChosenPrequel; the selection window follows.
 CommandResult ChoosePrequel(GameState& gs, UiPort& ui, int title);
+// A row of the sequel window clicked: the title shown and asked about (ChosenPrequel); only a
+// candidate can be clicked.
+CommandResult MarkPrequel(GameState& gs, int title);
 // The row of the sequel list: the series number the sequel gets ("2作") and copies sold.
 std::string SeriesNumberText(const GameState& gs, int title);
 

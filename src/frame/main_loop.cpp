@@ -5,6 +5,7 @@
 #include "frame/frame_steps.h"
 #include "office/office_signs.h"
 #include "frame/weekly_tick.h"
+#include "persistence/replay_record.h"
 #include "state/game_state.h"
 #include "conversation/conversation.h"
 #include "port/port.h"
@@ -51,6 +52,7 @@ TickOutcome DriveTick(GameState& gs, UiPort& ui, bool modalWindowOpen) {
   gs.run.FrameInProgress = true;
   FrameResult r = RunFrame(gs, ui);
   gs.run.FrameInProgress = false;
+  if (r == FrameResult::Ran && gs.WeekFrame == 0) RecordWeekEnd(gs);  // the frame ended a week
   return r == FrameResult::GameEnded ? TickOutcome::GameEnded : TickOutcome::FrameRan;
 }
 

@@ -54,7 +54,7 @@ bool IconAnimeFollowsCursor(const GameState& gs) {
 
 int IconAnimeStep(GameState& gs, IconPoint centre, IconPoint cursor) {
   if (gs.IconAnimeFrame == 0) {
-    int64_t r = gs.run.rng.Draw(150);
+    int64_t r = gs.run.displayRng.Draw(150);
     if (r > 4) return -1;
     gs.IconAnimeKind = r;
     gs.IconAnimeFrame = 1;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "persistence/replay_record.h"
 #include "sim/sim_options.h"
 #include "state/game_state.h"
 #include "sim/scripted_port.h"
@@ -67,6 +68,9 @@ void PrintReport(UiPort& ui, const std::string& line, std::FILE* err) {
   player->report.clear();
 }
 
+// A replay's lines come in frame order already and before any line by week.
+int64_t SortWeek(const ScriptLine& l) { return l.frame >= 0 ? -1 : l.week; }
+
 // The serial number of the game week, to notice that a week has begun.
 int64_t DateSerial(const GameState& gs) { return (gs.Year * 12 + gs.Month) * 8 + gs.Week; }
 
@@ -102,6 +106,29 @@ bool ParseScriptLine(const std::string& text, std::vector<ScriptLine>& out, std:
   return true;
 }
 
+std::string RecordedInput(const ScriptLine& line) {
+  std::string text = "do " + line.verb->name;
+  for (const std::string& a : line.args)
+    text += a.empty() || a.find_first_of(" \t#") != std::string::npos ? " \"" + a + "\"" : " " + a;
+  return text;
+}
+
+bool ParseRecordedInput(const std::string& input, int64_t frame, std::vector<ScriptLine>& out, std::string& error) {
+  if (input.rfind("do ", 0) != 0) {
+    error = "not a command";
+    return false;
+  }
+  const size_t before = out.size();
+  if (!ParseScriptLine("0 " + input.substr(3), out, error)) return false;
+  if (out.size() == before) {
+    error = "no command";
+    return false;
+  }
+  out.back().frame = frame;
+  out.back().text = input;
+  return true;
+}
+
 bool LoadActionScript(const SimOptions& opt, std::vector<ScriptLine>& out, std::string& error) {
   auto parse = [&](const std::string& line, const std::string& where) {
     std::string why;
@@ -126,7 +153,7 @@ bool LoadActionScript(const SimOptions& opt, std::vector<ScriptLine>& out, std::
 
 ActionScript::ActionScript(std::vector<ScriptLine> lines) : lines_(std::move(lines)) {
   std::stable_sort(lines_.begin(), lines_.end(),
-                   [](const ScriptLine& a, const ScriptLine& b) { return a.week < b.week; });
+                   [](const ScriptLine& a, const ScriptLine& b) { return SortWeek(a) < SortWeek(b); });
 }
 
 void ActionScript::BetweenFrames(GameState& gs, UiPort& ui, std::FILE* err) {
@@ -134,12 +161,17 @@ void ActionScript::BetweenFrames(GameState& gs, UiPort& ui, std::FILE* err) {
   if (lastDate_ >= 0 && date != lastDate_) ++weeksRun_;
   lastDate_ = date;
   PrintReport(ui, "", err);
-  for (; next_ < lines_.size() && lines_[next_].week <= weeksRun_; ++next_) {
+  for (; next_ < lines_.size() && Due(lines_[next_], gs); ++next_) {
     const ScriptLine& l = lines_[next_];
+    RecordInput(gs, RecordedInput(l));
     const CommandResult r = l.verb->run(gs, ui, l.args);
     if (!r) std::fprintf(err, "refused: %s: %s\n", l.text.c_str(), r.reason.c_str());
     PrintReport(ui, l.text, err);
   }
+}
+
+bool ActionScript::Due(const ScriptLine& l, const GameState& gs) const {
+  return l.frame >= 0 ? l.frame <= ReplayFrame(gs) : l.week <= weeksRun_;
 }
 
 void ActionScript::ReportNotRun(std::FILE* err) const {

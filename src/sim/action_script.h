@@ -18,7 +18,13 @@ struct ScriptLine {
   const ScriptVerb* verb = nullptr;
   std::vector<std::string> args;
   std::string text;  // the line as written, for messages
+  int64_t frame = -1;  // a replay's input: carried out after this many frames of the game instead
 };
+
+// The line as a replay's input records it: `do VERB ARG...`, a text with blanks in double quotes.
+std::string RecordedInput(const ScriptLine& line);
+// A replay's `do VERB ARG...` input as a line due after `frame` frames of the game.
+bool ParseRecordedInput(const std::string& input, int64_t frame, std::vector<ScriptLine>& out, std::string& error);
 
 // One line: false with `error` when it is malformed or its verb unknown. A blank line or a
 // comment (from `#`) gives no line and true. A text argument may be written in double quotes.
@@ -30,7 +36,8 @@ class ActionScript {
  public:
   explicit ActionScript(std::vector<ScriptLine> lines);
   bool Empty() const { return lines_.empty(); }
-  // Between two frames: counts the week and carries out the lines due, in order. A refusal is
+  // Between two frames: counts the week and carries out the lines due, in order, each recorded
+  // for the game's replay. A refusal is
   // reported as `refused: LINE: REASON` on `err` and the run goes on; what a line found out (the
   // secretary's advice) follows as `report: LINE: TEXT`, what the player met during the frames
   // (a bid refused in a negotiation) as `report: TEXT`.
@@ -39,6 +46,7 @@ class ActionScript {
   void ReportNotRun(std::FILE* err) const;
 
  private:
+  bool Due(const ScriptLine& l, const GameState& gs) const;
   std::vector<ScriptLine> lines_;  // sorted by week, the written order kept within a week
   size_t next_ = 0;
   int64_t weeksRun_ = 0;

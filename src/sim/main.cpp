@@ -1,10 +1,11 @@
 // harukaze-sim: runs the game's frames without any window, as fast as the machine allows.
 //   harukaze-sim --seed N (--weeks N | --frames N) [--script FILE] [--do "WEEK VERB ARG..."]...
-// The last line printed is: year=Y month=M week=W money=M frames=F
+// The last line printed is: year=Y month=M week=W money=M frames=F (after digest=HEX with --digest)
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "persistence/state_digest.h"
 #include "sim/action_script.h"
 #include "sim/sim_options.h"
 #include "sim/sim_run.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   auto gs = std::make_unique<hk::GameState>();
   hk::ScriptedPort port;
   int rc = hk::RunSimulation(*gs, port, opt, stdout, std::move(script), stderr);
+  if (opt.digest) std::printf("digest=%s\n", hk::DigestOf(*gs).Text().c_str());
   std::printf("year=%lld month=%lld week=%lld money=%lld frames=%lld\n", (long long)gs->Year.get(),
               (long long)gs->Month.get(), (long long)gs->Week.get(), (long long)gs->Money.get(),
               (long long)gs->run.FramesRun);

@@ -15,8 +15,10 @@ struct SimOptions {
   bool autoplay = false;  // a scripted player runs the company
   bool report = false;    // one line per game year
   bool check = false;     // check the state's invariants after every week (exit 3 when one breaks)
+  bool digest = false;    // print the digest of the game reached (no frames run unless a length is given)
   std::string loadPath;   // start from this save file instead of a new game
-  std::string savePath;   // save the game here after the run
+  std::string savePath;   // save the game here after the run (and its replay beside it)
+  std::string replayPath;  // run this replay file instead of a game of the options
   std::string scriptPath;              // action script file (`WEEK VERB ARG...` a line)
   std::vector<std::string> doLines;    // lines given with --do, run after the file's
 };

@@ -5,6 +5,8 @@
 #include "frame/session_commands.h"
 #include "persistence/save_file.h"
 #include "sim/sim_autoplay.h"
+#include "persistence/replay_record.h"
+#include "sim/sim_replay.h"
 #include "sim/sim_report.h"
 #include "sim/sim_shipping.h"
 #include "sim/state_invariants.h"
@@ -15,11 +17,6 @@ namespace hk {
 
 namespace {
 
-bool SaveForSimulation(const GameState& gs, const std::string& path, std::FILE* out) {
-  const SaveResult r = WriteSaveFile(gs, path);
-  if (!r) std::fprintf(out, "%s (%s: %s)\n", kWriteErrorMessage, path.c_str(), r.detail.c_str());
-  return r.ok;
-}
 // Runs the state checks whenever a new week has begun.
 class WeeklyCheck {
  public:
@@ -47,7 +44,9 @@ class WeeklyCheck {
 
 int RunSimulation(GameState& gs, ScriptedPort& port, const SimOptions& opt, std::FILE* out,
                   std::vector<ScriptLine> scriptLines, std::FILE* err) {
+  if (!opt.replayPath.empty()) return RunReplay(gs, opt, out, err);
   gs.run.rng.Seed(opt.seed);
+  ReplaySession session = SessionBefore(gs, opt.loadPath.empty() ? ReplaySessionKind::NewGame : ReplaySessionKind::Load);
   // A load or a new game as the windows start them.
   const CommandResult started =
       opt.loadPath.empty() ? StartNewGame(gs, opt.newGameName) : LoadSavedGame(gs, opt.loadPath);
@@ -56,9 +55,11 @@ int RunSimulation(GameState& gs, ScriptedPort& port, const SimOptions& opt, std:
     return 1;
   }
   ActionScript script(std::move(scriptLines));
+  // Without the scripted player, the meetings its commands lead to are answered by its policy.
+  session.player = opt.autoplay ? kAutoplayPlayer : script.Empty() ? "" : kMeetingsPlayer;
   Autoplay player;
-  if (opt.autoplay) player.Start(gs, port);
-  else if (!script.Empty()) player.AnswerMeetings(port);  // the windows its commands lead to
+  StartPlayer(session.player, player, gs, port);
+  if (!opt.savePath.empty()) RecordSimSession(gs, opt, std::move(session));  // its replay goes beside the save
   ShippingPolicy shipping;  // completed titles are shipped, sold-out ones reshipped
   YearReport report;
   port.exhibitRefused = [err](const std::string& why) {
@@ -83,7 +84,7 @@ int RunSimulation(GameState& gs, ScriptedPort& port, const SimOptions& opt, std:
   }
   script.ReportNotRun(err);
   if (opt.check && !check.Now(gs, err)) return 3;
-  return opt.savePath.empty() || SaveForSimulation(gs, opt.savePath, out) ? 0 : 1;
+  return opt.savePath.empty() || SaveWithReplay(gs, opt.savePath, out) ? 0 : 1;
 }
 
 }  // namespace hk

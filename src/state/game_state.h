@@ -18,6 +18,7 @@
 #include "state/records_office.h"
 #include "state/records_people.h"
 #include "state/records_racing.h"
+#include "state/records_replay.h"
 #include "state/records_titles.h"
 #include "state/rng.h"
 #include "state/value.h"
@@ -27,6 +28,9 @@ namespace hk {
 // Values that belong to the program run rather than to one game: kept across new games and loads.
 struct ProgramRun {
   Rng rng{Rng::ClockSeed()};
+  // Draws that only change the look (the title-bar face): never the game's generator, so how often
+  // the display refreshes cannot change the game.
+  Rng displayRng{Rng::ClockSeed()};
   int SoundOff = 0;  // 0 = sounds on
   std::string GameTitleText = "ハルカゼ創業記EX";
   std::string VersionText = "1.43";
@@ -55,6 +59,8 @@ struct ProgramRun {
   // The running game's history for the charts: begun with a new game, taken from a load's
   // companion file (or begun at the load), never part of the save.
   CompanyHistory History;
+  // The running game's recording for its replay file (on while a session records).
+  ReplayLog Replay;
 
   // The run is not part of a game: two game states compare equal whatever run they belong to.
   friend bool operator==(const ProgramRun&, const ProgramRun&) { return true; }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <sstream>
+#include <string>
 
 namespace hk {
 
@@ -21,6 +23,19 @@ class Rng {
   // Int(Rnd * n): a whole number 0..n-1 (0 when n <= 0).
   int64_t Draw(int64_t n) { return n <= 0 ? 0 : Int(Rnd() * static_cast<double>(n)); }
   static uint64_t ClockSeed();
+  // The generator's whole state as text, and back (false, unchanged, for a text that is none).
+  std::string State() const {
+    std::ostringstream out;
+    out << engine_;
+    return out.str();
+  }
+  bool SetState(const std::string& text) {
+    std::istringstream in(text);
+    std::mt19937_64 e;
+    if (!(in >> e)) return false;
+    engine_ = e;
+    return true;
+  }
 
  private:
   std::mt19937_64 engine_;

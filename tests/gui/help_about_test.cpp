@@ -16,6 +16,7 @@
 
 #include "frame/session_commands.h"
 #include "gui/started_game.h"
+#include "gui/url_catcher.h"
 #include "gui/window_shot.h"
 #include "persistence/save_file.h"
 #include "shell/help_pages.h"
@@ -39,15 +40,6 @@ void ClickLine(HandLink* link) {
   EXPECT_TRUE(link->Held());
   QTest::mouseRelease(link, Qt::LeftButton, {}, at);
 }
-
-// Takes every URL the About link asks the desktop to open, instead of a browser.
-class UrlCatcher : public QObject {
-  Q_OBJECT
- public:
-  QList<QUrl> urls;
- public slots:
-  void Open(const QUrl& url) { urls << url; }
-};
 
 }  // namespace
 
@@ -128,7 +120,7 @@ TEST(HelpWindow, ReleasingAwayFromATopicDoesNotOpenIt) {
 
 TEST(AboutWindow, ShowsTitleVersionAndOpensTheHomePageThroughTheDesktop) {
   test::StartedGame game;
-  UrlCatcher catcher;
+  test::UrlCatcher catcher;
   QDesktopServices::setUrlHandler("https", &catcher, "Open");
   bool shown = false;
   QTimer::singleShot(0, [&] {
@@ -188,4 +180,3 @@ TEST(HelpAndAboutWindows, AVersionTextWithMarkupFromASaveIsShownAsWritten) {
 
 }  // namespace hk
 
-#include "help_about_test.moc"

@@ -2,6 +2,8 @@
 // it opens its window (closed again by the walk), carries out its command, or shows the
 // secretary's refusal.
 #include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -18,6 +20,7 @@
 #include <map>
 
 #include "gui/started_game.h"
+#include "gui/url_catcher.h"
 #include "persistence/windows/autosave_keeper.h"
 #include "conversation/windows/answer_window.h"
 #include "conversation/windows/conversation_window.h"
@@ -90,6 +93,13 @@ QString ActiveChild(MainWindow& w) {
   return NameOf(w.Mdi()->activeSubWindow());
 }
 
+// The file URLs the game asks the desktop to open (the saves' folder), instead of a file manager.
+test::UrlCatcher& Catcher() {
+  static test::UrlCatcher c;
+  return c;
+}
+const QList<QUrl>& OpenedUrls() { return Catcher().urls; }
+
 // What each command visibly does in a new game: a modal window by its name, a conversation line
 // or message box (a note starts with it; a window's note goes on with its caption), a child
 // window come to the front, or a setting it sets.
@@ -145,6 +155,10 @@ const std::vector<Expectation>& Expectations() {
       {"autosave", nullptr, nullptr,
        [](MainWindow& w) { return FindAutoSaveKeeper(w)->Enabled() == w.Action("autosave")->isChecked(); }},
       {"help", nullptr, "fGMHelp", {}},
+      {"save_folder", nullptr, nullptr,
+       [](MainWindow&) {
+         return OpenedUrls().contains(SaveFolderUrl()) && QFileInfo(SaveFolderUrl().toLocalFile()).isDir();
+       }},
       {"about", "modal:fMainAbout", nullptr, {}},
   };
   return table;
@@ -202,6 +216,8 @@ void CheckCommand(MainWindow& w, ModalCloser& closer, const std::string& key, co
 
 class ShellWalk : public ::testing::Test {
  protected:
+  void SetUp() override { QDesktopServices::setUrlHandler("file", &Catcher(), "Open"); }
+  void TearDown() override { QDesktopServices::unsetUrlHandler("file"); }
   test::StartedGame game;
   ModalCloser closer;
   MainWindow& W() { return *game.w; }

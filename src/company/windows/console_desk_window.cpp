@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "company/own_console.h"
+#include "office/window_choices.h"
 #include "development/windows/desk_frame.h"
 #include "widgets/window_place_keeper.h"
 #include "state/game_state.h"
@@ -172,7 +173,7 @@ void ToggleConsoleDesk(GameState& gs, UiPort& ui, int room) {
   if (room < 0 || room > 1 || gs.DevRoom[room].state != kConsoleRoomState) return;
   if (gs.DevRoom[room].phase == kConsoleCompletePhase) {
     // Finished but not named yet (the release window was left by a load): name it now.
-    gs.CurrentRoom = room;
+    ChooseRoom(gs, room);
     ui.OwnConsoleShippingWindow(gs, room);
     return;
   }

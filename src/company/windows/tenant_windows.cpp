@@ -268,8 +268,7 @@ void CasinoGamesWindow::Choose(CasinoChoice c) {
 }
 
 void RunTenantWindow(GameState& gs, UiPort& ui, int floor, QWidget* parent) {
-  if (floor < 0 || floor >= kFloorCount) return;
-  gs.SelectedFloor = floor;
+  if (!ChooseFloor(gs, floor)) return;
   if (FloorTenantType(gs, floor) < 0) {
     TenantSelectWindow w(gs, ui, floor, parent);
     w.exec();

@@ -9,6 +9,7 @@
 #include "development/advertising.h"
 #include "development/windows/planning_windows.h"
 #include "development/windows/title_list_view.h"
+#include "office/window_choices.h"
 #include "state/game_state.h"
 #include "ground/format_money.h"
 #include "widgets/heading_strip.h"
@@ -63,7 +64,7 @@ void AdvertisingWindow::Confirm() {
 }
 
 void RunAdvertisingWindow(GameState& gs, UiPort& ui, int room) {
-  gs.CurrentRoom = room;
+  if (!ChooseRoom(gs, room)) return;
   AdvertisingWindow w(gs, ui);
   w.exec();
 }

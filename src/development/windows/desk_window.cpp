@@ -18,6 +18,7 @@
 #include "development/windows/room_figures.h"
 #include "development/windows/shipping_windows.h"
 #include "widgets/window_place_keeper.h"
+#include "office/window_choices.h"
 #include "state/game_state.h"
 #include "state/window_index.h"
 #include "state/master_data.h"
@@ -122,8 +123,7 @@ bool DevDeskWindow::eventFilter(QObject* o, QEvent* e) {
   QLabel* size = figures_->Figure("capacity");
   if (e->type() == QEvent::MouseButtonRelease && o == size) {
     // The size opens the media window for the room, not as part of a shipping.
-    gs_.CurrentRoom = room_;
-    gs_.MediaFromShipping = 0;
+    OpenMediaFor(gs_, room_, MediaOpenedFrom::Desk);
     RunMediaWindow(gs_, room_, false);
     return true;
   }

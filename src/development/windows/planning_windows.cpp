@@ -15,6 +15,7 @@
 #include "company/own_console.h"
 #include "development/advertising.h"
 #include "development/manga_licence.h"
+#include "development/meeting_scenes.h"
 #include "development/office_scenes.h"
 #include "development/development_commands.h"
 #include "development/planning.h"
@@ -183,9 +184,7 @@ int ScenePicture(int scenario, int adMedium) {
 MeetingWindow::MeetingWindow(GameState& gs, UiPort& ui, int scenario, QWidget* parent, int adMedium)
     : ButtonsOnly(parent ? parent : MainWindowWidget()), gs_(gs), ui_(ui), adMedium_(adMedium) {
   setObjectName("fGMKikakuKaigi");
-  gs.MeetingMode = scenario;
-  gs.MeetingTick = 0;
-  gs.MeetingCaptionTick = 0;
+  OpenMeeting(gs, scenario);
   setWindowTitle(MeetingCaption(scenario));
   auto* picture = new QLabel;
   picture->setObjectName("picture");
@@ -212,15 +211,12 @@ void MeetingWindow::Tick() {
     else timer_->start();
     return;
   }
-  gs_.MeetingTick += 1;
   ++runs_;
-  const int scene = gs_.MeetingMode;
-  if (scene == kScenePlanning) RunPlanningMeeting(gs_, ui_);
+  const MeetingSceneResult r = PlayMeetingScene(gs_, ui_);
   // At alpha and beta the meeting opens the choice window at once and closes with it.
-  if (scene == kSceneAlpha) RunAlphaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
-  if (scene == kSceneBeta) RunBetaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
-  if (scene == kScenePublisher) agreed_ = static_cast<bool>(PublisherScene(gs_, ui_));
-  else if (OfficeSceneBuilt(scene)) RunOfficeScene(gs_, ui_, scene);
+  if (r.followUp == MeetingFollowUp::AlphaChoice) RunAlphaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
+  if (r.followUp == MeetingFollowUp::BetaChoice) RunBetaWindow(gs_, ui_, static_cast<int>(gs_.CurrentRoom));
+  agreed_ = r.publisherAgreed;
   done(QDialog::Accepted);
 }
 
@@ -271,7 +267,7 @@ QString ProposalWindow::WeightText(int i) const { return weights_[i]->text(); }
 // ---- The road ---------------------------------------------------------------------------
 
 bool RunPlanningWindows(GameState& gs, UiPort& ui, int room) {
-  gs.PlannedRoom = room;
+  if (!ChoosePlanRoom(gs, room)) return false;
   KindWindow kind(gs);
   kind.exec();
   if (kind.Chosen() == KindWindow::Cancel) return false;

@@ -109,7 +109,7 @@ SequelWindow::SequelWindow(GameState& gs, UiPort& ui, QWidget* parent) : Buttons
 void SequelWindow::ClickRow(int row) {
   if (row < 0 || row >= static_cast<int>(candidates_.size())) return;
   const int t = candidates_[static_cast<size_t>(row)];
-  gs_.ChosenPrequel = t;
+  if (!MarkPrequel(gs_, t)) return;
   list_->Select(row);
   const hk::OwnTitle& p = gs_.OwnTitle[t];
   auto set = [this](const char* name, const QString& text) {
@@ -186,8 +186,7 @@ MangaWindow::MangaWindow(GameState& gs, QWidget* parent) : ButtonsOnly(gs, paren
 }
 
 void MangaWindow::ClickRow(int row) {
-  if (!ValidManga(gs_, row)) return;
-  gs_.ChosenManga = row;
+  if (!MarkManga(gs_, row)) return;
   list_->Select(row);
   const hk::Manga& m = gs_.Manga[row];
   const MangaListRow r = MangaRowOf(gs_, row);

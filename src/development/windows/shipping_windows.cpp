@@ -14,6 +14,7 @@
 
 #include "development/shipping.h"
 #include "development/windows/planning_windows.h"
+#include "office/window_choices.h"
 #include "state/game_state.h"
 #include "ground/format_money.h"
 #include "widgets/yen_text.h"
@@ -201,7 +202,7 @@ void ReshippingWindow::Refresh() {
 MediaWindow::MediaWindow(GameState& gs, int room, bool fromShipping, QWidget* parent) : GameDialog(gs, parent) {
   setObjectName("fGMMedia");
   setWindowTitle("メディアの単価");
-  gs_.MediaFromShipping = fromShipping ? 1 : 0;
+  OpenMediaFor(gs_, room, fromShipping ? MediaOpenedFrom::Shipping : MediaOpenedFrom::Desk);
   const DevRoom& r = gs_.DevRoom[room];
   const Hardware& h = gs_.Hardware[std::clamp<int64_t>(r.console, 0, kHardwareSize - 1)];
   auto* col = new QVBoxLayout(this);

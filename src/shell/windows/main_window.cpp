@@ -23,6 +23,7 @@
 #include "staff/windows/staff_commands.h"
 #include "shell/display_clock.h"
 #include "shell/icon_anime.h"
+#include "shell/player_settings.h"
 #include "ground/format_money.h"
 #include "widgets/child_place.h"
 #include "widgets/display_services.h"
@@ -93,6 +94,7 @@ const MenuEntry kMenus[] = {
     {"設定(&S)", "ゲーム速度(&P)", "一時停止(&T)", "pause"},
     {"設定(&S)", nullptr, "自動保存(&A)", "autosave"},
     {"ヘルプ(&H)", nullptr, "ヘルプ(&H)", "help"},
+    {"ヘルプ(&H)", nullptr, "保存フォルダを開く(&F)", "save_folder"},
     {"ヘルプ(&H)", nullptr, "バージョン情報(&A)...", "about"},
 };
 
@@ -242,8 +244,8 @@ void MainWindow::BuildStatusStrip() {
 }
 
 void MainWindow::ConnectSettings() {
-  SetCommand("sound_on", [this] { gs_.run.SoundOff = 0; });
-  SetCommand("sound_off", [this] { gs_.run.SoundOff = 1; });
+  SetCommand("sound_on", [this] { SetSoundOn(gs_, true); });
+  SetCommand("sound_off", [this] { SetSoundOn(gs_, false); });
   SetCommand("gfx_normal", [this] { SetGraphicEnlarged(0); });
   SetCommand("gfx_large", [this] { SetGraphicEnlarged(1); });
   SetCommand("num_man", [this] { ChangeSuzi(0); });
@@ -282,13 +284,13 @@ void MainWindow::RunAction(const std::string& key) {
 }
 
 void MainWindow::ChangeSuzi(int style) {
-  gs_.NumberStyle = style;
+  SetNumberStyle(gs_, static_cast<NumberStyle>(style));
   Action("num_man")->setChecked(style == 0);
   Action("num_comma")->setChecked(style == 1);
 }
 
 void MainWindow::SetGraphicEnlarged(int on) {
-  gs_.GraphicEnlarged = on;
+  hk::SetGraphicEnlarged(gs_, on != 0);
   emit officeLayoutChanged();
 }
 
@@ -419,7 +421,7 @@ void MainWindow::resizeEvent(QResizeEvent* e) {
 }
 
 void MainWindow::TogglePause() {
-  if (!onTitle_) gs_.Paused = gs_.Paused ? 0 : 1;
+  if (!onTitle_) hk::TogglePause(gs_);
   Action("pause")->setChecked(gs_.Paused != 0);
   strip_->update();  // the pause button stays pressed while paused
 }

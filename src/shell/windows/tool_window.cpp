@@ -11,6 +11,7 @@
 #include "persistence/window_places.h"
 #include "widgets/window_place_keeper.h"
 #include "shell/display_clock.h"
+#include "company/tenants.h"
 #include "port/port.h"
 #include "widgets/display_services.h"
 #include "widgets/window_host.h"
@@ -192,8 +193,7 @@ QWidget* ToolWindow::BuildCompanyPage() {
                          "QPushButton:disabled { color: #808080; }");
         b->setGeometry(kToolMargin + 60, y, kToolInner - 60, kToolLine);
         connect(b, &QPushButton::clicked, this, [this, f] {
-          gs_.SelectedFloor = f;
-          ui_.OpenTenantWindow(gs_, f);
+          if (ChooseFloor(gs_, f)) ui_.OpenTenantWindow(gs_, f);
         });
         tenants_[static_cast<size_t>(f)] = b;
         y += kToolLine;

@@ -8,6 +8,7 @@
 
 #include "state/game_state.h"
 #include "shell/display_clock.h"
+#include "shell/player_settings.h"
 
 namespace hk {
 
@@ -138,7 +139,7 @@ void ToolbarStrip::mousePressEvent(QMouseEvent* e) {
   int b = ToolbarButtons()[i].b;
   if (IsExpansionButton(b) && ExpansionUsed()) return;
   if (b == kPauseButton) {
-    gs_.Paused = gs_.Paused ? 0 : 1;
+    TogglePause(gs_);
     update();
     return;
   }
