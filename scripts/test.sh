@@ -11,9 +11,10 @@ bash scripts/build.sh -DHARUKAZE_WERROR=ON -DHARUKAZE_CORE_TESTS=OFF
 export QT_QPA_PLATFORM=offscreen
 (cd build && ctest --output-on-failure -j"$(nproc)")
 
-# The core tests again under the sanitizers.
+# The core tests under the sanitizers, in one process: a sanitized process is slow to start, and
+# the build's other tests (the include check) have run in build/ already.
 HARUKAZE_WERROR=ON bash scripts/checks-build.sh
-(cd build-san && ctest --output-on-failure -j"$(nproc)")
+build-san/bin/core_tests --gtest_brief=1
 
 # Long play under the sanitizers with the weekly state checks, and saving killed half-way.
 bash scripts/soak.sh 50 1 2
