@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -178,14 +179,18 @@ TEST_F(TitleWindows, WhilePausedTheListFollowsAReshipAndItsBarStaysOnTheTitleWhe
   OpenReshipping(*gs, 0);
   gs->ShipQuantity = 3000;
   ASSERT_TRUE(ConfirmReshipping(*gs, ui, 0));
-  QTest::qWait(150);
+  // The list refreshes on its 100 ms timer; a loaded machine may need a few more of its ticks.
+  const auto waitFor = [](const std::function<bool()>& shown) {
+    for (int tries = 0; tries < 40 && !shown(); ++tries) QTest::qWait(50);
+  };
+  waitFor([&] { return rows->Text(2, 3) == "1万5000本"; });
   EXPECT_EQ(rows->Text(2, 3), "1万5000本");
   // A new title comes first; the bar moves down with the title it was on.
   test::TitleFigures f;
   f.name = "あたらしいゲーム";
   gs->OwnTitle[test::ShipTitle(*gs, f)].state = 2;
   gs->OwnListRefresh[kOwnListRebuild] = 1;
-  QTest::qWait(150);
+  waitFor([&] { return rows->RowCount() == 4; });
   ASSERT_EQ(rows->RowCount(), 4);
   EXPECT_EQ(rows->Text(0, 0), "あたらしいゲーム");
   EXPECT_EQ(rows->Selected(), 3);
