@@ -43,8 +43,7 @@ CommandResult Borrow(GameState& gs, UiPort& ui, int code) {
     return CommandResult::Done();
   }
   const std::string line = "すべて借りてしまっています。";
-  SecretarySays(gs, ui, line);
-  return CommandResult::Refused(line);
+  return SecretaryRefuses(gs, ui, line);
 }
 
 }  // namespace hk

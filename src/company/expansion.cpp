@@ -62,8 +62,7 @@ ProductionRise RaiseProduction(GameState& gs) {
 CommandResult OpenExpansion(GameState& gs, UiPort& ui) {
   if (gs.ExpansionDoneThisWeek == 1) {
     const std::string line = " 来週まで開拓はできません。";
-    SecretarySays(gs, ui, line);
-    return CommandResult::Refused(line);
+    return SecretaryRefuses(gs, ui, line);
   }
   return CommandResult::Done();
 }
@@ -71,8 +70,7 @@ CommandResult OpenExpansion(GameState& gs, UiPort& ui) {
 CommandResult Expand(GameState& gs, UiPort& ui, ExpansionKind kind) {
   if (gs.ExpansionDoneThisWeek == 1) return CommandResult::Refused(" 来週まで開拓はできません。");
   if (gs.Money < gs.CompanyDevCost) {
-    SecretarySays(gs, ui, "お金が足りません！");
-    return CommandResult::Refused("お金が足りません！");
+    return SecretaryRefuses(gs, ui, "お金が足りません！");
   }
   switch (kind) {
     case kExpandFame:

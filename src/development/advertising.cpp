@@ -33,8 +33,7 @@ CommandResult ChooseAdMedium(GameState& gs, UiPort& ui, int medium) {
   if (medium < 0 || medium >= std::min<int64_t>(gs.AdMediumCount, kAdMedia))
     return CommandResult::Refused("宣伝媒体がありません");
   if (gs.AdMedium[medium].price > gs.Money) {
-    SecretarySays(gs, ui, "お金が足りませんよ。");
-    return CommandResult::Refused("お金が足りませんよ。");
+    return SecretaryRefuses(gs, ui, "お金が足りませんよ。");
   }
   return CommandResult::Done();
 }

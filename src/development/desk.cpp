@@ -50,8 +50,7 @@ std::string DeskContentText(const GameState& gs, int room) {
 CommandResult RequestShipping(GameState& gs, UiPort& ui, int room) {
   if (gs.DevRoom[room].phase <= kPhaseBeta) {
     static constexpr const char* kNotComplete = "まだ完成していないので出荷することは出来ません。";
-    SecretarySays(gs, ui, kNotComplete);
-    return CommandResult::Refused(kNotComplete);
+    return SecretaryRefuses(gs, ui, kNotComplete);
   }
   gs.CurrentRoom = room;
   if (room == 0) AdvanceTutorial(gs, kTutorialShipWhenFixed, kTutorialShipping);

@@ -94,8 +94,7 @@ CommandResult ChoosePrequel(GameState& gs, UiPort& ui, int title) {
     const hk::DevRoom& r = gs.DevRoom[room];
     if (r.state == kRoomGame && r.kind == 1 && r.source == title) {
       const std::string line = "「" + name + "」の続編は現在開発中です。";
-      SecretarySays(gs, ui, line);
-      return CommandResult::Refused(line);
+      return SecretaryRefuses(gs, ui, line);
     }
   }
   if (!AskYesNo(gs, ui, "「" + name + "」の続編を開発しますか？")) return CommandResult::Refused("");

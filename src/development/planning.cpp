@@ -42,8 +42,7 @@ CommandResult RequestPlanningMeeting(GameState& gs, UiPort& ui) {
     return CommandResult::Refused("開発パソコンのビット数が足りません。");
   }
   if (gs.Money < gs.PlanCost) {
-    SecretarySays(gs, ui, "お金がたりません！");
-    return CommandResult::Refused("お金がたりません！");
+    return SecretaryRefuses(gs, ui, "お金がたりません！");
   }
   // The guide's next text describes the meeting, so it moves on only once the meeting starts.
   AdvanceTutorial(gs, kTutorialPlanTitle, kTutorialMeeting);

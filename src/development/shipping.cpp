@@ -329,8 +329,7 @@ CommandResult CanOpenReshipping(GameState& gs, UiPort& ui, int title) {
   else if (gs.ShippedThisWeek == 1)
     refusal = "今週はもう生産してしまいました。一週間待たなくては再出荷できません。";
   if (!refusal) return CommandResult::Done();
-  SecretarySays(gs, ui, refusal);
-  return CommandResult::Refused(refusal);
+  return SecretaryRefuses(gs, ui, refusal);
 }
 
 void OpenReshipping(GameState& gs, int title) {

@@ -80,8 +80,7 @@ CommandResult ToggleExhibit(GameState& gs, UiPort& ui, TradeShowEntry& e, int ex
     return CommandResult::Refused(room ? "開発中のゲームがありません" : "発売済のゲームではありません");
   const bool selected = e.Selected(exhibit);
   if (!selected && e.exhibits.size() >= static_cast<size_t>(kMaxExhibits)) {
-    SecretarySays(gs, ui, "展示できるのは最大５個までです。");
-    return CommandResult::Refused("展示できるのは最大５個までです。");
+    return SecretaryRefuses(gs, ui, "展示できるのは最大５個までです。");
   }
   if (room) {
     e.roomSelected[static_cast<size_t>(RoomOfExhibit(exhibit))] = !selected;
@@ -94,12 +93,10 @@ CommandResult ToggleExhibit(GameState& gs, UiPort& ui, TradeShowEntry& e, int ex
 
 CommandResult ConfirmExhibits(GameState& gs, UiPort& ui, const TradeShowEntry& e) {
   if (e.exhibits.empty()) {
-    SecretarySays(gs, ui, "なにも選択されていませんよ。");
-    return CommandResult::Refused("なにも選択されていませんよ。");
+    return SecretaryRefuses(gs, ui, "なにも選択されていませんよ。");
   }
   if (gs.Money < e.Cost()) {
-    SecretarySays(gs, ui, "お金が足りませんよ。");
-    return CommandResult::Refused("お金が足りませんよ。");
+    return SecretaryRefuses(gs, ui, "お金が足りませんよ。");
   }
   AddMoney(gs, -e.Cost());
   SecretarySays(gs, ui, "我が社は" + std::to_string(e.exhibits.size()) + "つの商品を展示することにしました。");

@@ -71,8 +71,7 @@ CommandResult LeaveCasinoTable(GameState& gs) {
 CommandResult TakeOneCoin(GameState& gs, UiPort& ui) {
   CasinoTable& t = gs.Casino;
   if (gs.CasinoCoins < 1) {
-    SecretarySays(gs, ui, kNoCoinsWhere);
-    return CommandResult::Refused(kNoCoinsWhere);
+    return SecretaryRefuses(gs, ui, kNoCoinsWhere);
   }
   if (t.CasinoBet >= kMaxBet) return CommandResult::Refused(kBetFull);
   t.CasinoBet += 1;

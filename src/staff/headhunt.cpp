@@ -173,8 +173,7 @@ CommandResult Donate(GameState& gs, UiPort& ui, Negotiation& n, int option) {
   if (option < 0 || option >= kBidOptions || n.ended) return CommandResult::Refused("no such donation");
   const int64_t a = kDonations[option];
   if (gs.Money < a) {
-    SecretarySays(gs, ui, "お金が足りませんよ。");
-    return CommandResult::Refused("お金が足りませんよ。");
+    return SecretaryRefuses(gs, ui, "お金が足りませんよ。");
   }
   const std::string name = ValidStaff(gs, n.staff) ? gs.Staff[n.staff].Name.str() : "";
   SecretarySays(gs, ui, name + "さん" + Yen(gs, a) + "円献金しました。");
@@ -208,12 +207,10 @@ CommandResult HireGraduate(GameState& gs, UiPort& ui, int64_t staff) {
   if (!ValidStaff(gs, staff) || gs.Staff[staff].Employed == 1) return CommandResult::Refused("not a free graduate");
   hk::Staff& s = gs.Staff[staff];
   if (gs.Money < s.ContractFee) {
-    SecretarySays(gs, ui, "お金がたりません！");
-    return CommandResult::Refused("お金がたりません！");
+    return SecretaryRefuses(gs, ui, "お金がたりません！");
   }
   if (!HireStaff(gs, staff)) {
-    SecretarySays(gs, ui, kOfficeFullText);
-    return CommandResult::Refused(kOfficeFullText);
+    return SecretaryRefuses(gs, ui, kOfficeFullText);
   }
   ShowConversation(gs, ui, kGraduateThanks[static_cast<size_t>(gs.run.rng.Draw(4))], "社員", static_cast<int>(s.Face),
                    s.Name.str() + "さん", true);

@@ -76,14 +76,12 @@ CommandResult LevelUp(GameState& gs, UiPort& ui, int64_t staff) {
   Staff& s = gs.Staff[static_cast<size_t>(staff)];
   if (s.Level >= kTopLevel) {
     const std::string text = "これ以上レベルアップできません。";
-    SecretarySays(gs, ui, text);
-    return CommandResult::Refused(text);
+    return SecretaryRefuses(gs, ui, text);
   }
   const int64_t need = ExperienceToLeave(gs, s.Level);
   if (s.Experience < static_cast<double>(need)) {
     const std::string text = "経験値がたりません。次のレベルアップには" + std::to_string(need) + "の経験値が必要です。";
-    SecretarySays(gs, ui, text);
-    return CommandResult::Refused(text);
+    return SecretaryRefuses(gs, ui, text);
   }
   SecretarySays(gs, ui, s.Name.str() + "さんがレベルアップします。");
   s.Experience = 0;  // experience above the requirement is lost

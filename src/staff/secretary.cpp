@@ -130,8 +130,7 @@ CommandResult HireSecretary(GameState& gs, UiPort& ui, int index) {
     return CommandResult::Refused("no such secretary to hire");
   const hk::Secretary& next = gs.Secretary[static_cast<size_t>(index)];
   if (next.HirePrice > gs.Money) {
-    SecretarySays(gs, ui, "お金が足りませんよ。");
-    return CommandResult::Refused("お金が足りませんよ。");
+    return SecretaryRefuses(gs, ui, "お金が足りませんよ。");
   }
   AddMoney(gs, -next.HirePrice);
   SecretarySays(gs, ui, "いままでお世話になりました。よかったらまた声をかけてください。");
